@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Sets up what is missing, builds, and starts Liftwise from its program directory.
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+"$here/scripts/setup.sh"
+build="${LIFTWISE_BUILD_DIR:-$here/build}"
+if [ "$(id -u)" -eq 0 ] && [ -z "${QTWEBENGINE_DISABLE_SANDBOX:-}" ]; then
+  echo "Running as root: setting QTWEBENGINE_DISABLE_SANDBOX=1 for the browser view."
+  export QTWEBENGINE_DISABLE_SANDBOX=1
+fi
+exec "$build/bin/liftwise" "$@"

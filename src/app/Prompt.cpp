@@ -1,0 +1,119 @@
+#include "app/Prompt.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace {
+std::unique_ptr<Prompt>& slot()
+{
+    static std::unique_ptr<Prompt> prompt = std::make_unique<QtPrompt>();
+    return prompt;
+}
+} // namespace
+
+Prompt& Prompt::current()
+{
+    return *slot();
+}
+
+std::unique_ptr<Prompt> Prompt::install(std::unique_ptr<Prompt> prompt)
+{
+    auto previous = std::move(slot());
+    slot() = prompt ? std::move(prompt) : std::make_unique<QtPrompt>();
+    return previous;
+}
+
+QString AppTitle()
+{
+    return QStringLiteral("Liftwise");
+}
+
+void ShowInformation(QWidget* parent, const QString& text)
+{
+    Prompt::current().show(parent, {text, AppTitle(), Prompt::Buttons::Ok, Prompt::Icon::Information});
+}
+
+void ShowExclamation(QWidget* parent, const QString& text)
+{
+    Prompt::current().show(parent, {text, AppTitle(), Prompt::Buttons::Ok, Prompt::Icon::Exclamation});
+}
+
+void ShowError(QWidget* parent, const QString& text)
+{
+    Prompt::current().show(parent, {text, AppTitle(), Prompt::Buttons::Ok, Prompt::Icon::Critical});
+}
+
+bool AskYesNo(QWidget* parent, const QString& text, const QString& title)
+{
+    return Prompt::current().show(parent, {text, title, Prompt::Buttons::YesNo, Prompt::Icon::Question}) ==
+           Prompt::Answer::Yes;
+}
+
+Prompt::Answer QtPrompt::show(QWidget* parent, const Message& message)
+{
+    QMessageBox box(parent);
+    box.setWindowTitle(message.title.isEmpty() ? AppTitle() : message.title);
+    box.setText(message.text);
+    switch (message.icon) {
+    case Icon::None: box.setIcon(QMessageBox::NoIcon); break;
+    case Icon::Information: box.setIcon(QMessageBox::Information); break;
+    case Icon::Question: box.setIcon(QMessageBox::Question); break;
+    case Icon::Exclamation: box.setIcon(QMessageBox::Warning); break;
+    case Icon::Critical: box.setIcon(QMessageBox::Critical); break;
+    }
+    switch (message.buttons) {
+    case Buttons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+    case Buttons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case Buttons::YesNoCancel:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        break;
+    case Buttons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    }
+    switch (box.exec()) {
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    case QMessageBox::Cancel: return Answer::Cancel;
+    default:
+        return message.buttons == Buttons::YesNo ? Answer::No : Answer::Ok;
+    }
+}
+
+QString QtPrompt::openFileName(QWidget* parent, const QString& caption, const QString& dir,
+                               const QString& filter)
+{
+    return QFileDialog::getOpenFileName(parent, caption, dir, filter);
+}
+
+QString QtPrompt::saveFileName(QWidget* parent, const QString& caption, const QString& dir,
+                               const QString& filter)
+{
+    return QFileDialog::getSaveFileName(parent, caption, dir, filter);
+}
+
+bool QtPrompt::chooseFont(QWidget* parent, QFont& font)
+{
+    bool ok = false;
+    const QFont chosen = QFontDialog::getFont(&ok, font, parent);
+    if (ok)
+        font = chosen;
+    return ok;
+}
+
+bool QtPrompt::chooseColor(QWidget* parent, QColor& colour)
+{
+    const QColor chosen = QColorDialog::getColor(colour, parent);
+    if (!chosen.isValid())
+        return false;
+    colour = chosen;
+    return true;
+}
+
+bool QtPrompt::choosePrinter(QWidget* parent, QPrinter& printer)
+{
+    QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+}

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "data/DbError.h"
+
+#include <QList>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+// Field types as the program uses them. The physical SQLite column type of each
+// is what the seed SQL declares; FieldDef::fromDeclaredType reads it back.
+enum class FieldType {
+    Text,      // TEXT(n): text of at most `size` characters ("TEXT" alone: unlimited)
+    Memo,      // LONGTEXT: long text
+    Integer16, // SMALLINT: -32768..32767
+    Integer32, // INTEGER: 32-bit signed
+    Double,    // DOUBLE: any number
+    Date,      // DATE: ISO text YYYY-MM-DD
+    Boolean,   // BIT
+    Other,     // anything else (values pass unchecked)
+};
+
+struct FieldDef {
+    QString name;
+    FieldType type = FieldType::Text;
+    int size = 0; // for Text: the largest number of characters, 0 for unlimited
+
+    // The column type to declare for this field: TEXT(50), SMALLINT, ...
+    QString declaredType() const;
+    static FieldDef fromDeclaredType(const QString& name, const QString& declared);
+};
+
+// One open database file. Opening never creates a file: a missing file is
+// DbErrorCode::FileNotFound, a file that is not a database UnrecognizedFormat,
+// a locked one CouldNotLock. Not copyable; movable.
+class Database
+{
+public:
+    enum class Mode { ReadWrite, ReadOnly };
+
+    Database() = default;
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+    Database(Database&& other) noexcept;
+    Database& operator=(Database&& other) noexcept;
+
+    // Opens an existing file; throws DbError.
+    static Database open(const QString& path, Mode mode = Mode::ReadWrite);
+    // Creates a new, empty database file (used by the build and by tests).
+    static Database create(const QString& path);
+
+    bool isOpen() const;
+    void close();
+    QString path() const { return m_path; }
+    bool isReadOnly() const { return m_mode == Mode::ReadOnly; }
+    QSqlDatabase connection() const;
+
+    // Table definitions. Names match without regard to case.
+    QStringList tableNames() const;             // in creation order, system tables left out
+    bool hasTable(const QString& table) const;
+    QList<FieldDef> fields(const QString& table) const; // throws ItemNotFound
+    FieldDef field(const QString& table, const QString& name) const; // throws ItemNotFound
+    void createTable(const QString& table, const QList<FieldDef>& fields); // throws TableExists
+    void appendField(const QString& table, const FieldDef& field);         // throws FieldExists
+    void createIndex(const QString& index, const QString& table, const QStringList& fields);
+
+    // Runs one statement with bound values (positional `?` placeholders); throws
+    // DbError on failure. The statement text never holds a value.
+    QSqlQuery exec(const QString& sql, const QVariantList& values = {}) const;
+    // Runs a script of several statements separated by ';' at line ends.
+    void execScript(const QString& script) const;
+
+    // Turns a QSqlError of this connection into a DbError with a stable number.
+    DbError errorFrom(const QSqlError& error, const QString& doing = {}) const;
+
+    // Savepoint nesting depth, kept by DbTransaction.
+    int& transactionDepth() { return m_depth; }
+
+private:
+    QString m_path;
+    QString m_connectionName;
+    Mode m_mode = Mode::ReadWrite;
+    int m_depth = 0;
+};
+
+// RAII transaction for a window action that writes several rows: all of it or
+// none of it. Nests through savepoints. Rolls back unless commit() was called.
+class DbTransaction
+{
+public:
+    explicit DbTransaction(Database& db);
+    ~DbTransaction();
+    DbTransaction(const DbTransaction&) = delete;
+    DbTransaction& operator=(const DbTransaction&) = delete;
+    void commit(); // throws DbError
+    void rollback();
+
+private:
+    Database& m_db;
+    QString m_name;
+    bool m_open = true;
+};

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "data/Database.h"
+
+#include <QHash>
+#include <QSqlRecord>
+#include <QVector>
+
+// An updatable record set over one table, or over a SELECT text on one table
+// ("SELECT * From SetsAndReps Where [LikesToBeCalled] = ? Order by [Date]"),
+// with its values bound.
+//
+// It is a keyset: the ordered list of the rows' rowids, read by requery(); the
+// current row's fields are fetched when the cursor stands on it. No SELECT stays
+// open between calls. Rows added through the set are appended to the keyset;
+// rows added or deleted elsewhere are seen after requery().
+//
+// Positions: BOF (before the first row), a row, or EOF (after the last row).
+// A new or requeried set stands on its first row, or at EOF when it is empty.
+class RecordSet
+{
+public:
+    // `source` is a table name or a SELECT text; `values` are bound to its `?`s.
+    RecordSet(Database& db, const QString& source, const QVariantList& values = {});
+
+    const QString& table() const { return m_table; }
+    QList<FieldDef> fields() const { return m_fields; }
+
+    // Navigation. moveFirst/moveLast on an empty set and moveNext at EOF /
+    // movePrevious at BOF throw NoCurrentRecord.
+    void moveFirst();
+    void moveLast();
+    void moveNext();
+    void movePrevious();
+    bool eof() const;
+    bool bof() const;
+    int recordCount() const { return static_cast<int>(m_keys.size()); }
+    void requery();
+
+    // Moves to the first / last row of the set (in the set's order) whose field
+    // equals `value` exactly; noMatch() tells whether one was found. On no match
+    // the position is left unchanged. Answered by indexed queries, not a walk.
+    bool findFirst(const QString& field, const QVariant& value);
+    bool findLast(const QString& field, const QVariant& value);
+    bool noMatch() const { return m_noMatch; }
+
+    // Field access on the current row; throws NoCurrentRecord at BOF/EOF,
+    // RecordDeleted on a deleted row, ItemNotFound for an unknown field.
+    QVariant value(const QString& field) const;  // Null is a null QVariant
+    bool isNull(const QString& field) const;
+    QString text(const QString& field) const;    // throws InvalidUseOfNull on Null
+    double number(const QString& field) const;   // throws InvalidUseOfNull on Null
+
+    // Editing: addNew() or edit(), then setValue() for each field, then update().
+    // setValue checks the value against the field's type and throws Overflow,
+    // FieldTooSmall or TypeConversion; a null QVariant sets Null.
+    void addNew();
+    void edit();
+    void setValue(const QString& field, const QVariant& value);
+    void update();       // writes the pending row; after addNew the new row joins the keyset
+    void cancelUpdate();
+    void remove();       // deletes the current row; the position stays on it until the next move
+    bool editing() const { return m_editMode != EditMode::None; }
+
+    // rowid of the current row, and of the row last added or changed by update().
+    qint64 bookmark() const;
+    void setBookmark(qint64 rowid); // throws NoCurrentRecord when the rowid is not in the set
+    qint64 lastModified() const { return m_lastModified; }
+
+    void close();
+
+private:
+    enum class EditMode { None, AddNew, Edit };
+
+    void buildKeysetQuery(const QString& source);
+    void loadCurrent() const;
+    void requireCurrent() const;
+    int fieldIndex(const QString& field) const;
+    QVariant checkedValue(const FieldDef& def, const QVariant& value) const;
+    QVariant readValue(const FieldDef& def, const QVariant& raw) const;
+    bool find(const QString& field, const QVariant& value, bool last);
+
+    Database* m_db;
+    QString m_table;           // the table the set reads and writes
+    QString m_keysetSql;       // SELECT rowid ... in the set's order
+    QString m_where;           // the source's condition, empty for a whole table
+    QVariantList m_values;     // the source's bound values
+    bool m_orderedByRowid = true;
+    QList<FieldDef> m_fields;
+    QVector<qint64> m_keys;
+    int m_pos = -1;            // -1 BOF, size() EOF
+    bool m_onDeleted = false;  // standing on a row removed by remove()
+    bool m_noMatch = false;
+    EditMode m_editMode = EditMode::None;
+    QHash<int, QVariant> m_pending; // field index -> value
+    qint64 m_lastModified = 0;
+    mutable qint64 m_cachedKey = 0;
+    mutable QVector<QVariant> m_cache; // raw values of the current row
+    bool m_closed = false;
+};

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "app/Prompt.h"
+
+#include <QQueue>
+#include <QStringList>
+
+// A Prompt for tests: records every message and dialog asked for, and answers
+// from a queue of scripted answers. With the queue empty a message gets its
+// "safe" answer (No for questions, Ok otherwise) and dialogs are cancelled.
+class ScriptedPrompt : public Prompt
+{
+public:
+    struct Asked {
+        QString kind; // "message", "openFile", "saveFile", "font", "colour", "printer"
+        Message message;
+    };
+
+    Answer show(QWidget* parent, const Message& message) override;
+    QString openFileName(QWidget*, const QString& caption, const QString&, const QString&) override;
+    QString saveFileName(QWidget*, const QString& caption, const QString&, const QString&) override;
+    bool chooseFont(QWidget*, QFont& font) override;
+    bool chooseColor(QWidget*, QColor& colour) override;
+    bool choosePrinter(QWidget*, QPrinter&) override;
+
+    // Scripted answers, used in order.
+    void answer(Answer a) { m_answers.enqueue(a); }
+    void answerFile(const QString& path) { m_files.enqueue(path); }
+
+    QList<Asked> asked;
+    // The texts of the messages shown, in order.
+    QStringList texts() const;
+    const Message& last() const { return asked.constLast().message; }
+
+private:
+    QQueue<Answer> m_answers;
+    QQueue<QString> m_files;
+};
+
+// Installs a ScriptedPrompt for the lifetime of this object.
+class ScopedScriptedPrompt
+{
+public:
+    ScopedScriptedPrompt();
+    ~ScopedScriptedPrompt();
+    ScriptedPrompt* operator->() { return m_prompt; }
+    ScriptedPrompt& operator*() { return *m_prompt; }
+
+private:
+    ScriptedPrompt* m_prompt;
+    std::unique_ptr<Prompt> m_previous;
+};
