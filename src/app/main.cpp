@@ -1,7 +1,16 @@
+#include "app/Startup.h"
+
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setApplicationName(QStringLiteral("Liftwise"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Liftwise"));
+
+    Startup startup;
+    const Startup::Result result = startup.start();
+    if (result != Startup::Result::Ready)
+        return Startup::exitCode(result);
+    return QApplication::exec();
 }

@@ -1,0 +1,157 @@
+#include "app/Startup.h"
+
+#include "app/Helpers.h"
+#include "app/Hourglass.h"
+#include "app/ProgramDirectory.h"
+#include "app/Prompt.h"
+#include "app/Settings.h"
+#include "app/SingleInstance.h"
+#include "app/StatusBar.h"
+#include "data/Schema.h"
+#include "data/SchemaUpgrade.h"
+#include "data/SharedTables.h"
+#include "ui/dialogs/frmAbout.h"
+#include "ui/main/frmTrainees.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+void yieldOnce()
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+bool databaseWritable(const QString& path)
+{
+    const QFileInfo file(path);
+    return file.isWritable() && QFileInfo(file.absolutePath()).isWritable();
+}
+
+} // namespace
+
+Startup::Startup(Options options) : m_options(options) {}
+
+Startup::~Startup()
+{
+    CloseDatabase();
+}
+
+int Startup::exitCode(Result result)
+{
+    return result == Result::Failed ? 1 : 0;
+}
+
+Startup::Result Startup::start()
+{
+    const QString programDirectory = ProgramDirectory::path();
+
+    // A second copy hands over before it reads or writes anything.
+    m_instance = std::make_unique<SingleInstance>(programDirectory);
+    if (m_instance->handOverToRunningCopy())
+        return Result::SecondCopy;
+
+    ReadAllSettings();
+
+    m_main = std::make_unique<frmTrainees>();
+    RegisterMainWindow(m_main.get());
+    RegisterStatusBar(m_main->statusPanels());
+    ApplySpellCheckSetting();
+
+    frmAbout about(false);
+    about.show();
+    try {
+        OpenDatabaseTables(about);
+    } catch (const DbError& error) {
+        about.hide();
+        CloseDatabase();
+        ShowError(nullptr, QStringLiteral("Liftwise cannot open its database %1.\n\n%2")
+                               .arg(QDir::toNativeSeparators(ProgramDirectory::file(Schema::databaseFileName())),
+                                    error.text()));
+        RegisterStatusBar(nullptr);
+        RegisterMainWindow(nullptr);
+        m_main.reset();
+        return Result::Failed;
+    }
+    yieldOnce();
+
+    m_instance->listen();
+    connect(m_instance.get(), &SingleInstance::activationRequested, m_main.get(),
+            &frmTrainees::restoreAndRaise);
+    connect(m_main.get(), &frmTrainees::shuttingDown, this, &Startup::CloseDatabase);
+    QDir::setCurrent(programDirectory);
+
+    about.setProgressRange(0, 12);
+    showProgress(about, QString(), 1);
+    RecordSet& users = Cursor(QStringLiteral("user"));
+    users.requery();
+    showProgress(about, QString(), 3);
+    showProgress(about, QString(), 4);
+    SetStatusText(users.recordCount() == 0 ? QStringLiteral("Click New to create a trainee")
+                                           : QStringLiteral("Select a trainee"),
+                  QString());
+    showProgress(about, QString(), 6);
+    showProgress(about, QString(), 7);
+    showProgress(about, QString(), 9);
+    ApplySpellCheckSetting();
+    showProgress(about, QString(), 10);
+    showProgress(about, QString(), 12);
+    about.hide();
+
+    if (Tables().readOnly())
+        ShowExclamation(m_main.get(),
+                        QStringLiteral("The Liftwise database is read-only, so nothing you change can be "
+                                       "saved. Check that you may write to %1 and its folder.")
+                            .arg(QDir::toNativeSeparators(ProgramDirectory::file(Schema::databaseFileName()))));
+
+    if (m_options.showMainWindow)
+        m_main->showMaximized();
+    return Result::Ready;
+}
+
+void Startup::OpenDatabaseTables(frmAbout& about)
+{
+    BusyPointer busy;
+    about.setProgressRange(0, 20);
+    showProgress(about, QStringLiteral("Connecting to liftwise database..."), 0);
+
+    const QString path = ProgramDirectory::file(Schema::databaseFileName());
+    const bool readOnly = m_options.readOnlyDatabase || !databaseWritable(path);
+    const Database::Mode mode = readOnly ? Database::Mode::ReadOnly : Database::Mode::ReadWrite;
+
+    bool locationFeature = false;
+    if (readOnly) {
+        // A database that cannot be written cannot be upgraded either: run
+        // without the location and course feature until it can.
+        Database db = Database::open(path, mode);
+        locationFeature = HasLocationUpgrade(db);
+    } else {
+        locationFeature = UpgradeDatabaseSchema(path, &about, mode);
+    }
+    yieldOnce();
+
+    showProgress(about, QStringLiteral("Connecting to liftwise database..."), -1);
+    Tables().open(path, locationFeature, mode, [&](const QString& label, int value) {
+        showProgress(about, label, value);
+    });
+    showProgress(about, QStringLiteral("Starting Liftwise..."), -1);
+}
+
+void Startup::showProgress(frmAbout& about, const QString& label, int value)
+{
+    if (!label.isEmpty()) {
+        about.setDescription(label);
+        m_labelTrail << label;
+    }
+    if (value >= 0) {
+        about.setProgressValue(value);
+        m_progressTrail << value;
+    }
+}
+
+void Startup::CloseDatabase()
+{
+    Tables().close();
+}

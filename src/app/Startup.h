@@ -1,0 +1,55 @@
+#pragma once
+
+#include "data/Database.h"
+
+#include <QObject>
+#include <QPointer>
+#include <memory>
+
+class frmAbout;
+class frmTrainees;
+class SingleInstance;
+
+// Start-up and shut-down of the program. start() runs the start-up sequence
+// and reports how it ended, so that main() (or a test) decides what follows;
+// nothing in it calls exit().
+class Startup : public QObject
+{
+    Q_OBJECT
+public:
+    enum class Result {
+        Ready,      // the main window is shown; run the event loop
+        SecondCopy, // another copy runs and was brought to the front; end with 0
+        Failed,     // the database could not be opened; the reason was shown; end with 1
+    };
+
+    struct Options {
+        // Opens the database read-only (a write-protected file or folder).
+        bool readOnlyDatabase = false;
+        // Shows the main window maximised when start-up ends.
+        bool showMainWindow = true;
+    };
+
+    explicit Startup(Options options);
+    Startup() : Startup(Options{}) {}
+    ~Startup() override;
+
+    Result start();
+    static int exitCode(Result result);
+
+    frmTrainees* mainWindow() const { return m_main.get(); }
+    // The progress values and labels shown while starting, in order (for tests).
+    const QList<int>& progressTrail() const { return m_progressTrail; }
+    const QStringList& labelTrail() const { return m_labelTrail; }
+
+private:
+    void OpenDatabaseTables(frmAbout& about);
+    void showProgress(frmAbout& about, const QString& label, int value);
+    void CloseDatabase();
+
+    Options m_options;
+    std::unique_ptr<SingleInstance> m_instance;
+    std::unique_ptr<frmTrainees> m_main;
+    QList<int> m_progressTrail;
+    QStringList m_labelTrail;
+};

@@ -1,0 +1,44 @@
+#include "support/TestEnv.h"
+
+#include "app/ProgramDirectory.h"
+#include "app/Settings.h"
+#include "data/Database.h"
+#include "data/Schema.h"
+
+#include <QDir>
+
+TestEnv::TestEnv(Db db)
+{
+    ProgramDirectory::setPath(m_dir.path());
+    SettingsStore::useFile(settingsFile());
+    Settings() = DefaultSettings();
+    switch (db) {
+    case Db::Shipped:
+        Schema::createShippedDatabase(dbPath());
+        break;
+    case Db::Legacy: {
+        Database legacy = Database::create(dbPath());
+        Schema::createLegacyTables(legacy);
+        legacy.close();
+        break;
+    }
+    case Db::None:
+        break;
+    }
+}
+
+TestEnv::~TestEnv()
+{
+    SettingsStore::useFile(QString());
+    ProgramDirectory::setPath(QString());
+}
+
+QString TestEnv::dbPath() const
+{
+    return QDir(m_dir.path()).filePath(Schema::databaseFileName());
+}
+
+QString TestEnv::settingsFile() const
+{
+    return QDir(m_dir.path()).filePath(QStringLiteral("LW.ini"));
+}

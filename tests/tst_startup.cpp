@@ -1,0 +1,250 @@
+// Start-up and shut-down: the progress display, the upgrade question, refusing
+// a bad database, the single running copy and the two quit questions.
+#include "app/Settings.h"
+#include "app/Startup.h"
+#include "app/StatusBar.h"
+#include "data/SharedTables.h"
+#include "support/TestEnv.h"
+#include "ui/main/frmTrainees.h"
+
+#include <QAction>
+#include <QFile>
+#include <QProcess>
+#include <QSqlQuery>
+#include <QtTest>
+
+namespace {
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+Startup::Options hidden()
+{
+    Startup::Options options;
+    options.showMainWindow = false;
+    return options;
+}
+
+} // namespace
+
+class tst_startup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startsOnTheShippedDatabase()
+    {
+        TestEnv env;
+        Startup startup(hidden());
+        QCOMPARE(startup.start(), Startup::Result::Ready);
+        QVERIFY(env.prompt().asked.isEmpty());
+
+        frmTrainees* main = startup.mainWindow();
+        QCOMPARE(main->windowTitle(), QStringLiteral("Liftwise"));
+        QCOMPARE(main->statusPanels()->panelText(2), QStringLiteral("Click New to create a trainee"));
+        QCOMPARE(main->statusPanels()->panelText(3), QString());
+
+        QVERIFY(Tables().isOpen());
+        QVERIFY(Tables().locationFeature());
+        for (const SharedTables::Step& step : SharedTables::steps())
+            QVERIFY2(Cursor(step.table).fields().size() > 0, qPrintable(step.table));
+        QCOMPARE(startup.labelTrail().first(), QStringLiteral("Connecting to liftwise database..."));
+        QVERIFY(startup.labelTrail().contains(QStringLiteral("Connecting to growth table...")));
+        QCOMPARE(startup.labelTrail().last(), QStringLiteral("Starting Liftwise..."));
+    }
+
+    void traineesChangeTheStatusText()
+    {
+        TestEnv env;
+        {
+            Database db = Database::open(env.dbPath());
+            db.exec("INSERT INTO [user] ([LikesToBeCalled], [Routine]) VALUES (?, ?)", {"Bob", "(none)"});
+        }
+        Startup startup(hidden());
+        QCOMPARE(startup.start(), Startup::Result::Ready);
+        QCOMPARE(startup.mainWindow()->statusPanels()->panelText(2), QStringLiteral("Select a trainee"));
+    }
+
+    void upgradeAnswerSetsTheFeature_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::addColumn<int>("lastFirstPhaseValue");
+        QTest::newRow("Yes") << true << 20;
+        QTest::newRow("No") << false << 17;
+    }
+
+    void upgradeAnswerSetsTheFeature()
+    {
+        QFETCH(bool, yes);
+        QFETCH(int, lastFirstPhaseValue);
+        TestEnv env(TestEnv::Db::Legacy);
+        env.prompt().answer(yes ? Prompt::Answer::Yes : Prompt::Answer::No);
+        Startup startup(hidden());
+        QCOMPARE(startup.start(), Startup::Result::Ready);
+        QCOMPARE(env.prompt().asked.size(), 1);
+        QCOMPARE(env.prompt().last().title, QStringLiteral("Update?"));
+        QCOMPARE(Tables().locationFeature(), yes);
+
+        // The first phase counts up to 20 (or 17 without the location and course
+        // tables); the second phase starts again from 0.
+        const QList<int> trail = startup.progressTrail();
+        const int secondPhase = trail.indexOf(0, 1);
+        QVERIFY(secondPhase > 0);
+        QCOMPARE(trail.at(secondPhase - 1), lastFirstPhaseValue);
+        QCOMPARE(trail.last(), 12);
+    }
+
+    void refusesABadDatabase_data()
+    {
+        QTest::addColumn<QByteArray>("content"); // empty: no file at all
+        QTest::addColumn<int>("errorNumber");
+        QTest::newRow("missing") << QByteArray() << int(DbErrorCode::FileNotFound);
+        QTest::newRow("not a database") << QByteArray(4096, 'x') << int(DbErrorCode::UnrecognizedFormat);
+        QTest::newRow("damaged header")
+            << QByteArray("SQLite format 3").append('\0').append(QByteArray(4080, '\x7f'))
+            << int(DbErrorCode::UnrecognizedFormat);
+    }
+
+    void refusesABadDatabase()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(int, errorNumber);
+        TestEnv env(TestEnv::Db::None);
+        if (!content.isEmpty()) {
+            QFile file(env.dbPath());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        Startup startup(hidden());
+        QCOMPARE(startup.start(), Startup::Result::Failed);
+        QCOMPARE(Startup::exitCode(Startup::Result::Failed), 1);
+        QVERIFY(!startup.mainWindow());
+        QVERIFY(!Tables().isOpen());
+
+        QCOMPARE(env.prompt().asked.size(), 1);
+        const Prompt::Message& shown = env.prompt().last();
+        QVERIFY2(shown.text.contains(DbError::standardText(DbErrorCode(errorNumber))), qPrintable(shown.text));
+        QCOMPARE(shown.icon, Prompt::Icon::Critical);
+        QCOMPARE(QFile::exists(env.dbPath()), !content.isEmpty());
+        if (!content.isEmpty())
+            QCOMPARE(fileBytes(env.dbPath()), content);
+    }
+
+    void refusesALockedDatabase()
+    {
+        TestEnv env;
+        Database holder = Database::open(env.dbPath());
+        holder.exec("PRAGMA locking_mode = EXCLUSIVE");
+        holder.exec("BEGIN EXCLUSIVE");
+
+        Startup startup(hidden());
+        QCOMPARE(startup.start(), Startup::Result::Failed);
+        QVERIFY(env.prompt().last().text.contains(DbError::standardText(DbErrorCode::CouldNotLock)));
+        holder.exec("ROLLBACK");
+    }
+
+    void readOnlyDatabaseStartsAndSaysSo_data()
+    {
+        QTest::addColumn<bool>("legacy");
+        QTest::newRow("upgraded") << false;
+        QTest::newRow("not upgraded") << true;
+    }
+
+    void readOnlyDatabaseStartsAndSaysSo()
+    {
+        QFETCH(bool, legacy);
+        TestEnv env(legacy ? TestEnv::Db::Legacy : TestEnv::Db::Shipped);
+        const QByteArray before = fileBytes(env.dbPath());
+        Startup::Options options = hidden();
+        options.readOnlyDatabase = true;
+        Startup startup(options);
+        QCOMPARE(startup.start(), Startup::Result::Ready);
+
+        // No upgrade question for a file that cannot be written; one clear message.
+        QCOMPARE(env.prompt().asked.size(), 1);
+        QVERIFY(env.prompt().last().text.contains(QStringLiteral("read-only")));
+        QCOMPARE(Tables().locationFeature(), !legacy);
+        QVERIFY(Tables().readOnly());
+        startup.mainWindow()->closeByCode();
+        QCOMPARE(fileBytes(env.dbPath()), before);
+    }
+
+    void quitQuestions()
+    {
+        TestEnv env;
+        Startup startup(hidden());
+        QCOMPARE(startup.start(), Startup::Result::Ready);
+        frmTrainees* main = startup.mainWindow();
+        main->show();
+
+        env.prompt().answer(Prompt::Answer::No);
+        QVERIFY(!main->close());
+        QCOMPARE(env.prompt().last().text, QStringLiteral("Are you sure you want to quit?"));
+        QCOMPARE(env.prompt().last().title, QStringLiteral("Quit program?"));
+        QCOMPARE(env.prompt().last().icon, Prompt::Icon::Question);
+        QVERIFY(Tables().isOpen());
+
+        auto* mnuExit = main->findChild<QAction*>(QStringLiteral("mnuExit"));
+        QVERIFY(mnuExit);
+        env.prompt().answer(Prompt::Answer::No);
+        mnuExit->trigger();
+        QCOMPARE(env.prompt().last().text,
+                 QStringLiteral("Do you want to close the Trainee window and exit the program?"));
+        QCOMPARE(env.prompt().last().title, QStringLiteral("Exit?"));
+        QVERIFY(main->isVisible());
+        QVERIFY(Tables().isOpen());
+
+        env.prompt().answer(Prompt::Answer::Yes);
+        mnuExit->trigger();
+        QVERIFY(!main->isVisible());
+        QVERIFY(!Tables().isOpen());
+        QCOMPARE(env.prompt().asked.size(), 2 + 1); // no second question after File > Exit
+    }
+
+    void closeBoxYesClosesTheDatabase()
+    {
+        TestEnv env;
+        Startup startup(hidden());
+        QCOMPARE(startup.start(), Startup::Result::Ready);
+        startup.mainWindow()->show();
+        env.prompt().answer(Prompt::Answer::Yes);
+        QVERIFY(startup.mainWindow()->close());
+        QVERIFY(!Tables().isOpen());
+    }
+
+    void secondCopyHandsOverAndChangesNothing()
+    {
+        const QString program = qEnvironmentVariable("LIFTWISE_BIN");
+        if (program.isEmpty() || !QFile::exists(program))
+            QSKIP("the liftwise program was not built");
+        TestEnv env;
+        Startup first(hidden());
+        QCOMPARE(first.start(), Startup::Result::Ready);
+
+        const QByteArray dbBefore = fileBytes(env.dbPath());
+        QTemporaryDir config;
+        QProcess second;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("LIFTWISE_HOME", env.dir());
+        environment.insert("XDG_CONFIG_HOME", config.path());
+        environment.insert("HOME", config.path());
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        second.setProcessEnvironment(environment);
+        first.mainWindow()->showMinimized();
+        second.start(program, {});
+        QVERIFY(second.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(second.state() == QProcess::NotRunning, 20000);
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 0);
+        QTRY_VERIFY(!first.mainWindow()->isMinimized());
+        QVERIFY(first.mainWindow()->isVisible());
+        QCOMPARE(fileBytes(env.dbPath()), dbBefore);
+        QVERIFY(QDir(config.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+    }
+};
+
+QTEST_MAIN(tst_startup)
+#include "tst_startup.moc"
