@@ -1,0 +1,213 @@
+#include "app/Settings.h"
+#include "support/ScriptedPrompt.h"
+
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// Every test works on a settings file of its own in a fresh folder.
+class tst_Settings : public QObject
+{
+    Q_OBJECT
+
+private:
+    QString iniPath() const { return m_dir->filePath(QStringLiteral("LW.ini")); }
+    // What the file holds under MAIN/key, read past the store.
+    QVariant stored(const QString& key) const
+    {
+        return QSettings(iniPath(), QSettings::IniFormat).value(QStringLiteral("MAIN/") + key);
+    }
+
+    // The members of the settings as key=value, in the order of the store's keys.
+    static QStringList Dump(const CurrentSettings& s)
+    {
+        QStringList lines{"USWeights=" + s.USWeights,
+                          "USMeasures=" + s.USMeasures,
+                          "ToolBar=" + s.ToolBar,
+                          "StatusBar=" + s.StatusBar,
+                          "LocationBar=" + s.LocationBar,
+                          "ShowTips=" + s.ShowTips,
+                          "NextTip=" + QString::number(s.NextTip),
+                          "ExerciseView=" + QString::number(s.ExerciseView),
+                          "UseWordForSpellCheck=" + s.UseWordForSpellCheck,
+                          "DefaultWizardRoutine=" + s.DefaultWizardRoutine};
+        for (int i = 1; i <= 10; ++i)
+            lines << SportSiteKey(i) + QLatin1Char('=') + s.SportSite[i - 1];
+        lines << "GetStarted=" + s.GetStarted << "DefaultLocation=" + s.DefaultLocation
+              << "DefaultCourse=" + s.DefaultCourse;
+        return lines;
+    }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<ScopedScriptedPrompt> m_prompt;
+
+private slots:
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        SettingsStore::useFile(iniPath());
+        Settings() = DefaultSettings();
+        m_prompt = std::make_unique<ScopedScriptedPrompt>();
+    }
+    void cleanup()
+    {
+        m_prompt.reset();
+        SettingsStore::useFile(QString());
+        Settings() = DefaultSettings();
+        m_dir.reset();
+    }
+
+    void userStoreIsLwIni()
+    {
+        SettingsStore::useFile(QString());
+        QVERIFY2(SettingsStore::fileName().endsWith(QStringLiteral("/LW.ini")),
+                 qPrintable(SettingsStore::fileName()));
+    }
+
+    void freshStoreGivesEveryDefaultSilently()
+    {
+        Settings().ToolBar = QStringLiteral("N");
+        Settings().NextTip = 9;
+        ReadAllSettings();
+
+        QCOMPARE(Dump(Settings()), (QStringList{"USWeights=Y",
+                                                "USMeasures=Y",
+                                                "ToolBar=Y",
+                                                "StatusBar=Y",
+                                                "LocationBar=Y",
+                                                "ShowTips=Y",
+                                                "NextTip=0",
+                                                "ExerciseView=0",
+                                                "UseWordForSpellCheck=N",
+                                                "DefaultWizardRoutine=(none)",
+                                                "SportSite1=NFL",
+                                                "SportSite2=NBA",
+                                                "SportSite3=Total baseball",
+                                                "SportSite4=Sports World",
+                                                "SportSite5=World Wellness on the Web",
+                                                "SportSite6=Health Promotion on the Internet",
+                                                "SportSite7=National Bodybuilding and Fitness",
+                                                "SportSite8=American Bodybuilding",
+                                                "SportSite9=SI online",
+                                                "SportSite10=NBC Sports",
+                                                "GetStarted=Y",
+                                                "DefaultLocation=(none)",
+                                                "DefaultCourse=(none)"}));
+        QVERIFY((*m_prompt)->asked.isEmpty());
+        QVERIFY(!QFile::exists(iniPath())); // reading writes nothing
+        QCOMPARE(DefaultSettings(), Settings());
+    }
+
+    void storedValuesReachEveryMember()
+    {
+        // Each key gets a value of its own, so a key wired to the wrong member shows.
+        QStringList expected;
+        int n = 100;
+        for (const SettingKey& k : SettingKeys()) {
+            const bool number = k.key == "NextTip" || k.key == "ExerciseView";
+            const QString value = number ? QString::number(n++) : k.key + QStringLiteral("-value");
+            SaveSettingValue(k.key, value);
+            expected << k.key + QLatin1Char('=') + value;
+        }
+        QCOMPARE(stored(QStringLiteral("SportSite10")).toString(),
+                 QStringLiteral("SportSite10-value"));
+
+        ReadAllSettings();
+        QCOMPARE(Dump(Settings()), expected);
+        QVERIFY((*m_prompt)->asked.isEmpty());
+    }
+
+    void noneRules_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("saved");
+        QTest::addColumn<QString>("inFile");
+        QTest::addColumn<QString>("readBack");
+        // clang-format off
+        QTest::newRow("empty, default not (none)") << "ToolBar" << "" << "(none)" << "";
+        QTest::newRow("empty sport site") << "SportSite4" << "" << "(none)" << "";
+        QTest::newRow("literal (none)") << "GetStarted" << "(none)" << "(none)" << "";
+        QTest::newRow("(none) location") << "DefaultLocation" << "(none)" << "(none)" << "(none)";
+        QTest::newRow("empty location") << "DefaultLocation" << "" << "(none)" << "(none)";
+        QTest::newRow("empty routine") << "DefaultWizardRoutine" << "" << "(none)" << "(none)";
+        QTest::newRow("course") << "DefaultCourse" << "Track 5k" << "Track 5k" << "Track 5k";
+        QTest::newRow("blank is a value") << "SportSite1" << " " << " " << " ";
+        // clang-format on
+    }
+    void noneRules()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, saved);
+        QFETCH(QString, inFile);
+        QFETCH(QString, readBack);
+
+        SaveSettingValue(key, saved);
+        QCOMPARE(stored(key).toString(), inFile); // written at once
+        QCOMPARE(ReadSettingValue(key, SettingDefault(key)), readBack);
+
+        // The in-memory copy set with ChangeSetting matches what the next start reads.
+        ChangeSetting(key, saved);
+        const CurrentSettings changed = Settings();
+        ReadAllSettings();
+        QVERIFY(changed == Settings());
+    }
+
+    void sixteenBitNumbers_data()
+    {
+        QTest::addColumn<QString>("saved");
+        QTest::addColumn<int>("nextTip");
+        // clang-format off
+        QTest::newRow("number") << "17" << 17;
+        QTest::newRow("largest") << "32767" << 32767;
+        QTest::newRow("negative") << "-1" << -1;
+        QTest::newRow("too large gives the default") << "32768" << 0;
+        QTest::newRow("not a number gives the default") << "seven" << 0;
+        QTest::newRow("saved empty gives the default") << "" << 0;
+        // clang-format on
+    }
+    void sixteenBitNumbers()
+    {
+        QFETCH(QString, saved);
+        QFETCH(int, nextTip);
+        SaveSettingValue(QStringLiteral("NextTip"), saved);
+        SaveSettingValue(QStringLiteral("ExerciseView"), saved);
+        ReadAllSettings();
+        QCOMPARE(int(Settings().NextTip), nextTip);
+        QCOMPARE(int(Settings().ExerciseView), nextTip);
+        QVERIFY((*m_prompt)->asked.isEmpty());
+    }
+
+    void unreadableStoreReportsEachKeyAndUsesDefaults()
+    {
+        QFile file(iniPath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[MAIN\nToolBar=N\nNextTip=5\nthis line is no setting\n");
+        file.close();
+        SettingsStore::useFile(iniPath());
+
+        ReadAllSettings(); // returns: a bad store never stops the program
+
+        QStringList expected;
+        for (const SettingKey& k : SettingKeys())
+            expected << QStringLiteral("Error in reading '%1' from INI file / registry").arg(k.key);
+        QCOMPARE((*m_prompt)->texts(), expected);
+        const Prompt::Message& first = (*m_prompt)->asked.first().message;
+        QCOMPARE(first.icon, Prompt::Icon::Exclamation);
+        QCOMPARE(first.buttons, Prompt::Buttons::Ok);
+        QCOMPARE(first.title, AppTitle());
+        QCOMPARE(Settings().ToolBar, QStringLiteral("Y"));
+        QCOMPARE(Settings().NextTip, qint16(0));
+        QCOMPARE(Settings().DefaultCourse, QStringLiteral("(none)"));
+
+        // Saving rewrites the file; from then on it reads cleanly.
+        SaveSettingValue(QStringLiteral("ShowTips"), QStringLiteral("N"));
+        (*m_prompt)->asked.clear();
+        QCOMPARE(ReadSettingValue(QStringLiteral("ShowTips"), QStringLiteral("Y")),
+                 QStringLiteral("N"));
+        QVERIFY((*m_prompt)->asked.isEmpty());
+    }
+};
+
+QTEST_MAIN(tst_Settings)
+#include "tst_settings.moc"
