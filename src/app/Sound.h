@@ -14,3 +14,10 @@ public:
     static SoundPlayer& current();
     static std::unique_ptr<SoundPlayer> install(std::unique_ptr<SoundPlayer> player);
 };
+
+// The real player: QSoundEffect, one per sound, kept alive until it has played.
+class QtSoundPlayer : public SoundPlayer
+{
+public:
+    void play(const QString& path) override;
+};

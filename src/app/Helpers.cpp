@@ -1,0 +1,137 @@
+#include "app/Helpers.h"
+
+#include "app/ProgramDirectory.h"
+#include "app/Settings.h"
+#include "app/Sound.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPainter>
+#include <QPointer>
+#include <QScreen>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+QPointer<QMainWindow>& MainWindowSlot()
+{
+    static QPointer<QMainWindow> window;
+    return window;
+}
+} // namespace
+
+QString QuoteSqlText(const QString& text)
+{
+    if (text.isEmpty())
+        return QStringLiteral("Null");
+    QString quoted = text;
+    quoted.replace(QLatin1Char('\''), QLatin1String("''"));
+    return QLatin1Char('\'') + quoted + QLatin1Char('\'');
+}
+
+void RegisterMainWindow(QMainWindow* window)
+{
+    MainWindowSlot() = window;
+}
+
+QMainWindow* MainWindow()
+{
+    return MainWindowSlot().data();
+}
+
+void CentreOverMainWindow(QWidget* window)
+{
+    const QMainWindow* main = MainWindow();
+    if (!window || !main || window == main)
+        return;
+    // A window that was never sized gets its natural size when shown; take it now
+    // so the centring uses the size the user will see.
+    if (!window->testAttribute(Qt::WA_Resized))
+        window->adjustSize();
+    const QRect over = main->frameGeometry();
+    const QSize size = window->frameGeometry().size();
+    window->move(over.left() + (over.width() - size.width()) / 2,
+                 over.top() + (over.height() - size.height()) / 2);
+}
+
+void PlayWave(const QString& fileName)
+{
+    const QString path = ProgramDirectory::file(fileName);
+    if (!QFileInfo(path).isFile())
+        return;
+    SoundPlayer::current().play(path);
+}
+
+void AutoCompleteCombo(QComboBox* box)
+{
+    // Completing changes the box's text, which may bring the caller's handler
+    // (and so this function) back while it runs.
+    static bool busy = false;
+    if (!box || busy)
+        return;
+    const QString typed = box->currentText();
+    const qsizetype n = typed.size();
+    if (n == 0)
+        return;
+    for (int i = 0; i < box->count(); ++i) {
+        const QString entry = box->itemText(i);
+        if (!entry.startsWith(typed, Qt::CaseSensitive))
+            continue;
+        busy = true;
+        box->setFocus();
+        box->setCurrentIndex(i); // also writes the entry into the line edit
+        if (QLineEdit* edit = box->lineEdit())
+            edit->setSelection(int(n), int(entry.size() - n));
+        busy = false;
+        return;
+    }
+}
+
+QList<GradientBand> GradientBands(int screenHeight, bool red, bool green, bool blue)
+{
+    QList<GradientBand> bands;
+    const int h = screenHeight;
+    if (h <= 0)
+        return bands;
+    // About 64 bands fill the screen height; std::nearbyint rounds halves to even.
+    const int step = std::max(1, int(std::nearbyint(h / 64.0 + 0.5)));
+    for (int y = 0; y <= h; y += step) {
+        const int e = std::max(0, int(std::nearbyint(240.0 - double(y) * 245.0 / h)));
+        bands.append({y, step, QColor(red ? e : 0, green ? e : 0, blue ? e : 0)});
+    }
+    return bands;
+}
+
+void PaintGradient(QPainter& painter, const QRect& area, int screenHeight, bool red, bool green,
+                   bool blue)
+{
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    for (const GradientBand& band : GradientBands(screenHeight, red, green, blue)) {
+        const QRect box(QPoint(area.left() - 2, area.top() + band.y - 2),
+                        QPoint(area.right() + 2, area.top() + band.y + band.height + 3));
+        painter.fillRect(box, band.colour);
+    }
+    painter.restore();
+}
+
+void PaintGradient(QPainter& painter, QWidget* window, bool red, bool green, bool blue)
+{
+    const QScreen* screen = window->screen();
+    const int screenHeight = screen ? screen->geometry().height() : window->height();
+    const int screenWidth = screen ? screen->geometry().width() : window->width();
+    PaintGradient(painter, QRect(0, 0, std::max(screenWidth, window->width()), window->height()),
+                  screenHeight, red, green, blue);
+}
+
+void ApplySpellCheckSetting()
+{
+    QMainWindow* main = MainWindow();
+    if (!main)
+        return;
+    if (auto* item = main->findChild<QAction*>(QStringLiteral("mnuSpellCheck")))
+        item->setEnabled(Settings().UseWordForSpellCheck == QLatin1String("Y"));
+}

@@ -1,0 +1,25 @@
+#include "app/Hourglass.h"
+
+#include <QApplication>
+#include <QCursor>
+
+// The pointers on screen form Qt's override-cursor stack: Display pushes one,
+// the destructor pops it, which brings back the one stored as previous.
+void cHourglass::Display(std::optional<Qt::CursorShape> substitutePointer)
+{
+    const QCursor pointer(substitutePointer.value_or(Qt::WaitCursor));
+    if (m_displayed) {
+        QApplication::changeOverrideCursor(pointer);
+        return;
+    }
+    if (const QCursor* current = QApplication::overrideCursor())
+        m_previous = current->shape();
+    QApplication::setOverrideCursor(pointer);
+    m_displayed = true;
+}
+
+cHourglass::~cHourglass()
+{
+    if (m_displayed)
+        QApplication::restoreOverrideCursor();
+}

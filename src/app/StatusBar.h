@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QList>
+#include <QStatusBar>
+#include <QString>
+
+class QLabel;
+class QPixmap;
+class QTimer;
+
+// The main window's status bar, sbTrainees, with eight panels:
+// 1 the view icon, 2 the main message, 3 a hint, 4 the date, 5 the time,
+// 6 Caps Lock, 7 Num Lock, 8 Insert. The date and time are live. Qt reports no
+// key-lock or insert state portably, so panels 6 to 8 stay blank.
+class StatusBarPanels : public QStatusBar
+{
+    Q_OBJECT
+
+public:
+    enum Panel
+    {
+        ViewIcon = 1,
+        Message,
+        Hint,
+        Date,
+        Time,
+        CapsLock,
+        NumLock,
+        Insert
+    };
+
+    explicit StatusBarPanels(QWidget* parent = nullptr);
+
+    QString panelText(int n) const;
+    void setPanelText(int n, const QString& text);
+    void setViewIcon(const QPixmap& icon, const QString& description = {});
+    // The label of panel n (1 to 8); objectName "Panel<n>".
+    QLabel* panel(int n) const;
+
+    // Writes the date and time panels from the clock now (the timer does it each second).
+    void refreshClock();
+
+private:
+    QList<QLabel*> m_panels;
+    QTimer* m_clock;
+};
+
+// The status bar SetStatusText writes to (nullptr: none).
+void RegisterStatusBar(StatusBarPanels* statusBar);
+StatusBarPanels* RegisteredStatusBar();
+
+// Sets panel 2 of the main window's status bar to `message` and panel 3 to
+// `hint`; an argument equal to "same" leaves its panel as it is, and the empty
+// text clears it.
+void SetStatusText(const QString& message, const QString& hint);
