@@ -22,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 #include <QtTest>
 
 namespace {
@@ -111,6 +112,20 @@ private slots:
         dialog.resize(size);
         CentreOverMainWindow(&dialog);
         QCOMPARE(dialog.pos(), expected);
+    }
+    void centreUnsizedWindowForItsShownSize()
+    {
+        m_main->setGeometry(0, 0, 800, 600);
+        QWidget dialog(m_main.get(), Qt::Dialog);
+        auto* layout = new QVBoxLayout(&dialog);
+        layout->setContentsMargins(0, 0, 0, 0);
+        auto* content = new QWidget(&dialog);
+        content->setFixedSize(300, 100);
+        layout->addWidget(content);
+        CentreOverMainWindow(&dialog);
+        dialog.show();
+        QCOMPARE(dialog.size(), QSize(300, 100));
+        QCOMPARE(dialog.pos(), QPoint(250, 250));
     }
     void centreWithoutMainWindowStays()
     {

@@ -47,12 +47,11 @@ void CentreOverMainWindow(QWidget* window)
     const QMainWindow* main = MainWindow();
     if (!window || !main || window == main)
         return;
-    // A window that was never sized gets its natural size when shown; take it now
-    // so the centring uses the size the user will see.
-    if (!window->testAttribute(Qt::WA_Resized))
-        window->adjustSize();
+    // A window never sized yet takes its natural size when shown; centre for that size.
+    const QSize size = window->testAttribute(Qt::WA_Resized)
+                           ? window->frameGeometry().size()
+                           : window->sizeHint().expandedTo(window->minimumSize());
     const QRect over = main->frameGeometry();
-    const QSize size = window->frameGeometry().size();
     window->move(over.left() + (over.width() - size.width()) / 2,
                  over.top() + (over.height() - size.height()) / 2);
 }
