@@ -83,6 +83,7 @@ Startup::Result Startup::start()
     connect(m_main.get(), &frmTrainees::shuttingDown, this, &Startup::CloseDatabase);
     QDir::setCurrent(programDirectory);
 
+    showProgress(about, QString(), 0);
     about.setProgressRange(0, 12);
     showProgress(about, QString(), 1);
     RecordSet& users = Cursor(QStringLiteral("user"));

@@ -24,7 +24,7 @@ frmAbout::frmAbout(bool aboutMode, QWidget* parent)
 
     auto* Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setPixmap(QIcon(ProgramDirectory::file(QStringLiteral("icons/liftwise.svg"))).pixmap(64, 64));
+    Image1->setPixmap(QIcon(QStringLiteral(":/icons/liftwise.svg")).pixmap(64, 64));
     Image1->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
 
     lbProgram = new QLabel(QStringLiteral("Liftwise"), this);

@@ -16,7 +16,7 @@ frmTrainees::frmTrainees(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("frmTrainees"));
     setWindowTitle(AppTitle());
-    setWindowIcon(QIcon(ProgramDirectory::file(QStringLiteral("icons/liftwise.svg"))));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/liftwise.svg")));
 
     auto* central = new QWidget(this);
     central->setObjectName(QStringLiteral("fraLogo"));
