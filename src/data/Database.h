@@ -2,6 +2,7 @@
 
 #include "data/DbError.h"
 
+#include <QHash>
 #include <QList>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -61,6 +62,8 @@ public:
     // Table definitions. Names match without regard to case.
     QStringList tableNames() const;             // in creation order, system tables left out
     bool hasTable(const QString& table) const;
+    // The table's name as stored, for a name in any case; empty when there is none.
+    QString tableName(const QString& table) const;
     QList<FieldDef> fields(const QString& table) const; // throws ItemNotFound
     FieldDef field(const QString& table, const QString& name) const; // throws ItemNotFound
     void createTable(const QString& table, const QList<FieldDef>& fields); // throws TableExists
@@ -70,11 +73,22 @@ public:
     // Runs one statement with bound values (positional `?` placeholders); throws
     // DbError on failure. The statement text never holds a value.
     QSqlQuery exec(const QString& sql, const QVariantList& values = {}) const;
-    // Runs a script of several statements separated by ';' at line ends.
+    // As exec(), for a SELECT read once from front to back (a forward-only query:
+    // no copy of the rows read is kept).
+    QSqlQuery select(const QString& sql, const QVariantList& values = {}) const;
+    // Runs a script of several statements, each ended by a ';' outside quotes
+    // and comments, in one transaction; `--` and /* */ comments are skipped.
     void execScript(const QString& script) const;
 
     // Turns a QSqlError of this connection into a DbError with a stable number.
     DbError errorFrom(const QSqlError& error, const QString& doing = {}) const;
+
+    // A table or field name quoted for SQL text ("name", inner quotes doubled).
+    static QString quoteName(const QString& name);
+    // The form in which a value is bound: a QDate as ISO text YYYY-MM-DD, a
+    // QDateTime as that text when its time is midnight and as
+    // YYYY-MM-DD HH:MM:SS otherwise; other values unchanged.
+    static QVariant sqlValue(const QVariant& value);
 
     // Savepoint nesting depth, kept by DbTransaction.
     int& transactionDepth() { return m_depth; }
@@ -82,8 +96,20 @@ public:
 private:
     QString m_path;
     QString m_connectionName;
+    QSqlDatabase m_conn; // a handle on the named connection, released by close()
     Mode m_mode = Mode::ReadWrite;
     int m_depth = 0;
+
+    // Statements run very often (a record set's row fetch): prepared once and
+    // kept until close(). The caller reads the result and then calls finish(),
+    // so no statement stays active between calls.
+    friend class RecordSet;
+    QSqlQuery& prepared(const QString& sql, const QVariantList& values) const;
+    mutable QHash<QString, QSqlQuery> m_prepared;
+
+    static Database connect(const QString& path, Mode mode, bool create);
+    QSqlQuery run(const QString& sql, const QVariantList& values, bool forwardOnly) const;
+    void requireOpen() const;
 };
 
 // RAII transaction for a window action that writes several rows: all of it or
@@ -102,4 +128,5 @@ private:
     Database& m_db;
     QString m_name;
     bool m_open = true;
+    int m_level = 0; // this savepoint's nesting level (1: the outermost)
 };

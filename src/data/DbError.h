@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <exception>
 
@@ -23,7 +24,9 @@ enum class DbErrorCode : int {
     ItemNotFound = 3265,          // unknown table or field name
     UnrecognizedFormat = 3343,    // the file is not a database, or is damaged
     TypeConversion = 3421,        // a value that does not fit the field's type
-    TransactionFailed = 3034,
+    TransactionFailed = 3034,     // commit or roll back of a transaction that is not open
+    DatabaseExists = 3204,        // creating a database file that already exists
+    ObjectClosed = 3420,          // using a record set or database after close()
 };
 
 class DbError : public std::exception

@@ -79,6 +79,10 @@ private:
     QVariant checkedValue(const FieldDef& def, const QVariant& value) const;
     QVariant readValue(const FieldDef& def, const QVariant& raw) const;
     bool find(const QString& field, const QVariant& value, bool last);
+    void checkOpen() const;
+    void moveTo(int pos);
+    int keyIndex(qint64 rowid) const; // position of a rowid in the keyset, -1 if absent
+    void clearPending();
 
     Database* m_db;
     QString m_table;           // the table the set reads and writes
@@ -96,5 +100,8 @@ private:
     qint64 m_lastModified = 0;
     mutable qint64 m_cachedKey = 0;
     mutable QVector<QVariant> m_cache; // raw values of the current row
+    mutable bool m_cacheValid = false;
+    QString m_rowSql;          // SELECT of the fields of one row, by rowid
+    bool m_keysSorted = true;  // the keyset is in ascending rowid order
     bool m_closed = false;
 };

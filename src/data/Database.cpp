@@ -1,0 +1,610 @@
+#include "data/Database.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSqlDriver>
+#include <QSqlError>
+
+#include <atomic>
+
+namespace {
+
+// Native SQLite result codes (the low byte of an extended code).
+constexpr int SqliteBusy = 5;
+constexpr int SqliteLocked = 6;
+constexpr int SqliteReadOnly = 8;
+constexpr int SqliteCorrupt = 11;
+constexpr int SqliteCantOpen = 14;
+constexpr int SqliteNotADb = 26;
+
+constexpr int BusyTimeoutMs = 2000;
+
+QString nextConnectionName()
+{
+    static std::atomic<int> counter{0};
+    return QStringLiteral("liftwise-db-%1").arg(++counter);
+}
+
+bool isWordChar(QChar c)
+{
+    return c.isLetterOrNumber() || c == u'_';
+}
+
+// Splits an SQL script into statements. A statement ends at a ';' outside
+// quotes, brackets and comments; a CREATE TRIGGER body runs on to its END.
+// Comments are dropped; empty statements are left out.
+QStringList splitStatements(const QString& script)
+{
+    QStringList statements;
+    QString current;
+    QStringList leadingWords; // first words of the current statement, upper case
+    QString lastWord;         // last word outside quotes, upper case
+    const qsizetype n = script.size();
+
+    auto isTrigger = [&] {
+        // CREATE [TEMP|TEMPORARY] TRIGGER
+        if (leadingWords.size() < 2 || leadingWords[0] != u"CREATE")
+            return false;
+        if (leadingWords[1] == u"TRIGGER")
+            return true;
+        return leadingWords.size() >= 3 &&
+               (leadingWords[1] == u"TEMP" || leadingWords[1] == u"TEMPORARY") &&
+               leadingWords[2] == u"TRIGGER";
+    };
+    auto finish = [&] {
+        const QString text = current.trimmed();
+        if (!text.isEmpty())
+            statements << text;
+        current.clear();
+        leadingWords.clear();
+        lastWord.clear();
+    };
+
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = script[i];
+        if (c == u'-' && i + 1 < n && script[i + 1] == u'-') {
+            while (i < n && script[i] != u'\n')
+                ++i;
+            current += u'\n';
+            continue;
+        }
+        if (c == u'/' && i + 1 < n && script[i + 1] == u'*') {
+            i += 2;
+            while (i + 1 < n && !(script[i] == u'*' && script[i + 1] == u'/'))
+                ++i;
+            ++i; // onto the closing '/'
+            current += u' ';
+            continue;
+        }
+        if (c == u'\'' || c == u'"' || c == u'`' || c == u'[') {
+            const QChar close = c == u'[' ? QChar(u']') : c;
+            current += c;
+            ++i;
+            while (i < n) {
+                current += script[i];
+                if (script[i] == close) {
+                    // A doubled quote stands for itself inside a quoted text.
+                    if (close != u']' && i + 1 < n && script[i + 1] == close) {
+                        current += script[++i];
+                    } else {
+                        break;
+                    }
+                }
+                ++i;
+            }
+            lastWord.clear();
+            continue;
+        }
+        if (isWordChar(c)) {
+            qsizetype j = i;
+            while (j < n && isWordChar(script[j]))
+                ++j;
+            const QString word = script.mid(i, j - i);
+            current += word;
+            lastWord = word.toUpper();
+            if (leadingWords.size() < 3)
+                leadingWords << lastWord;
+            i = j - 1;
+            continue;
+        }
+        if (c == u';') {
+            if (isTrigger() && lastWord != u"END") {
+                current += c;
+                continue;
+            }
+            finish();
+            continue;
+        }
+        current += c;
+        if (!c.isSpace())
+            lastWord.clear();
+    }
+    finish();
+    return statements;
+}
+
+// Statements that manage the transaction themselves, or that cannot run inside one.
+bool controlsTransaction(const QString& statement)
+{
+    static const QRegularExpression re(
+        QStringLiteral(
+            "^(BEGIN|COMMIT|END|ROLLBACK|SAVEPOINT|RELEASE|VACUUM|PRAGMA|ATTACH|DETACH)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    return re.match(statement).hasMatch();
+}
+
+struct TypeName
+{
+    const char* name;
+    FieldType type;
+};
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// FieldDef
+
+QString FieldDef::declaredType() const
+{
+    switch (type) {
+    case FieldType::Text:
+        return size > 0 ? QStringLiteral("TEXT(%1)").arg(size) : QStringLiteral("TEXT");
+    case FieldType::Memo:
+        return QStringLiteral("LONGTEXT");
+    case FieldType::Integer16:
+        return QStringLiteral("SMALLINT");
+    case FieldType::Integer32:
+        return QStringLiteral("INTEGER");
+    case FieldType::Double:
+        return QStringLiteral("DOUBLE");
+    case FieldType::Date:
+        return QStringLiteral("DATE");
+    case FieldType::Boolean:
+        return QStringLiteral("BIT");
+    case FieldType::Other:
+        break;
+    }
+    return {}; // no declared type: values are kept as given
+}
+
+FieldDef FieldDef::fromDeclaredType(const QString& name, const QString& declared)
+{
+    static const QRegularExpression re(QStringLiteral(
+        "^\\s*([A-Za-z_][A-Za-z_ ]*?)\\s*(?:\\(\\s*(\\d+)\\s*(?:,\\s*\\d+\\s*)?\\))?\\s*$"));
+    static const TypeName names[] = {
+        {"TEXT", FieldType::Text},
+        {"VARCHAR", FieldType::Text},
+        {"CHAR", FieldType::Text},
+        {"NVARCHAR", FieldType::Text},
+        {"NCHAR", FieldType::Text},
+        {"CHARACTER", FieldType::Text},
+        {"VARYING CHARACTER", FieldType::Text},
+        {"NATIVE CHARACTER", FieldType::Text},
+        {"LONGTEXT", FieldType::Memo},
+        {"MEMO", FieldType::Memo},
+        {"CLOB", FieldType::Memo},
+        {"MEDIUMTEXT", FieldType::Memo},
+        {"SMALLINT", FieldType::Integer16},
+        {"SHORT", FieldType::Integer16},
+        {"INTEGER", FieldType::Integer32},
+        {"INT", FieldType::Integer32},
+        {"LONG", FieldType::Integer32},
+        {"MEDIUMINT", FieldType::Integer32},
+        {"DOUBLE", FieldType::Double},
+        {"DOUBLE PRECISION", FieldType::Double},
+        {"REAL", FieldType::Double},
+        {"FLOAT", FieldType::Double},
+        {"NUMERIC", FieldType::Double},
+        {"DECIMAL", FieldType::Double},
+        {"SINGLE", FieldType::Double},
+        {"CURRENCY", FieldType::Double},
+        {"DATE", FieldType::Date},
+        {"DATETIME", FieldType::Date},
+        {"TIMESTAMP", FieldType::Date},
+        {"BIT", FieldType::Boolean},
+        {"BOOLEAN", FieldType::Boolean},
+        {"BOOL", FieldType::Boolean},
+        {"YESNO", FieldType::Boolean},
+    };
+
+    FieldDef def;
+    def.name = name;
+    def.type = FieldType::Other;
+    const QRegularExpressionMatch m = re.match(declared);
+    if (!m.hasMatch())
+        return def;
+    const QString base = m.captured(1).simplified().toUpper();
+    for (const TypeName& t : names) {
+        if (base == QLatin1String(t.name)) {
+            def.type = t.type;
+            break;
+        }
+    }
+    if (def.type == FieldType::Text && m.hasCaptured(2))
+        def.size = m.captured(2).toInt();
+    return def;
+}
+
+// ---------------------------------------------------------------------------
+// Database
+
+Database::~Database()
+{
+    close();
+}
+
+Database::Database(Database&& other) noexcept
+    : m_path(std::move(other.m_path)), m_connectionName(std::move(other.m_connectionName)),
+      m_conn(std::move(other.m_conn)), m_mode(other.m_mode), m_depth(other.m_depth),
+      m_prepared(std::move(other.m_prepared))
+{
+    other.m_connectionName.clear();
+    other.m_conn = QSqlDatabase();
+    other.m_depth = 0;
+    other.m_prepared.clear();
+}
+
+Database& Database::operator=(Database&& other) noexcept
+{
+    if (this != &other) {
+        close();
+        m_path = std::move(other.m_path);
+        m_connectionName = std::move(other.m_connectionName);
+        m_conn = std::move(other.m_conn);
+        m_mode = other.m_mode;
+        m_depth = other.m_depth;
+        m_prepared = std::move(other.m_prepared);
+        other.m_prepared.clear();
+        other.m_connectionName.clear();
+        other.m_conn = QSqlDatabase();
+        other.m_depth = 0;
+    }
+    return *this;
+}
+
+Database Database::connect(const QString& path, Mode mode, bool create)
+{
+    Database db;
+    db.m_path = path;
+    db.m_mode = mode;
+    db.m_connectionName = nextConnectionName();
+    db.m_conn = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), db.m_connectionName);
+    if (!db.m_conn.isValid())
+        throw DbError(DbErrorCode::GeneralEngine, QStringLiteral("the SQLite driver is missing"));
+    db.m_conn.setDatabaseName(path);
+    QStringList options{QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs)};
+    if (mode == Mode::ReadOnly)
+        options << QStringLiteral("QSQLITE_OPEN_READONLY");
+    db.m_conn.setConnectOptions(options.join(u';'));
+    if (!db.m_conn.open())
+        throw db.errorFrom(db.m_conn.lastError(), path);
+
+    // SQLite reads the file lazily: one cheap read finds a file that is not a
+    // database, or one that another program holds locked, now rather than later.
+    try {
+        if (create) {
+            // Writes the file header, so the new file is a database at once.
+            db.exec(QStringLiteral("PRAGMA user_version = 0"));
+        }
+        db.select(QStringLiteral("SELECT count(*) FROM sqlite_master")).next();
+    } catch (const DbError& e) {
+        if (e.code() == DbErrorCode::GeneralEngine)
+            throw;
+        throw DbError(e.code(), path);
+    }
+    return db;
+}
+
+Database Database::open(const QString& path, Mode mode)
+{
+    // The driver would create a missing file: look first.
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.exists())
+        throw DbError(DbErrorCode::FileNotFound, path);
+    if (!info.isFile())
+        throw DbError(DbErrorCode::CouldNotOpen, path);
+    return connect(path, mode, false);
+}
+
+Database Database::create(const QString& path)
+{
+    if (path.isEmpty())
+        throw DbError(DbErrorCode::CouldNotOpen, path);
+    if (QFileInfo::exists(path))
+        throw DbError(DbErrorCode::DatabaseExists, path);
+    return connect(path, Mode::ReadWrite, true);
+}
+
+bool Database::isOpen() const
+{
+    return !m_connectionName.isEmpty() && m_conn.isOpen();
+}
+
+void Database::close()
+{
+    if (m_connectionName.isEmpty())
+        return;
+    m_prepared.clear(); // no query may outlive the connection
+    m_conn.close();
+    m_conn = QSqlDatabase(); // the last handle goes before the connection is removed
+    QSqlDatabase::removeDatabase(m_connectionName);
+    m_connectionName.clear();
+    m_depth = 0;
+}
+
+QSqlDatabase Database::connection() const
+{
+    return m_conn;
+}
+
+void Database::requireOpen() const
+{
+    if (!isOpen())
+        throw DbError(DbErrorCode::ObjectClosed, QStringLiteral("the database is not open"));
+}
+
+QStringList Database::tableNames() const
+{
+    QStringList names;
+    QSqlQuery q =
+        select(QStringLiteral("SELECT name FROM sqlite_master WHERE type = ? ORDER BY rowid"),
+               {QStringLiteral("table")});
+    while (q.next()) {
+        const QString name = q.value(0).toString();
+        if (!name.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive))
+            names << name;
+    }
+    return names;
+}
+
+QString Database::tableName(const QString& table) const
+{
+    if (table.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive))
+        return {};
+    // NOCASE folds ASCII letters only, as SQLite does for its own names.
+    QSqlQuery q = select(QStringLiteral("SELECT name FROM sqlite_master WHERE type = ? AND "
+                                        "name = ? COLLATE NOCASE ORDER BY rowid LIMIT 1"),
+                         {QStringLiteral("table"), table});
+    return q.next() ? q.value(0).toString() : QString();
+}
+
+bool Database::hasTable(const QString& table) const
+{
+    return !tableName(table).isEmpty();
+}
+
+QList<FieldDef> Database::fields(const QString& table) const
+{
+    const QString name = tableName(table);
+    if (name.isEmpty())
+        throw DbError(DbErrorCode::ItemNotFound, table);
+    QList<FieldDef> result;
+    QSqlQuery q =
+        select(QStringLiteral("SELECT name, type FROM pragma_table_info(?) ORDER BY cid"), {name});
+    while (q.next())
+        result << FieldDef::fromDeclaredType(q.value(0).toString(), q.value(1).toString());
+    return result;
+}
+
+FieldDef Database::field(const QString& table, const QString& name) const
+{
+    const QList<FieldDef> defs = fields(table);
+    for (const FieldDef& def : defs) {
+        if (def.name.compare(name, Qt::CaseInsensitive) == 0)
+            return def;
+    }
+    throw DbError(DbErrorCode::ItemNotFound, table + u'.' + name);
+}
+
+void Database::createTable(const QString& table, const QList<FieldDef>& fields)
+{
+    if (hasTable(table))
+        throw DbError(DbErrorCode::TableExists, table);
+    QStringList columns;
+    for (const FieldDef& def : fields) {
+        const QString type = def.declaredType();
+        columns << (type.isEmpty() ? quoteName(def.name) : quoteName(def.name) + u' ' + type);
+    }
+    exec(QStringLiteral("CREATE TABLE %1 (%2)")
+             .arg(quoteName(table), columns.join(QStringLiteral(", "))));
+}
+
+void Database::appendField(const QString& table, const FieldDef& field)
+{
+    const QString name = tableName(table);
+    if (name.isEmpty())
+        throw DbError(DbErrorCode::ItemNotFound, table);
+    for (const FieldDef& def : fields(name)) {
+        if (def.name.compare(field.name, Qt::CaseInsensitive) == 0)
+            throw DbError(DbErrorCode::FieldExists, name + u'.' + field.name);
+    }
+    QString column = quoteName(field.name);
+    const QString type = field.declaredType();
+    if (!type.isEmpty())
+        column += u' ' + type;
+    exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(quoteName(name), column));
+}
+
+void Database::createIndex(const QString& index, const QString& table, const QStringList& fields)
+{
+    const QString name = tableName(table);
+    if (name.isEmpty())
+        throw DbError(DbErrorCode::ItemNotFound, table);
+    QStringList columns;
+    for (const QString& f : fields)
+        columns << quoteName(f);
+    exec(QStringLiteral("CREATE INDEX %1 ON %2 (%3)")
+             .arg(quoteName(index), quoteName(name), columns.join(QStringLiteral(", "))));
+}
+
+QSqlQuery Database::run(const QString& sql, const QVariantList& values, bool forwardOnly) const
+{
+    requireOpen();
+    QSqlQuery q(m_conn);
+    q.setForwardOnly(forwardOnly);
+    if (!q.prepare(sql))
+        throw errorFrom(q.lastError());
+    for (const QVariant& v : values)
+        q.addBindValue(sqlValue(v));
+    if (!q.exec())
+        throw errorFrom(q.lastError());
+    return q;
+}
+
+QSqlQuery& Database::prepared(const QString& sql, const QVariantList& values) const
+{
+    requireOpen();
+    auto it = m_prepared.find(sql);
+    if (it == m_prepared.end()) {
+        QSqlQuery q(m_conn);
+        q.setForwardOnly(true);
+        if (!q.prepare(sql))
+            throw errorFrom(q.lastError());
+        it = m_prepared.insert(sql, q);
+    }
+    QSqlQuery& q = *it;
+    for (qsizetype i = 0; i < values.size(); ++i)
+        q.bindValue(static_cast<int>(i), sqlValue(values[i]));
+    if (!q.exec()) {
+        const DbError error = errorFrom(q.lastError());
+        q.finish();
+        throw error;
+    }
+    return q;
+}
+
+QSqlQuery Database::exec(const QString& sql, const QVariantList& values) const
+{
+    return run(sql, values, false);
+}
+
+QSqlQuery Database::select(const QString& sql, const QVariantList& values) const
+{
+    return run(sql, values, true);
+}
+
+void Database::execScript(const QString& script) const
+{
+    const QStringList statements = splitStatements(script);
+    bool ownTransaction = false;
+    for (const QString& s : statements)
+        ownTransaction = ownTransaction || controlsTransaction(s);
+    if (ownTransaction) {
+        for (const QString& s : statements)
+            run(s, {}, true);
+        return;
+    }
+    // One transaction for the whole script: all of it or none of it, and fast.
+    DbTransaction transaction(const_cast<Database&>(*this));
+    for (const QString& s : statements)
+        run(s, {}, true);
+    transaction.commit();
+}
+
+DbError Database::errorFrom(const QSqlError& error, const QString& doing) const
+{
+    const QString engineText =
+        error.databaseText().isEmpty() ? error.driverText() : error.databaseText();
+    bool ok = false;
+    const int native = error.nativeErrorCode().toInt(&ok);
+    if (ok) {
+        switch (native & 0xff) { // extended codes keep the primary code in the low byte
+        case SqliteReadOnly:
+            return DbError(DbErrorCode::ReadOnly, doing);
+        case SqliteBusy:
+        case SqliteLocked:
+            return DbError(DbErrorCode::CouldNotLock, doing);
+        case SqliteNotADb:
+        case SqliteCorrupt:
+            return DbError(DbErrorCode::UnrecognizedFormat, doing);
+        case SqliteCantOpen:
+            return DbError(DbErrorCode::CouldNotOpen, doing);
+        default:
+            break;
+        }
+    }
+    QString detail = engineText;
+    if (!doing.isEmpty())
+        detail = detail.isEmpty() ? doing : detail + QStringLiteral(" (") + doing + u')';
+    return DbError(DbErrorCode::GeneralEngine, detail);
+}
+
+QString Database::quoteName(const QString& name)
+{
+    QString quoted = name;
+    quoted.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + quoted + u'"';
+}
+
+QVariant Database::sqlValue(const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::QDate: {
+        const QDate d = value.toDate();
+        return d.isValid() ? QVariant(d.toString(Qt::ISODate)) : QVariant();
+    }
+    case QMetaType::QDateTime: {
+        const QDateTime dt = value.toDateTime();
+        if (!dt.isValid())
+            return QVariant();
+        if (dt.time() == QTime(0, 0))
+            return dt.date().toString(Qt::ISODate);
+        return dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    }
+    default:
+        return value;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// DbTransaction
+
+DbTransaction::DbTransaction(Database& db) : m_db(db)
+{
+    m_level = db.transactionDepth() + 1;
+    m_name = QStringLiteral("lw_savepoint_%1").arg(m_level);
+    // Outside a transaction a savepoint begins one; inside, it nests.
+    db.exec(QStringLiteral("SAVEPOINT ") + m_name);
+    db.transactionDepth() = m_level;
+}
+
+DbTransaction::~DbTransaction()
+{
+    try {
+        rollback();
+    } catch (...) {
+        // Never throw from a destructor; a failed roll back leaves nothing to do.
+    }
+}
+
+void DbTransaction::commit()
+{
+    if (!m_open || !m_db.isOpen() || m_db.transactionDepth() < m_level)
+        throw DbError(DbErrorCode::TransactionFailed, m_name);
+    if (m_db.transactionDepth() > m_level)
+        throw DbError(DbErrorCode::TransactionFailed,
+                      QStringLiteral("an inner transaction is still open"));
+    m_db.exec(QStringLiteral("RELEASE ") + m_name); // on failure the transaction stays open
+    m_open = false;
+    m_db.transactionDepth() = m_level - 1;
+}
+
+void DbTransaction::rollback()
+{
+    if (!m_open)
+        return;
+    m_open = false;
+    // Gone already when the database was closed or an outer transaction rolled back.
+    if (!m_db.isOpen() || m_db.transactionDepth() < m_level)
+        return;
+    m_db.transactionDepth() = m_level - 1;
+    try {
+        m_db.exec(QStringLiteral("ROLLBACK TO ") + m_name);
+        m_db.exec(QStringLiteral("RELEASE ") + m_name);
+    } catch (const DbError&) {
+        // The engine may have rolled the transaction back itself (a full disk,
+        // an I/O error): then the savepoint no longer exists.
+    }
+}
