@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class Database;
+
+// What the routine tree shows for one trainee: the seven days of the assigned
+// routine, each with its programs and each program with its exercises.
+struct RoutineTreeProgram {
+    QString name;
+    QString key; // the program name followed by its day's key, e.g. Chest'3'
+    QStringList exercises; // in the order of the program table
+};
+
+struct RoutineTreeDay {
+    int day = 0;                // 1 to 7
+    QString key;                // '1' to '7'
+    QString text;               // "Day 1" to "Day 7"
+    QList<RoutineTreeProgram> programs;
+};
+
+struct RoutineTreeData {
+    bool traineeFound = false;
+    QString routine; // the trainee's routine, empty when the trainee has no row
+    QList<RoutineTreeDay> days;
+};
+
+// The seven empty days.
+QList<RoutineTreeDay> EmptyRoutineDays();
+
+// Reads the routine tree of `trainee` from the user, routine and program tables.
+// Days marked "off" or "repeat" stay empty; a program planned on several days
+// shows under each of them, but only once on one day; rows naming a day outside
+// 1 to 7 are left out.
+RoutineTreeData ReadRoutineTree(Database& db, const QString& trainee);
+
+// The muscle group of the first exercise whose nickname is `exercise`, or
+// nothing when the catalogue has no such exercise.
+std::optional<QString> ExerciseMuscleGroup(Database& db, const QString& exercise);
