@@ -6,7 +6,6 @@
 #include "app/Prompt.h"
 #include "app/Settings.h"
 #include "app/SingleInstance.h"
-#include "app/StatusBar.h"
 #include "data/Schema.h"
 #include "data/SchemaUpgrade.h"
 #include "data/SharedTables.h"
@@ -86,19 +85,7 @@ Startup::Result Startup::start()
     showProgress(about, QString(), 0);
     about.setProgressRange(0, 12);
     showProgress(about, QString(), 1);
-    RecordSet& users = Cursor(QStringLiteral("user"));
-    users.requery();
-    showProgress(about, QString(), 3);
-    showProgress(about, QString(), 4);
-    SetStatusText(users.recordCount() == 0 ? QStringLiteral("Click New to create a trainee")
-                                           : QStringLiteral("Select a trainee"),
-                  QString());
-    showProgress(about, QString(), 6);
-    showProgress(about, QString(), 7);
-    showProgress(about, QString(), 9);
-    ApplySpellCheckSetting();
-    showProgress(about, QString(), 10);
-    showProgress(about, QString(), 12);
+    m_main->PrepareViews([&](int value) { showProgress(about, QString(), value); });
     about.hide();
 
     if (Tables().readOnly())

@@ -3,50 +3,726 @@
 #include "app/Helpers.h"
 #include "app/ProgramDirectory.h"
 #include "app/Prompt.h"
-#include "app/StatusBar.h"
+#include "app/Settings.h"
+#include "data/SharedTables.h"
+#include "ui/diary/DiaryFile.h"
+#include "ui/main/ExerciseLogPanel.h"
+#include "ui/main/RoutineTreeView.h"
+#include "ui/main/TraineeDeletion.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStackedWidget>
+#include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
+
+namespace {
+
+frmTrainees* g_mainWindow = nullptr;
+
+const QString kNone = QStringLiteral("(none)");
+
+// Pixels of a length given in twips (1440 per inch) on `widget`'s screen.
+int twips(const QWidget* widget, int value)
+{
+    return value * widget->logicalDpiX() / 1440;
+}
+
+QIcon programIcon(const QString& name)
+{
+    const QString path = ProgramDirectory::file(QStringLiteral("icons/") + name);
+    return QFile::exists(path) ? QIcon(path) : QIcon();
+}
+
+// Right-button release over a control whose context help is the toolbar's:
+// the toolbar takes the control's topic and becomes the target.
+class ToolbarHelpFilter : public QObject
+{
+public:
+    ToolbarHelpFilter(QWidget* toolbar, int topic, QObject* parent)
+        : QObject(parent), m_toolbar(toolbar), m_topic(topic)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::ContextMenu)
+            return true;
+        if (event->type() != QEvent::MouseButtonRelease)
+            return false;
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::RightButton)
+            return false;
+        SetHelpTopic(m_toolbar, m_topic);
+        WhatsThisPopup(m_toolbar, Qt::RightButton, mouse->globalPosition().toPoint());
+        return true;
+    }
+
+private:
+    QWidget* m_toolbar;
+    int m_topic;
+};
+
+void routeHelpToToolbar(QWidget* control, QWidget* toolbar, int topic)
+{
+    auto* filter = new ToolbarHelpFilter(toolbar, topic, control);
+    control->installEventFilter(filter);
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(control))
+        area->viewport()->installEventFilter(filter);
+    control->setContextMenuPolicy(Qt::PreventContextMenu);
+}
+
+} // namespace
+
+QString CurrentTrainee()
+{
+    return g_mainWindow ? g_mainWindow->currentTrainee() : QString();
+}
 
 frmTrainees::frmTrainees(QWidget* parent) : QMainWindow(parent)
 {
+    g_mainWindow = this;
     setObjectName(QStringLiteral("frmTrainees"));
     setWindowTitle(AppTitle());
     setWindowIcon(QIcon(QStringLiteral(":/icons/liftwise.svg")));
 
+    // The trainee list stands above the Log and Diary views.
+    fraTraineeBar = new QWidget(this);
+    fraTraineeBar->setObjectName(QStringLiteral("fraTraineeBar"));
+    lblTrainee = new QLabel(QStringLiteral("&Trainee:"), fraTraineeBar);
+    lblTrainee->setObjectName(QStringLiteral("lblTrainee"));
+    cboTrainee = new QComboBox(fraTraineeBar);
+    cboTrainee->setObjectName(QStringLiteral("cboTrainee"));
+    cboTrainee->setAccessibleName(QStringLiteral("Trainee"));
+    cboTrainee->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    lblTrainee->setBuddy(cboTrainee);
+    auto* traineeRow = new QHBoxLayout(fraTraineeBar);
+    traineeRow->setContentsMargins(8, 6, 8, 2);
+    traineeRow->addWidget(lblTrainee);
+    traineeRow->addWidget(cboTrainee);
+    traineeRow->addStretch();
+    connect(cboTrainee, &QComboBox::activated, this, [this] { cboTrainee_Click(); });
+
+    m_views = new QStackedWidget(this);
+    m_views->addWidget(createLogPage());
+    m_views->addWidget(createDiaryPage());
+    m_views->addWidget(createBrowserPage());
+
     auto* central = new QWidget(this);
-    central->setObjectName(QStringLiteral("fraLogo"));
-    auto* layout = new QVBoxLayout(central);
-    auto* logo = new QLabel(central);
-    logo->setPixmap(windowIcon().pixmap(128, 128));
-    logo->setAlignment(Qt::AlignCenter);
-    layout->addStretch();
-    layout->addWidget(logo);
-    layout->addStretch();
+    central->setObjectName(QStringLiteral("fraMain"));
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(fraTraineeBar);
+    column->addWidget(m_views, 1);
     setCentralWidget(central);
 
     sbTrainees = new StatusBarPanels(this);
     setStatusBar(sbTrainees);
+    createToolbars();
     createMenus();
-    resize(1024, 700);
+    routeHelpToToolbar(tvPrograms, tbTrainees, HelpTopic::RoutineTree);
+    routeHelpToToolbar(fraExerciseLog->saveButton(), tbTrainees, HelpTopic::SaveButton);
+    routeHelpToToolbar(tbTrainees, tbTrainees, HelpTopic::ToolBar);
+    resize(1100, 740);
+}
+
+frmTrainees::~frmTrainees()
+{
+    if (g_mainWindow == this)
+        g_mainWindow = nullptr;
+}
+
+QWidget* frmTrainees::createLogPage()
+{
+    auto* page = new QWidget(this);
+    page->setObjectName(QStringLiteral("pageLog"));
+
+    tvPrograms = new RoutineTreeView(page);
+    connect(tvPrograms, &RoutineTreeView::daySelected, this, [this] { fraExerciseLog->setEnabled(false); });
+    connect(tvPrograms, &RoutineTreeView::nonExerciseSelected, this,
+            [this] { fraExerciseLog->DisableForNonExercise(); });
+    connect(tvPrograms, &RoutineTreeView::exerciseSelected, this,
+            [this](const QString& exercise, const QString& program, const QString& muscleGroup) {
+                fraExerciseLog->LoadExercise(exercise, program, muscleGroup);
+            });
+
+    fraLogo = new QWidget(page);
+    fraLogo->setObjectName(QStringLiteral("fraLogo"));
+    fraLogo->setAccessibleName(QStringLiteral("Liftwise log"));
+    auto* logoLayout = new QVBoxLayout(fraLogo);
+    auto* logo = new QLabel(fraLogo);
+    logo->setPixmap(QIcon(QStringLiteral(":/icons/liftwise.svg")).pixmap(128, 128));
+    logo->setAlignment(Qt::AlignCenter);
+    auto* caption = new QLabel(QStringLiteral("Liftwise log"), fraLogo);
+    caption->setAlignment(Qt::AlignCenter);
+    QFont big = caption->font();
+    big.setPointSizeF(big.pointSizeF() * 1.6);
+    big.setBold(true);
+    caption->setFont(big);
+    caption->setStyleSheet(QStringLiteral("color: #1b3f8f;"));
+    auto* hint = new QLabel(QStringLiteral("Choose a trainee to log a workout."), fraLogo);
+    hint->setAlignment(Qt::AlignCenter);
+    hint->setStyleSheet(QStringLiteral("color: #555;"));
+    logoLayout->addStretch();
+    logoLayout->addWidget(logo);
+    logoLayout->addWidget(caption);
+    logoLayout->addWidget(hint);
+    logoLayout->addStretch(2);
+
+    fraExerciseLog = new ExerciseLogPanel(page);
+
+    m_logSide = new QStackedWidget(page);
+    m_logSide->addWidget(fraLogo);
+    m_logSide->addWidget(fraExerciseLog);
+
+    // The tree takes a third of the width, the panel the rest.
+    auto* row = new QHBoxLayout(page);
+    row->setContentsMargins(8, 4, 8, 8);
+    row->setSpacing(12);
+    row->addWidget(tvPrograms, 1);
+    row->addWidget(m_logSide, 2);
+    return page;
+}
+
+QWidget* frmTrainees::createDiaryPage()
+{
+    auto* page = new QWidget(this);
+    page->setObjectName(QStringLiteral("pRTF"));
+    page->setAccessibleName(QStringLiteral("Diary"));
+    return page;
+}
+
+QWidget* frmTrainees::createBrowserPage()
+{
+    auto* page = new QWidget(this);
+    page->setObjectName(QStringLiteral("pageBrowser"));
+    cboURL = new QComboBox(page);
+    cboURL->setObjectName(QStringLiteral("cboURL"));
+    cboURL->setEditable(true);
+    cboURL->setAccessibleName(QStringLiteral("Address"));
+    auto* html = new QWidget(page);
+    html->setObjectName(QStringLiteral("HTML1"));
+    html->setAccessibleName(QStringLiteral("Web page"));
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(8, 6, 8, 8);
+    column->addWidget(cboURL);
+    column->addWidget(html, 1);
+    return page;
+}
+
+void frmTrainees::createToolbars()
+{
+    tbTrainees = new QToolBar(QStringLiteral("Log toolbar"), this);
+    tbTrainees->setObjectName(QStringLiteral("tbTrainees"));
+    tbTrainees->setMovable(false);
+    tbTrainees->setIconSize(QSize(24, 24));
+    tbTrainees->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    addToolBar(Qt::TopToolBarArea, tbTrainees);
+
+    struct Button {
+        const char* caption;
+        const char* tag;
+        const char* tip;
+        const char* description;
+        const char* icon;
+    };
+    const QList<Button> buttons = {
+        {"New", "New", "Create trainees, routines, programs, exercises, diaries", "New workout items", "new.svg"},
+        {"Edit", "Open", "Edit trainees, routines, programs, exercises", "Edit training items", "open.svg"},
+        {nullptr, nullptr, nullptr, nullptr, nullptr},
+        {"Delete", "Delete", "Delete trainees, routines, programs, exercises", "Delete definitions", "delete.svg"},
+        {nullptr, nullptr, nullptr, nullptr, nullptr},
+        {"Routine", "Routines", "Change current routine assignment", "Change workout routine", "routine.svg"},
+        {"Programs", "Programs", "Set up programs for each routine", "Build workout programs", "programs.svg"},
+        {nullptr, nullptr, nullptr, nullptr, nullptr},
+        {"Exercise log", "Exercises", "View exercise log for trainee", "Exercise log for trainee", "exerciselog.svg"},
+        {"Statistics", "Calendar", "Workout stats", "Workout stats", "calendar.svg"},
+        {"Measures", "Measures", "Weights and measurements", "Personal weights and measures", "measures.svg"},
+        {"Growth", "Growth", "Growth chart", "Growth chart", "growth.svg"},
+        {"Records", "Personal best", "Best values for each exercise", "Personal best exercise values", "records.svg"},
+        {"", nullptr, nullptr, nullptr, nullptr}, // the wide separator before Tips
+        {"Tips", "ShowTips", "Workout tips", "Workout tips", "tips.svg"},
+    };
+    for (const Button& b : buttons) {
+        if (!b.tag) {
+            if (b.caption) {
+                auto* gap = new QWidget(tbTrainees);
+                gap->setFixedWidth(twips(this, 1000));
+                tbTrainees->addWidget(gap);
+            } else {
+                tbTrainees->addSeparator();
+            }
+            continue;
+        }
+        const QString tag = QString::fromLatin1(b.tag);
+        QAction* action = tbTrainees->addAction(programIcon(QString::fromLatin1(b.icon)), QString::fromLatin1(b.caption));
+        action->setObjectName(QStringLiteral("tb") + QString(tag).remove(QLatin1Char(' ')));
+        action->setData(tag);
+        action->setToolTip(QString::fromLatin1(b.tip));
+        action->setStatusTip(QString::fromLatin1(b.description));
+        action->setWhatsThis(QString::fromLatin1(b.description));
+        if (tag == QLatin1String("Programs"))
+            action->setVisible(false);
+        connect(action, &QAction::triggered, this, [this, tag] { tbTrainees_ButtonClick(tag); });
+    }
+
+    tlbMain = new QToolBar(QStringLiteral("Diary toolbar"), this);
+    tlbMain->setObjectName(QStringLiteral("tlbMain"));
+    tlbMain->setMovable(false);
+    addToolBar(Qt::TopToolBarArea, tlbMain);
+
+    tbMain = new QToolBar(QStringLiteral("Browser toolbar"), this);
+    tbMain->setObjectName(QStringLiteral("tbMain"));
+    tbMain->setMovable(false);
+    addToolBar(Qt::TopToolBarArea, tbMain);
+}
+
+QAction* frmTrainees::addMenuItem(QMenu* menu, const QString& name, const QString& caption,
+                                  const QKeySequence& shortcut, std::function<void()> action)
+{
+    QAction* item = menu->addAction(caption);
+    item->setObjectName(name);
+    if (!shortcut.isEmpty())
+        item->setShortcut(shortcut);
+    if (action)
+        connect(item, &QAction::triggered, this, std::move(action));
+    return item;
+}
+
+QAction* frmTrainees::addNeedsTrainee(QMenu* menu, const QString& name, const QString& caption,
+                                      const QKeySequence& shortcut, const QString& message)
+{
+    return addMenuItem(menu, name, caption, shortcut, [this, message] { NeedsTrainee(message); });
 }
 
 void frmTrainees::createMenus()
 {
-    QMenu* mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
-    mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuExit = mnuFile->addAction(QStringLiteral("E&xit"), this, &frmTrainees::mnuExit_Click);
-    mnuExit->setObjectName(QStringLiteral("mnuExit"));
+    QMenuBar* bar = menuBar();
 
-    QMenu* mnuUtilities = menuBar()->addMenu(QStringLiteral("&Utilities"));
+    // File
+    QMenu* mnuFile = bar->addMenu(QStringLiteral("&File"));
+    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    QMenu* newMenu = mnuFile->addMenu(QStringLiteral("&New"));
+    newMenu->setObjectName(QStringLiteral("mnuNewMenu"));
+    mnuNew = newMenu->menuAction();
+    mnuNew->setObjectName(QStringLiteral("mnuNew"));
+    addMenuItem(newMenu, QStringLiteral("mnuNewTrainee"), QStringLiteral("&Trainee"), Qt::Key_F2);
+    addMenuItem(newMenu, QStringLiteral("mnuNewRoutines"), QStringLiteral("&Routines"), Qt::Key_F3);
+    addMenuItem(newMenu, QStringLiteral("mnuNewPrograms"), QStringLiteral("&Programs"), Qt::Key_F4);
+    addMenuItem(newMenu, QStringLiteral("mnuNewExercise"), QStringLiteral("&Exercise"), Qt::Key_F5);
+    addMenuItem(mnuFile, QStringLiteral("mnuOpen"), QStringLiteral("&Open"));
+    mnuFile->addSeparator();
+    mnuSave = addMenuItem(mnuFile, QStringLiteral("mnuSave"), QStringLiteral("&Save"));
+    mnuSaveAs = addMenuItem(mnuFile, QStringLiteral("mnuSaveAs"), QStringLiteral("Sa&ve as..."));
+    mnuSave->setEnabled(false);
+    mnuSaveAs->setEnabled(false);
+    mnuFile->addSeparator();
+    addMenuItem(mnuFile, QStringLiteral("mnuReports"), QStringLiteral("&Reports"));
+    mnuFile->addSeparator();
+    mnuPrintRTFDiary = addMenuItem(mnuFile, QStringLiteral("mnuPrintRTFDiary"), QStringLiteral("Print &diary"));
+    mnuPrintRTFDiary->setEnabled(false);
+    addNeedsTrainee(mnuFile, QStringLiteral("mnuPrintWorkoutSheet"), QStringLiteral("Print &workout sheet"),
+                    Qt::Key_F6);
+    addMenuItem(mnuFile, QStringLiteral("mnuPrinterSetup"), QStringLiteral("&Printer setup "));
+    mnuFile->addSeparator();
+    addMenuItem(mnuFile, QStringLiteral("mnuOptions"), QStringLiteral("Pre&ferences"));
+    mnuFile->addSeparator();
+    mnuExit = addMenuItem(mnuFile, QStringLiteral("mnuExit"), QStringLiteral("&Exit"), {},
+                          [this] { mnuExit_Click(); });
+
+    // Edit
+    QMenu* mnuEdit = bar->addMenu(QStringLiteral("&Edit"));
+    mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
+    addMenuItem(mnuEdit, QStringLiteral("mnuCut"), QStringLiteral("&Cut"));
+    addMenuItem(mnuEdit, QStringLiteral("mnuCopy"), QStringLiteral("C&opy"));
+    addMenuItem(mnuEdit, QStringLiteral("mnuPaste"), QStringLiteral("&Paste"));
+    mnuEdit->addSeparator();
+    addMenuItem(mnuEdit, QStringLiteral("mnuDelete"), QStringLiteral("&Delete"), {}, [this] { mnuDelete_Click(); });
+    mnuEdit->addSeparator();
+    addMenuItem(mnuEdit, QStringLiteral("mnuEditTrainee"), QStringLiteral("&Trainee (personal information)"),
+                QKeySequence(Qt::CTRL | Qt::Key_T));
+    addMenuItem(mnuEdit, QStringLiteral("mnuRoutines"), QStringLiteral("&Routines"), QKeySequence(Qt::CTRL | Qt::Key_R));
+    addMenuItem(mnuEdit, QStringLiteral("mnuPrograms"), QStringLiteral("&Programs"), QKeySequence(Qt::CTRL | Qt::Key_P));
+    addMenuItem(mnuEdit, QStringLiteral("mnuExerciseSet"), QStringLiteral("&Exercises"),
+                QKeySequence(Qt::CTRL | Qt::Key_E));
+
+    // View
+    QMenu* mnuView = bar->addMenu(QStringLiteral("&View"));
+    mnuView->setObjectName(QStringLiteral("mnuView"));
+    const QStringList views = {QStringLiteral("&Log"), QStringLiteral("&Diary"), QStringLiteral("&Browser")};
+    const QStringList viewIcons = {QStringLiteral("log.svg"), QStringLiteral("diary.svg"), QStringLiteral("browser.svg")};
+    for (int i = 0; i < views.size(); ++i) {
+        QAction* item = addMenuItem(mnuView, QStringLiteral("mnuExerciseView%1").arg(i), views[i], {},
+                                    [this, i] { mnuExerciseView_Click(i); });
+        item->setCheckable(true);
+        item->setIcon(programIcon(viewIcons[i]));
+        mnuExerciseView << item;
+    }
+    mnuView->addSeparator();
+    mnuPictures = addMenuItem(mnuView, QStringLiteral("mnuPictures"), QStringLiteral("&Collapse"), {}, [this] {
+        mnuPictures->setChecked(true);
+        mnuDetails->setChecked(false);
+        tvPrograms->CollapseAll();
+    });
+    mnuDetails = addMenuItem(mnuView, QStringLiteral("mnuDetails"), QStringLiteral("&Expand"), {}, [this] {
+        mnuPictures->setChecked(false);
+        mnuDetails->setChecked(true);
+        tvPrograms->ExpandAll();
+    });
+    mnuPictures->setCheckable(true);
+    mnuPictures->setChecked(true);
+    mnuDetails->setCheckable(true);
+    mnuDetails->setEnabled(false);
+    mnuGraphics = addMenuItem(mnuView, QStringLiteral("mnuGraphics"), QStringLiteral("&Graphics"));
+    mnuSource = addMenuItem(mnuView, QStringLiteral("mnuSource"), QStringLiteral("&Source"));
+
+    // Training
+    QMenu* mnuTraining = bar->addMenu(QStringLiteral("&Training"));
+    mnuTraining->setObjectName(QStringLiteral("mnuTraining"));
+    addNeedsTrainee(mnuTraining, QStringLiteral("mnuExerciseS"), QStringLiteral("&Exercise log"), Qt::Key_F7);
+    addNeedsTrainee(mnuTraining, QStringLiteral("mnuWorkoutCalendar"), QStringLiteral("&Statistics"), Qt::Key_F8);
+    mnuTraining->addSeparator();
+    addNeedsTrainee(mnuTraining, QStringLiteral("mnuMeasures"), QStringLiteral("&Measures"), Qt::Key_F9);
+    addNeedsTrainee(mnuTraining, QStringLiteral("mnuGrowth"), QStringLiteral("&Growth"));
+    mnuTraining->addSeparator();
+    addNeedsTrainee(mnuTraining, QStringLiteral("mnuRecords"), QStringLiteral("Re&cords"));
+    addMenuItem(mnuTraining, QStringLiteral("mnuTrainingTips"), QStringLiteral("&Tips"));
+    mnuTraining->addSeparator();
+    addNeedsTrainee(mnuTraining, QStringLiteral("mnuChangeRoutine"), QStringLiteral("C&hange routine"),
+                    QKeySequence(Qt::CTRL | Qt::Key_C));
+
+    // Utilities
+    QMenu* mnuUtilities = bar->addMenu(QStringLiteral("&Utilities"));
     mnuUtilities->setObjectName(QStringLiteral("mnuUtilities"));
-    mnuSpellCheck = mnuUtilities->addAction(QStringLiteral("&Spelling check"));
-    mnuSpellCheck->setObjectName(QStringLiteral("mnuSpellCheck"));
+    QMenu* mnuMaintenance = mnuUtilities->addMenu(QStringLiteral("&Maintenance"));
+    mnuMaintenance->setObjectName(QStringLiteral("mnuMaintenance"));
+    addMenuItem(mnuMaintenance, QStringLiteral("mnuEquipment"), QStringLiteral("E&quipment"));
+    addMenuItem(mnuMaintenance, QStringLiteral("mnuMuscles"), QStringLiteral("Define specific &muscles"));
+    addMenuItem(mnuMaintenance, QStringLiteral("mnuStartingSetsAndRepetitions"),
+                QStringLiteral("&Starting sets and reps"));
+    mnuMaintenance->addSeparator();
+    addMenuItem(mnuMaintenance, QStringLiteral("mnuWorkoutLocations"), QStringLiteral("Wor&kout locations"));
+    addMenuItem(mnuMaintenance, QStringLiteral("mnuCourses"), QStringLiteral("&Courses"));
+    mnuMaintenance->addSeparator();
+    addMenuItem(mnuMaintenance, QStringLiteral("mnuLevels"), QStringLiteral("Modify &level descriptions"));
+    addMenuItem(mnuMaintenance, QStringLiteral("mnuTips"), QStringLiteral("&Workout tips"));
+    mnuSpellCheck = addMenuItem(mnuUtilities, QStringLiteral("mnuSpellCheck"), QStringLiteral("S&pelling check"));
     mnuSpellCheck->setEnabled(false);
+    mnuUtilities->addSeparator();
+    addMenuItem(mnuUtilities, QStringLiteral("mnuSportSiteManager"), QStringLiteral("Sp&ortsite manager"));
+
+    // SportSites
+    mnuSportSites = bar->addMenu(QStringLiteral("&SportSites"));
+    mnuSportSites->setObjectName(QStringLiteral("mnuSportSites"));
+    for (int i = 0; i < 10; ++i)
+        mnuSite << addMenuItem(mnuSportSites, QStringLiteral("mnuSite%1").arg(i), QStringLiteral("Site %1").arg(i + 1));
+
+    // Format
+    mnuFormat = bar->addMenu(QStringLiteral("F&ormat"));
+    mnuFormat->setObjectName(QStringLiteral("mnuFormat"));
+    mnuFonts = addMenuItem(mnuFormat, QStringLiteral("mnuFonts"), QStringLiteral("&Fonts"));
+    mnuColors = addMenuItem(mnuFormat, QStringLiteral("mnuColors"), QStringLiteral("&Colors"));
+    QMenu* mnuAlignment = mnuFormat->addMenu(QStringLiteral("&Alignment"));
+    mnuAlignment->setObjectName(QStringLiteral("mnuAlignment"));
+    addMenuItem(mnuAlignment, QStringLiteral("mnuAlignLeft"), QStringLiteral("&Left"));
+    addMenuItem(mnuAlignment, QStringLiteral("mnuAlignCenter"), QStringLiteral("&Center"));
+    addMenuItem(mnuAlignment, QStringLiteral("mnuAlignRight"), QStringLiteral("&Right"));
+
+    // Help
+    QMenu* mnuHelp = bar->addMenu(QStringLiteral("&Help"));
+    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    addMenuItem(mnuHelp, QStringLiteral("mnuContents"), QStringLiteral("&Contents"), Qt::Key_F1,
+                [] { ShowHelpTopic(0); });
+    mnuHelp->addSeparator();
+    addMenuItem(mnuHelp, QStringLiteral("mnuAbout"), QStringLiteral("&About"));
+}
+
+void frmTrainees::PrepareViews(const std::function<void(int)>& progress)
+{
+    auto report = [&](int value) {
+        if (progress)
+            progress(value);
+    };
+    LoadTraineeList();
+    report(3);
+    DrawEmptyTree();
+    report(4);
+    fraExerciseLog->SetUpDate();
+    fraExerciseLog->SetUpLocations(Tables().locationFeature());
+    fraExerciseLog->ClearDescription();
+    SetStatusText(cboTrainee->count() <= 1 ? QStringLiteral("Click New to create a trainee")
+                                           : QStringLiteral("Select a trainee"),
+                  QString());
+    report(6);
+    mnuPrintRTFDiary->setEnabled(m_viewChosen && m_view == DiaryView);
+    report(7);
+    report(9);
+    const int view = Settings().ExerciseView;
+    mnuExerciseView_Click(view >= 0 && view <= 2 ? view : 0);
+    mnuSpellCheck->setEnabled(Settings().UseWordForSpellCheck == QLatin1String("Y") && m_view == DiaryView);
+    report(10);
+    SetupSportSiteMenus();
+    report(12);
+    const QString startPage = QStringLiteral("file://localhost/") +
+                              QDir::fromNativeSeparators(ProgramDirectory::path()).remove(QRegularExpression(QStringLiteral("^/"))) +
+                              QStringLiteral("/index.html");
+    cboURL->addItem(startPage);
+    cboURL->setCurrentIndex(cboURL->count() - 1);
+}
+
+void frmTrainees::LoadTraineeList()
+{
+    RecordSet& users = Cursor(QStringLiteral("user"));
+    QStringList names;
+    try {
+        users.requery();
+        for (; !users.eof(); users.moveNext())
+            names << users.text(QStringLiteral("LikesToBeCalled"));
+    } catch (const DbError&) {
+        // The list simply ends where the table could not be read.
+    }
+    names << kNone;
+    std::stable_sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    });
+    cboTrainee->clear();
+    cboTrainee->addItems(names);
+    cboTrainee->setCurrentIndex(cboTrainee->findText(kNone, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    cboTrainee_Click();
+}
+
+void frmTrainees::SelectTrainee(const QString& trainee)
+{
+    const int index = cboTrainee->findText(trainee.isEmpty() ? kNone : trainee,
+                                           Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index < 0)
+        return;
+    cboTrainee->setCurrentIndex(index);
+    cboTrainee_Click();
+}
+
+void frmTrainees::DrawEmptyTree()
+{
+    tvPrograms->DrawEmptyTree();
+}
+
+void frmTrainees::LoadRoutineTree()
+{
+    tvPrograms->LoadRoutineTree(m_currentTrainee);
+}
+
+void frmTrainees::cboTrainee_Click()
+{
+    BusyPointer busy;
+    const QString chosen = cboTrainee->currentText();
+    const bool none = chosen == kNone || chosen.isEmpty();
+    if (!none) {
+        if (m_view == LogView) {
+            m_currentTrainee = chosen;
+            fraExerciseLog->setTrainee(chosen);
+            LoadRoutineTree();
+            fraExerciseLog->ResetLog();
+            fraExerciseLog->setEnabled(false);
+            m_logSide->setCurrentWidget(fraExerciseLog);
+            QString routine;
+            RecordSet user(Tables().database(), QStringLiteral("SELECT * From User Where [LikesToBeCalled] = ?"),
+                           {chosen});
+            if (!user.eof() && !user.isNull(QStringLiteral("Routine")))
+                routine = user.text(QStringLiteral("Routine"));
+            SetStatusText(chosen + QStringLiteral(": ") + routine, QStringLiteral("Click on a day to view programs"));
+            mnuDetails->setEnabled(true);
+        } else if (m_view == DiaryView) {
+            m_currentTrainee = chosen;
+            fraExerciseLog->setTrainee(chosen);
+            LoadRoutineTree();
+            SetStatusText(QStringLiteral("Diary name: ") + chosen + QStringLiteral(".rtf"), QStringLiteral("Open a diary"));
+        }
+    } else {
+        if (m_view == LogView) {
+            m_currentTrainee.clear();
+            fraExerciseLog->setTrainee(QString());
+            SetStatusText(QStringLiteral("Select a trainee."), QString());
+            DrawEmptyTree();
+            fraExerciseLog->ResetLog();
+            m_logSide->setCurrentWidget(fraLogo);
+            fraExerciseLog->setEnabled(false);
+            mnuDetails->setChecked(false);
+            mnuPictures->setChecked(true);
+            mnuDetails->setEnabled(false);
+        } else if (m_view == DiaryView) {
+            m_currentTrainee.clear();
+            fraExerciseLog->setTrainee(QString());
+            SetStatusText(QStringLiteral("Select a trainee."), QStringLiteral("Open a diary"));
+        }
+    }
+}
+
+void frmTrainees::showLogOrLogo()
+{
+    m_logSide->setCurrentWidget(cboTrainee->currentText() != kNone ? static_cast<QWidget*>(fraExerciseLog)
+                                                                     : fraLogo);
+}
+
+void frmTrainees::mnuExerciseView_Click(int index)
+{
+    if (index < 0 || index > 2)
+        return;
+    const bool alreadyChecked = m_viewChosen && m_view == index;
+    if (!alreadyChecked) {
+        BusyPointer busy;
+        m_viewChosen = true;
+        m_view = static_cast<View>(index);
+        for (int i = 0; i < mnuExerciseView.size(); ++i)
+            mnuExerciseView[i]->setChecked(i == index);
+
+        const bool log = m_view == LogView;
+        const bool diary = m_view == DiaryView;
+        const bool browser = m_view == BrowserView;
+        m_views->setCurrentIndex(index);
+        if (log)
+            showLogOrLogo();
+        fraTraineeBar->setVisible(!browser);
+        mnuPictures->setVisible(!browser);
+        mnuDetails->setVisible(!browser);
+        mnuPictures->setEnabled(log);
+        mnuDetails->setEnabled(false);
+        mnuGraphics->setVisible(browser);
+        mnuSource->setVisible(browser);
+        mnuPrintRTFDiary->setEnabled(diary);
+        mnuSave->setEnabled(diary);
+        mnuSaveAs->setEnabled(diary);
+        mnuFormat->menuAction()->setVisible(diary);
+        mnuFonts->setEnabled(diary);
+        mnuColors->setEnabled(diary);
+        mnuSportSites->menuAction()->setVisible(browser);
+        if (diary) {
+            if (Settings().UseWordForSpellCheck == QLatin1String("Y"))
+                mnuSpellCheck->setEnabled(true);
+        } else {
+            mnuSpellCheck->setEnabled(false);
+        }
+
+        const QString noTrainee = cboTrainee->count() <= 1 ? QStringLiteral("Click New to create a trainee")
+                                                           : QStringLiteral("Select a trainee");
+        if (log) {
+            SetStatusText(m_currentTrainee.isEmpty() ? noTrainee : QStringLiteral("To log a workout, select a routine day"),
+                          QString());
+            setViewIcon(QStringLiteral("log.ico"));
+        } else if (diary) {
+            SetStatusText(m_currentTrainee.isEmpty() ? noTrainee
+                                                     : QStringLiteral("Diary name ") + m_currentTrainee + QStringLiteral(".rtf"),
+                          QString());
+            setViewIcon(QStringLiteral("diary.ico"));
+        } else {
+            SetStatusText(QString(), QString());
+            setViewIcon(QStringLiteral("browser.ico"));
+        }
+    }
+    applyBarSettings();
+}
+
+void frmTrainees::applyBarSettings()
+{
+    const bool toolBar = Settings().ToolBar == QLatin1String("Y");
+    tbTrainees->setVisible(toolBar && m_view == LogView);
+    tlbMain->setVisible(toolBar && m_view == DiaryView);
+    tbMain->setVisible(toolBar && m_view == BrowserView);
+    sbTrainees->setVisible(Settings().StatusBar == QLatin1String("Y"));
+    cboURL->setVisible(Settings().LocationBar == QLatin1String("Y") && m_view == BrowserView);
+    layoutTraineeList();
+}
+
+void frmTrainees::setViewIcon(const QString& file)
+{
+    const QString path = ProgramDirectory::file(file);
+    sbTrainees->setViewIcon(QFile::exists(path) ? QIcon(path).pixmap(16, 16) : QPixmap(),
+                            QFileInfo(file).completeBaseName());
+}
+
+void frmTrainees::SetupSportSiteMenus()
+{
+    for (int n = 0; n < mnuSite.size(); ++n)
+        mnuSite[n]->setText(Settings().SportSite[n]);
+}
+
+bool frmTrainees::NeedsTrainee(const QString& message)
+{
+    if (!m_currentTrainee.isEmpty())
+        return true;
+    ShowInformation(this, message);
+    return false;
+}
+
+void frmTrainees::tbTrainees_ButtonClick(const QString& tag)
+{
+    if (tag == QLatin1String("Routines") || tag == QLatin1String("Exercises")) {
+        NeedsTrainee(QStringLiteral("You need to select a trainee first."));
+    } else if (tag == QLatin1String("Calendar") || tag == QLatin1String("Measures") ||
+               tag == QLatin1String("Growth") || tag == QLatin1String("Personal best")) {
+        NeedsTrainee(QStringLiteral("You need to select a trainee"));
+    }
+    // New, Open, Delete, Programs and ShowTips need no trainee.
+}
+
+void frmTrainees::mnuDelete_Click()
+{
+    if (!NeedsTrainee(QStringLiteral("You need to select a trainee")))
+        return;
+    const QString trainee = m_currentTrainee;
+    if (!AskYesNo(this, DeleteTraineeQuestion(trainee), QStringLiteral("Delete trainee?")))
+        return;
+    {
+        BusyPointer busy;
+        try {
+            DeleteTraineeRows(Tables().database(), trainee);
+            for (const char* table : {"user", "growth", "setsAndReps"})
+                Cursor(QLatin1String(table)).requery();
+        } catch (const DbError& error) {
+            ShowError(this, QStringLiteral("An error occurred deleting ") + trainee + QStringLiteral(".\n\n") +
+                                error.text());
+            return;
+        }
+    }
+    const QString diary = DiaryFilePath(trainee);
+    if (QFile::exists(diary) &&
+        AskYesNo(this, DeleteDiaryQuestion(trainee), QStringLiteral("Delete diary?")))
+        QFile::remove(diary);
+    ShowInformation(this, trainee + QStringLiteral(" successfully deleted."));
+    const int index = cboTrainee->findText(trainee, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index >= 0)
+        cboTrainee->removeItem(index);
+    cboTrainee->setCurrentIndex(cboTrainee->findText(kNone, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    cboTrainee_Click();
+}
+
+void frmTrainees::layoutTraineeList()
+{
+    // The trainee list is 1500 twips wide, and widens with windows wider than
+    // 8000 twips to the window's width less 7000 twips.
+    const int width = this->width();
+    const int listWidth = width > twips(this, 8000) ? width - twips(this, 7000) : twips(this, 1500);
+    cboTrainee->setFixedWidth(qMax(listWidth, cboTrainee->minimumSizeHint().width()));
+}
+
+void frmTrainees::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    layoutTraineeList();
 }
 
 void frmTrainees::restoreAndRaise()

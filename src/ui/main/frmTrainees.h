@@ -1,24 +1,68 @@
 #pragma once
 
+#include <QList>
 #include <QMainWindow>
+#include <functional>
 
+class ExerciseLogPanel;
 class QAction;
+class QActionGroup;
+class QComboBox;
+class QLabel;
+class QMenu;
+class QStackedWidget;
+class QToolBar;
+class QWidget;
+class RoutineTreeView;
 class StatusBarPanels;
 
-// The trainee window: the main window that hosts the program's views, with
-// its menus, toolbar and eight-panel status bar.
+// The trainee window: the main window with its three views (Log, Diary,
+// Browser), the trainee list, the routine tree and the exercise log panel, the
+// menus, the toolbars and the eight-panel status bar.
 class frmTrainees : public QMainWindow
 {
     Q_OBJECT
 public:
+    enum View { LogView = 0, DiaryView = 1, BrowserView = 2 };
+
     explicit frmTrainees(QWidget* parent = nullptr);
+    ~frmTrainees() override;
+
+    // Fills the lists, the tree and the menus once the database is open, and
+    // shows the view of the ExerciseView setting. `progress` receives the
+    // start-up progress values.
+    void PrepareViews(const std::function<void(int)>& progress = {});
+
+    // The trainee chosen in the trainee list; empty for "(none)".
+    QString currentTrainee() const { return m_currentTrainee; }
+    // Refills the trainee list from the user table and selects "(none)".
+    void LoadTraineeList();
+    // Makes `trainee` the current trainee through the trainee list.
+    void SelectTrainee(const QString& trainee);
+    // Rebuilds the routine tree for the current trainee.
+    void LoadRoutineTree();
+    void DrawEmptyTree();
+    void SetupSportSiteMenus();
+
+    // The view switch of the View menu (0 log, 1 diary, 2 browser).
+    void mnuExerciseView_Click(int index);
+    View currentView() const { return m_view; }
+
+    // A menu item or toolbar button that needs a current trainee: shows
+    // `message` and answers false when there is none.
+    bool NeedsTrainee(const QString& message);
+    // The Log toolbar's buttons, by tag ("New", "Open", "Delete", ...).
+    void tbTrainees_ButtonClick(const QString& tag);
+    // Edit > Delete: deletes the current trainee with their rows.
+    void mnuDelete_Click();
 
     StatusBarPanels* statusPanels() const { return sbTrainees; }
+    ExerciseLogPanel* logPanel() const { return fraExerciseLog; }
+    RoutineTreeView* routineTree() const { return tvPrograms; }
 
     // Brings the window back from the task bar and to the front (a second
     // copy of the program asks for this before it ends).
     void restoreAndRaise();
-
     // Ends the program without the quit question (File > Exit already asked).
     void closeByCode();
 
@@ -28,15 +72,71 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    QWidget* createLogPage();
+    QWidget* createDiaryPage();
+    QWidget* createBrowserPage();
     void createMenus();
+    void createToolbars();
+    QAction* addMenuItem(QMenu* menu, const QString& name, const QString& caption,
+                         const QKeySequence& shortcut = {}, std::function<void()> action = {});
+    QAction* addNeedsTrainee(QMenu* menu, const QString& name, const QString& caption,
+                             const QKeySequence& shortcut = {},
+                             const QString& message = QStringLiteral("You need to select a trainee"));
+    void cboTrainee_Click();
+    void applyBarSettings();
+    void showLogOrLogo();
+    void setViewIcon(const QString& file);
+    void layoutTraineeList();
     void mnuExit_Click();
     void shutDown();
 
-    StatusBarPanels* sbTrainees;
-    QAction* mnuExit = nullptr;
+    // Controls shared by the views.
+    QLabel* lblTrainee = nullptr;
+    QComboBox* cboTrainee = nullptr;
+    QWidget* fraTraineeBar = nullptr;
+    QStackedWidget* m_views = nullptr;
+    StatusBarPanels* sbTrainees = nullptr;
+
+    // Log view.
+    RoutineTreeView* tvPrograms = nullptr;
+    QStackedWidget* m_logSide = nullptr;
+    QWidget* fraLogo = nullptr;
+    ExerciseLogPanel* fraExerciseLog = nullptr;
+    QToolBar* tbTrainees = nullptr;
+
+    // Diary and browser views.
+    QToolBar* tlbMain = nullptr;
+    QToolBar* tbMain = nullptr;
+    QComboBox* cboURL = nullptr;
+
+    // Menus.
+    QList<QAction*> mnuExerciseView;
+    QList<QAction*> mnuSite;
+    QMenu* mnuSportSites = nullptr;
+    QMenu* mnuFormat = nullptr;
+    QAction* mnuNew = nullptr;
+    QAction* mnuSave = nullptr;
+    QAction* mnuSaveAs = nullptr;
+    QAction* mnuPrintRTFDiary = nullptr;
+    QAction* mnuPictures = nullptr;
+    QAction* mnuDetails = nullptr;
+    QAction* mnuGraphics = nullptr;
+    QAction* mnuSource = nullptr;
+    QAction* mnuFonts = nullptr;
+    QAction* mnuColors = nullptr;
     QAction* mnuSpellCheck = nullptr;
+    QAction* mnuExit = nullptr;
+
+    View m_view = LogView;
+    bool m_viewChosen = false;
+    QString m_currentTrainee;
     bool m_closingByCode = false;
     bool m_shutDown = false;
 };
+
+// The main window's current trainee, for the windows opened from it; empty
+// when no trainee is chosen or no main window exists.
+QString CurrentTrainee();
