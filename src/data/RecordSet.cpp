@@ -1,8 +1,9 @@
 #include "data/RecordSet.h"
 
+#include "data/Numeric.h"
+
 #include <QDate>
 #include <QDateTime>
-#include <QLocale>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSqlQuery>
@@ -137,26 +138,6 @@ bool isIntegral(const QVariant& v)
 bool isFloating(const QVariant& v)
 {
     return v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float;
-}
-
-// A number as a person types it: optional surrounding blanks, an optional sign,
-// digits with an optional decimal part (a point or the locale's decimal
-// separator). Nothing else, and the empty text is not a number.
-bool parseNumeric(const QString& text, double* result)
-{
-    static const QRegularExpression re(
-        QStringLiteral("^\\s*[+-]?(?:[0-9]+(?:\\.[0-9]*)?|\\.[0-9]+)\\s*$"));
-    QString s = text;
-    const QString point = QLocale().decimalPoint();
-    if (point != QLatin1String("."))
-        s.replace(point, QStringLiteral("."));
-    if (!re.match(s).hasMatch())
-        return false;
-    bool ok = false;
-    const double d = QLocale::c().toDouble(s.trimmed(), &ok);
-    if (ok && result)
-        *result = d;
-    return ok;
 }
 
 QString numberText(double d)
@@ -594,7 +575,7 @@ double RecordSet::number(const QString& field) const
     if (isIntegral(v) || isFloating(v))
         return v.toDouble();
     double d = 0;
-    if (v.typeId() == QMetaType::QString && parseNumeric(v.toString(), &d))
+    if (v.typeId() == QMetaType::QString && ParseNumeric(v.toString(), &d))
         return d;
     throw DbError(DbErrorCode::TypeConversion, field);
 }
@@ -690,7 +671,7 @@ QVariant RecordSet::checkedValue(const FieldDef& def, const QVariant& value) con
             d = value.toDouble();
         } else if (value.typeId() == QMetaType::QString ||
                    value.typeId() == QMetaType::QByteArray) {
-            if (!parseNumeric(value.toString(), &d))
+            if (!ParseNumeric(value.toString(), &d))
                 throw DbError(DbErrorCode::TypeConversion, name);
         } else {
             throw DbError(DbErrorCode::TypeConversion, name);
@@ -734,7 +715,7 @@ QVariant RecordSet::checkedValue(const FieldDef& def, const QVariant& value) con
         if (value.typeId() == QMetaType::QString) {
             const QString s = value.toString().trimmed();
             double d = 0;
-            if (parseNumeric(s, &d))
+            if (ParseNumeric(s, &d))
                 return d != 0 ? 1 : 0;
             if (s.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 ||
                 s.compare(QLatin1String("yes"), Qt::CaseInsensitive) == 0)

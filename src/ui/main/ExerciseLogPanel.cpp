@@ -1,0 +1,753 @@
+#include "ui/main/ExerciseLogPanel.h"
+
+#include "app/Clock.h"
+#include "app/Hourglass.h"
+#include "app/Prompt.h"
+#include "app/Settings.h"
+#include "app/StatusBar.h"
+#include "data/DbError.h"
+#include "data/RecordSet.h"
+#include "data/SharedTables.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+const QString kCaption = QStringLiteral("Update exercise log");
+const QString kWorkout2 = QStringLiteral("Specific workout details");
+const QString kEnterValues = QStringLiteral("Enter values, press Apply to save.");
+const QString kNone = QStringLiteral("(none)");
+
+// The texts of the reset state.
+const QString kZero = QStringLiteral("0");
+const QString kDefaultDuration = QStringLiteral("60");
+
+} // namespace
+
+// --- SpinButton -------------------------------------------------------------------
+
+SpinButton::SpinButton(const QString& subject, QWidget* parent) : QWidget(parent)
+{
+    setFocusPolicy(Qt::TabFocus);
+    setAccessibleName(subject + QStringLiteral(" spin button"));
+    setAccessibleDescription(QStringLiteral("Up arrow adds 1 to ") + subject +
+                             QStringLiteral(", Down arrow subtracts 1"));
+    setToolTip(QStringLiteral("Change ") + subject);
+
+    m_up = new QToolButton(this);
+    m_up->setObjectName(QStringLiteral("up"));
+    m_up->setArrowType(Qt::UpArrow);
+    m_up->setText(QStringLiteral("Up"));
+    m_up->setAccessibleName(QStringLiteral("Increase ") + subject);
+    m_up->setToolTip(QStringLiteral("Add 1 to ") + subject);
+    m_down = new QToolButton(this);
+    m_down->setObjectName(QStringLiteral("down"));
+    m_down->setArrowType(Qt::DownArrow);
+    m_down->setText(QStringLiteral("Down"));
+    m_down->setAccessibleName(QStringLiteral("Decrease ") + subject);
+    m_down->setToolTip(QStringLiteral("Subtract 1 from ") + subject);
+    for (QToolButton* arrow : {m_up, m_down}) {
+        // A click on an arrow leaves the focus in the box, as a spin button does.
+        arrow->setFocusPolicy(Qt::NoFocus);
+        arrow->setAutoRepeat(true);
+        arrow->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        arrow->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        arrow->setMinimumSize(8, 6);
+    }
+    connect(m_up, &QToolButton::clicked, this, &SpinButton::up);
+    connect(m_down, &QToolButton::clicked, this, &SpinButton::down);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(1, 1, 1, 1); // room for the focus frame
+    layout->setSpacing(0);
+    layout->addWidget(m_up);
+    layout->addWidget(m_down);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+QSize SpinButton::sizeHint() const
+{
+    const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    return {std::max(extent, 14) + 4, fontMetrics().height() + 10};
+}
+
+void SpinButton::up()
+{
+    if (isEnabled())
+        emit spinUp();
+}
+
+void SpinButton::down()
+{
+    if (isEnabled())
+        emit spinDown();
+}
+
+void SpinButton::paintEvent(QPaintEvent*)
+{
+    // The focus frame round the arrows, when the keyboard works the control.
+    if (!hasFocus())
+        return;
+    QStylePainter painter(this);
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
+}
+
+void SpinButton::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_PageUp:
+    case Qt::Key_Plus:
+        up();
+        return;
+    case Qt::Key_Down:
+    case Qt::Key_PageDown:
+    case Qt::Key_Minus:
+        down();
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+// --- ExerciseLogPanel ---------------------------------------------------------------
+
+ExerciseLogPanel::ExerciseLogPanel(QWidget* parent) : QGroupBox(kCaption, parent)
+{
+    setObjectName(QStringLiteral("fraExerciseLog"));
+    buildControls();
+    buildLayout();
+
+    // Without SetUpLocations(true) there is no location and course feature.
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{cboWorkoutLocation, txtDuration, SpinButton6, cboCourse})
+        w->setEnabled(false);
+    m_locationFeature = false;
+
+    ResetLog();
+    setEnabled(false);
+    hide();
+}
+
+QLabel* ExerciseLogPanel::makeLabel(const QString& name, const QString& caption, QWidget* buddy)
+{
+    auto* label = new QLabel(caption, this);
+    label->setObjectName(name);
+    if (buddy)
+        label->setBuddy(buddy);
+    return label;
+}
+
+QLineEdit* ExerciseLogPanel::makeNumberBox(const QString& name, const QString& accessibleName)
+{
+    auto* box = new QLineEdit(this);
+    box->setObjectName(name);
+    box->setAccessibleName(accessibleName);
+    box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    box->setFixedWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 16);
+    box->installEventFilter(this);
+    return box;
+}
+
+SpinButton* ExerciseLogPanel::makeSpinButton(const QString& name, const QString& subject)
+{
+    auto* spinner = new SpinButton(subject, this);
+    spinner->setObjectName(name);
+    return spinner;
+}
+
+QComboBox* ExerciseLogPanel::makeListBox(const QString& name, const QString& accessibleName)
+{
+    auto* list = new QComboBox(this);
+    list->setObjectName(name);
+    list->setAccessibleName(accessibleName);
+    list->setEditable(true);
+    list->setInsertPolicy(QComboBox::NoInsert); // a typed name is saved, not added to the list
+    list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    list->setMinimumContentsLength(12);
+    return list;
+}
+
+void ExerciseLogPanel::buildControls()
+{
+    QFont bold = font();
+    bold.setBold(true);
+
+    // Created in the order of the tab chain: top to bottom, Save last.
+    cboDate = new QComboBox(this);
+    cboDate->setObjectName(QStringLiteral("cboDate"));
+    cboDate->setAccessibleName(QStringLiteral("Date"));
+    cboDate->setEditable(false);
+    cboDate->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    cboWorkoutLocation =
+        makeListBox(QStringLiteral("cboWorkoutLocation"), QStringLiteral("Location"));
+    txtDuration =
+        makeNumberBox(QStringLiteral("txtDuration"), QStringLiteral("Duration in minutes"));
+    SpinButton6 = makeSpinButton(QStringLiteral("SpinButton6"), QStringLiteral("Duration"));
+
+    txtSets = makeNumberBox(QStringLiteral("txtSets"), QStringLiteral("Sets"));
+    SpinButton1 = makeSpinButton(QStringLiteral("SpinButton1"), QStringLiteral("Sets"));
+    txtReps = makeNumberBox(QStringLiteral("txtReps"), QStringLiteral("Repetitions"));
+    SpinButton2 = makeSpinButton(QStringLiteral("SpinButton2"), QStringLiteral("Repetitions"));
+    txtWeight = makeNumberBox(QStringLiteral("txtWeight"), QStringLiteral("Weight"));
+    SpinButton3 = makeSpinButton(QStringLiteral("SpinButton3"), QStringLiteral("Weight"));
+    txtTime = makeNumberBox(QStringLiteral("txtTime"), QStringLiteral("Time in minutes"));
+    SpinButton4 = makeSpinButton(QStringLiteral("SpinButton4"), QStringLiteral("Time"));
+    txtDistance = makeNumberBox(QStringLiteral("txtDistance"), QStringLiteral("Distance"));
+    SpinButton5 = makeSpinButton(QStringLiteral("SpinButton5"), QStringLiteral("Distance"));
+    cboCourse = makeListBox(QStringLiteral("cboCourse"), QStringLiteral("Course"));
+
+    txtDescription = new QPlainTextEdit(this);
+    txtDescription->setObjectName(QStringLiteral("txtDescription"));
+    txtDescription->setAccessibleName(QStringLiteral("Description"));
+    txtDescription->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtDescription->setTabChangesFocus(true);
+    txtDescription->installEventFilter(this);
+    {
+        const QFontMetrics fm(txtDescription->font());
+        const int frame = 2 * txtDescription->frameWidth();
+        txtDescription->setFixedHeight(fm.lineSpacing() * 5 + frame +
+                                       2 * int(txtDescription->document()->documentMargin()));
+    }
+
+    cmdApply = new QPushButton(QStringLiteral("&Save "), this);
+    cmdApply->setObjectName(QStringLiteral("cmdApply"));
+    cmdApply->setDefault(true);
+    cmdApply->setEnabled(false);
+
+    lblWorkout1 = makeLabel(QStringLiteral("lblWorkout1"),
+                            QStringLiteral("General workout information"), nullptr);
+    lblWorkout1->setFont(bold);
+    lblDate = makeLabel(QStringLiteral("lblDate"), QStringLiteral("Date"), cboDate);
+    lblLocation =
+        makeLabel(QStringLiteral("lblLocation"), QStringLiteral("Location"), cboWorkoutLocation);
+    lblDuration =
+        makeLabel(QStringLiteral("lblDuration"), QStringLiteral("Duration (min.)"), txtDuration);
+    fraExerciseLogBar = new QFrame(this);
+    fraExerciseLogBar->setObjectName(QStringLiteral("fraExerciseLogBar"));
+    fraExerciseLogBar->setFrameShape(QFrame::HLine);
+    fraExerciseLogBar->setFrameShadow(QFrame::Sunken);
+    lblWorkout2 = makeLabel(QStringLiteral("lblWorkout2"), kWorkout2, nullptr);
+    lblWorkout2->setFont(bold);
+    lblWorkout2->setAccessibleName(kWorkout2);
+    lblSets = makeLabel(QStringLiteral("lblSets"), QStringLiteral("Sets"), txtSets);
+    lblReps = makeLabel(QStringLiteral("lblReps"), QStringLiteral("Repetitions"), txtReps);
+    lblWeight = makeLabel(QStringLiteral("lblWeight"), QStringLiteral("Weight"), txtWeight);
+    lblTime = makeLabel(QStringLiteral("lblTime"), QStringLiteral("Time (min.)"), txtTime);
+    lblDistance = makeLabel(QStringLiteral("lblDistance"), QStringLiteral("Distance"), txtDistance);
+    lblCourse = makeLabel(QStringLiteral("lblCourse"), QStringLiteral("Course"), cboCourse);
+    lblDescription =
+        makeLabel(QStringLiteral("lblDescription"), QStringLiteral("Description"), txtDescription);
+
+    lblMostRecentLog = new QLabel(this);
+    lblMostRecentLog->setObjectName(QStringLiteral("lblMostRecentLog"));
+    lblMostRecentLog->setWordWrap(true);
+    lblMostRecentLog->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblMostRecentLog->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Light yellow (&H00C0FFFF&) with a border; dark text so it reads in any theme.
+    lblMostRecentLog->setStyleSheet(
+        QStringLiteral("QLabel#lblMostRecentLog { background-color: #FFFFC0; color: #000000;"
+                       " border: 1px solid #808080; padding: 3px; }"
+                       "QLabel#lblMostRecentLog:disabled { color: #606060; }"));
+
+    // Change handlers.
+    for (QLineEdit* box : {txtSets, txtReps, txtWeight, txtTime, txtDistance})
+        connect(box, &QLineEdit::textChanged, this, &ExerciseLogPanel::numberBox_Change);
+    connect(txtDescription, &QPlainTextEdit::textChanged, this,
+            &ExerciseLogPanel::numberBox_Change);
+    connect(txtDuration, &QLineEdit::textChanged, this, &ExerciseLogPanel::otherBox_Change);
+    connect(cboWorkoutLocation, &QComboBox::currentTextChanged, this,
+            &ExerciseLogPanel::otherBox_Change);
+    connect(cboCourse, &QComboBox::currentTextChanged, this, &ExerciseLogPanel::otherBox_Change);
+
+    // Enter in a number box is a click on the default button, Save.
+    for (QLineEdit* box : {txtDuration, txtSets, txtReps, txtWeight, txtTime, txtDistance}) {
+        connect(box, &QLineEdit::returnPressed, this, [this] {
+            if (cmdApply->isEnabled() && isEnabled())
+                cmdApply->click();
+        });
+    }
+
+    // Spin buttons.
+    const struct
+    {
+        SpinButton* spinner;
+        QLineEdit* box;
+        LogField field;
+    } spinners[] = {{SpinButton1, txtSets, LogField::Sets},
+                    {SpinButton2, txtReps, LogField::Reps},
+                    {SpinButton3, txtWeight, LogField::Weight},
+                    {SpinButton4, txtTime, LogField::Time},
+                    {SpinButton5, txtDistance, LogField::Distance},
+                    {SpinButton6, txtDuration, LogField::Duration}};
+    for (const auto& s : spinners) {
+        QLineEdit* box = s.box;
+        const LogField field = s.field;
+        connect(s.spinner, &SpinButton::spinUp, this,
+                [this, box, field] { spin(box, field, true); });
+        connect(s.spinner, &SpinButton::spinDown, this,
+                [this, box, field] { spin(box, field, false); });
+    }
+
+    connect(cmdApply, &QPushButton::clicked, this, [this] { Save(); });
+}
+
+void ExerciseLogPanel::buildLayout()
+{
+    // Columns: 0 the headings' indent, 1 the labels, 2 the boxes, 3 the spin
+    // buttons, 4 the most-recent label and Save, 5 what the panel has to spare.
+    auto* grid = new QGridLayout(this);
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(6);
+    const int indent = fontMetrics().averageCharWidth();
+    grid->setColumnMinimumWidth(0, indent);
+    grid->setColumnMinimumWidth(4, fontMetrics().averageCharWidth() * 26);
+    grid->setColumnStretch(5, 1);
+
+    const int boxHeight = txtSets->sizeHint().height();
+    for (SpinButton* s :
+         {SpinButton1, SpinButton2, SpinButton3, SpinButton4, SpinButton5, SpinButton6})
+        s->setFixedHeight(boxHeight);
+
+    const auto labelAlign = Qt::AlignLeft | Qt::AlignVCenter;
+    int row = 0;
+    grid->addWidget(lblWorkout1, row++, 0, 1, 5);
+    grid->addWidget(lblDate, row, 1, labelAlign);
+    grid->addWidget(cboDate, row++, 2, 1, 3);
+    grid->addWidget(lblLocation, row, 1, labelAlign);
+    grid->addWidget(cboWorkoutLocation, row++, 2, 1, 3);
+    grid->addWidget(lblDuration, row, 1, labelAlign);
+    grid->addWidget(txtDuration, row, 2);
+    grid->addWidget(SpinButton6, row++, 3);
+    grid->addWidget(fraExerciseLogBar, row++, 0, 1, 6);
+
+    // The heading names the exercise, so it may be long: it wraps rather than
+    // widening the label column, and Save stays at the right of it.
+    auto* heading = new QHBoxLayout;
+    heading->setSpacing(12);
+    lblWorkout2->setWordWrap(true);
+    lblWorkout2->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    heading->addWidget(lblWorkout2, 1);
+    heading->addWidget(cmdApply, 0, Qt::AlignRight | Qt::AlignVCenter);
+    grid->addLayout(heading, row++, 0, 1, 5);
+
+    const int firstDetail = row;
+    const struct
+    {
+        QLabel* label;
+        QLineEdit* box;
+        SpinButton* spinner;
+    } numbers[] = {{lblSets, txtSets, SpinButton1},
+                   {lblReps, txtReps, SpinButton2},
+                   {lblWeight, txtWeight, SpinButton3},
+                   {lblTime, txtTime, SpinButton4},
+                   {lblDistance, txtDistance, SpinButton5}};
+    for (const auto& n : numbers) {
+        grid->addWidget(n.label, row, 1, labelAlign);
+        grid->addWidget(n.box, row, 2);
+        grid->addWidget(n.spinner, row++, 3);
+    }
+    // Beside the sets, repetitions and weight boxes.
+    grid->addWidget(lblMostRecentLog, firstDetail, 4, 3, 1);
+
+    grid->addWidget(lblCourse, row, 1, labelAlign);
+    grid->addWidget(cboCourse, row++, 2, 1, 3);
+    grid->addWidget(lblDescription, row, 1, Qt::AlignLeft | Qt::AlignTop);
+    grid->addWidget(txtDescription, row++, 2, 1, 3);
+    grid->setRowStretch(row, 1);
+
+    // The Save button at least the size of the design (1080 x 435 twips).
+    cmdApply->setMinimumWidth(
+        std::max(cmdApply->sizeHint().width(), fontMetrics().averageCharWidth() * 12));
+}
+
+QWidget* ExerciseLogPanel::box(LogField field) const
+{
+    switch (field) {
+    case LogField::Date:
+        return cboDate;
+    case LogField::Location:
+        return cboWorkoutLocation;
+    case LogField::Duration:
+        return txtDuration;
+    case LogField::Sets:
+        return txtSets;
+    case LogField::Reps:
+        return txtReps;
+    case LogField::Weight:
+        return txtWeight;
+    case LogField::Time:
+        return txtTime;
+    case LogField::Distance:
+        return txtDistance;
+    case LogField::Course:
+        return cboCourse;
+    case LogField::Description:
+        return txtDescription;
+    case LogField::None:
+        break;
+    }
+    return nullptr;
+}
+
+// --- Lists --------------------------------------------------------------------------
+
+void ExerciseLogPanel::SetUpDate()
+{
+    cboDate->clear();
+    cboDate->addItems(LogDateEntries(Clock::today()));
+    cboDate->setCurrentIndex(0);
+}
+
+void ExerciseLogPanel::SetUpLocations(bool locationFeature)
+{
+    m_locationFeature = locationFeature;
+    if (!locationFeature) {
+        for (QWidget* w : std::initializer_list<QWidget*>{cboWorkoutLocation, txtDuration,
+                                                          SpinButton6, cboCourse})
+            w->setEnabled(false);
+        return;
+    }
+    BusyPointer busy;
+    txtDuration->setEnabled(true);
+    SpinButton6->setEnabled(true);
+    cboWorkoutLocation->setEnabled(true);
+    fillList(cboWorkoutLocation, QStringLiteral("Locations"), QStringLiteral("Location"),
+             Settings().DefaultLocation, QStringLiteral("locations"));
+    cboCourse->setEnabled(true);
+    fillList(cboCourse, QStringLiteral("Courses"), QStringLiteral("Course"),
+             Settings().DefaultCourse, QStringLiteral("courses"));
+}
+
+void ExerciseLogPanel::fillList(QComboBox* list, const QString& table, const QString& field,
+                                const QString& setting, const QString& what)
+{
+    ++m_quiet; // filling the lists is no change of the entry
+    list->clear();
+    QStringList names;
+    try {
+        RecordSet& cursor = Cursor(table);
+        cursor.requery();
+        if (cursor.recordCount() > 0) {
+            cursor.moveFirst();
+            while (!cursor.eof()) {
+                names << cursor.value(field).toString();
+                cursor.moveNext();
+            }
+        }
+    } catch (const DbError&) {
+        ShowError(window(),
+                  QStringLiteral("An error occurred loading the ") + what + QStringLiteral("."));
+    }
+    // The list is sorted without regard to case; "(none)" stays first.
+    std::stable_sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+    });
+    list->addItem(kNone);
+    list->addItems(names);
+    list->setCurrentIndex(0);
+    for (int i = 0; i < list->count(); ++i) {
+        if (list->itemText(i) == setting) {
+            list->setCurrentIndex(i);
+            break;
+        }
+    }
+    --m_quiet;
+}
+
+// --- Labels and state ---------------------------------------------------------------
+
+void ExerciseLogPanel::DisableLogLabels()
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             lblWorkout1, lblDate, lblLocation, lblDuration, lblWorkout2, lblSets, lblReps,
+             lblWeight, lblTime, lblDistance, lblCourse, lblDescription, cmdApply})
+        w->setEnabled(false);
+}
+
+void ExerciseLogPanel::EnableBaseLogLabels()
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{lblWorkout1, lblDate, lblLocation,
+                                                      lblDuration, lblWorkout2, lblDescription})
+        w->setEnabled(true);
+}
+
+void ExerciseLogPanel::ResetLog()
+{
+    ++m_quiet;
+    setMostRecent(NoSetsLoggedText());
+    DisableLogLabels();
+    for (QLineEdit* box : {txtSets, txtReps, txtWeight, txtTime, txtDistance})
+        box->setText(kZero);
+    txtDuration->setText(kDefaultDuration);
+    setDescription(QString());
+    setTitle(kCaption);
+    cmdApply->setEnabled(false);
+    --m_quiet;
+}
+
+void ExerciseLogPanel::setTrainee(const QString& trainee)
+{
+    m_trainee = trainee;
+}
+
+void ExerciseLogPanel::DisableForNonExercise()
+{
+    setEnabled(false);
+    setTitle(kCaption);
+}
+
+void ExerciseLogPanel::ClearDescription()
+{
+    ++m_quiet;
+    setDescription(QString());
+    --m_quiet;
+}
+
+void ExerciseLogPanel::setMostRecent(const QString& text)
+{
+    lblMostRecentLog->setText(text);
+    lblMostRecentLog->setAccessibleName(text);
+}
+
+void ExerciseLogPanel::setWorkout2(const QString& text)
+{
+    lblWorkout2->setText(text);
+    lblWorkout2->setAccessibleName(text);
+}
+
+void ExerciseLogPanel::setBoxText(QLineEdit* box, const QString& text)
+{
+    if (box->text() != text)
+        box->setText(text); // the Change handler runs only for a real change
+}
+
+void ExerciseLogPanel::setDescription(const QString& text)
+{
+    if (txtDescription->toPlainText() != text)
+        txtDescription->setPlainText(text);
+}
+
+// --- Loading an exercise ------------------------------------------------------------
+
+void ExerciseLogPanel::LoadExercise(const QString& exercise, const QString& program,
+                                    const QString& muscleGroup)
+{
+    BusyPointer busy;
+    EnableBaseLogLabels();
+    m_exercise = exercise;
+
+    try {
+        // The empty name is Null, which matches no row (QuoteSqlText's rule).
+        const auto bound = [](const QString& s) { return s.isEmpty() ? QVariant() : QVariant(s); };
+        RecordSet latest(Tables().database(),
+                         QStringLiteral("SELECT * From SetsAndReps Where [LikesToBeCalled] = ? "
+                                        "AND [ExerciseNickName] = ?"),
+                         {bound(m_trainee), bound(exercise)});
+        if (latest.recordCount() > 0) {
+            latest.moveLast(); // the entry added last, in table order
+            const QVariant date = latest.value(QStringLiteral("Date"));
+            QDate day;
+            if (date.typeId() == QMetaType::QDate)
+                day = date.toDate();
+            else if (date.typeId() == QMetaType::QDateTime)
+                day = date.toDateTime().date();
+            setMostRecent(MostRecentLogText(exercise, day));
+            SetStatusText(QStringLiteral("same"), kEnterValues);
+            const struct
+            {
+                const char* field;
+                QLineEdit* box;
+            } copies[] = {{"Sets", txtSets},
+                          {"Reps", txtReps},
+                          {"Weight", txtWeight},
+                          {"Time", txtTime},
+                          {"Distance", txtDistance}};
+            for (const auto& c : copies) {
+                const QString field = QString::fromLatin1(c.field);
+                if (!latest.isNull(field)) // an empty field leaves its box as it was
+                    setBoxText(c.box, latest.text(field));
+            }
+            if (!latest.isNull(QStringLiteral("Description")))
+                setDescription(latest.text(QStringLiteral("Description")));
+        } else {
+            setMostRecent(NoSetsLoggedText());
+            for (QLineEdit* box : {txtSets, txtReps, txtWeight, txtTime, txtDistance})
+                setBoxText(box, kZero);
+            setDescription(QString());
+        }
+        setWorkout2(kWorkout2);
+        latest.close();
+    } catch (const DbError& error) {
+        ShowError(window(),
+                  QStringLiteral("An error occurred loading the exercise log. ") + error.text());
+    }
+
+    m_muscleGroup = muscleGroup;
+    applyKind(IsCardioGroup(muscleGroup));
+    setEnabled(true);
+    setWorkout2(QStringLiteral("Specific workout details for...") + exercise);
+    setTitle(kCaption + QStringLiteral(" for ") + program);
+}
+
+void ExerciseLogPanel::applyKind(bool cardio)
+{
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{txtSets, lblSets, txtReps, lblReps, txtWeight, lblWeight,
+                                         SpinButton1, SpinButton2, SpinButton3})
+        w->setEnabled(!cardio);
+    for (QWidget* w : std::initializer_list<QWidget*>{lblCourse, SpinButton4, SpinButton5, txtTime,
+                                                      lblTime, txtDistance, lblDistance})
+        w->setEnabled(cardio);
+    // The course box belongs to the location and course feature too.
+    cboCourse->setEnabled(cardio && m_locationFeature);
+}
+
+// --- Handlers -------------------------------------------------------------------------
+
+void ExerciseLogPanel::numberBox_Change()
+{
+    if (m_quiet > 0)
+        return;
+    cmdApply->setEnabled(true);
+    SetStatusText(QStringLiteral("same"), kEnterValues);
+}
+
+void ExerciseLogPanel::otherBox_Change()
+{
+    if (m_quiet > 0)
+        return;
+    cmdApply->setEnabled(true);
+}
+
+bool ExerciseLogPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        // GotFocus: select the whole text (after the click that gave the focus).
+        if (auto* line = qobject_cast<QLineEdit*>(watched))
+            QMetaObject::invokeMethod(line, &QLineEdit::selectAll, Qt::QueuedConnection);
+        else if (auto* text = qobject_cast<QPlainTextEdit*>(watched))
+            QMetaObject::invokeMethod(text, &QPlainTextEdit::selectAll, Qt::QueuedConnection);
+    } else if (event->type() == QEvent::KeyPress) {
+        // Up and Down in a number box work its spin button.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() == Qt::NoModifier &&
+            (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)) {
+            const struct
+            {
+                QLineEdit* box;
+                SpinButton* spinner;
+            } pairs[] = {{txtSets, SpinButton1},     {txtReps, SpinButton2},
+                         {txtWeight, SpinButton3},   {txtTime, SpinButton4},
+                         {txtDistance, SpinButton5}, {txtDuration, SpinButton6}};
+            for (const auto& p : pairs) {
+                if (watched == p.box && p.spinner->isEnabled()) {
+                    if (key->key() == Qt::Key_Up)
+                        p.spinner->up();
+                    else
+                        p.spinner->down();
+                    return true;
+                }
+            }
+        }
+    }
+    return QGroupBox::eventFilter(watched, event);
+}
+
+void ExerciseLogPanel::spin(QLineEdit* box, LogField field, bool up)
+{
+    if (up) {
+        box->setText(SpinUp(box->text()));
+        return;
+    }
+    const SpinDownResult result = SpinDown(box->text(), field);
+    if (result.refused) {
+        showMessage(result.message);
+        if (result.resetRepsAndWeight) {
+            txtReps->setText(kZero);
+            txtWeight->setText(kZero);
+        }
+        return;
+    }
+    box->setText(result.newText);
+}
+
+void ExerciseLogPanel::showMessage(const QString& text)
+{
+    // OK button, the program's title (no title of its own).
+    Prompt::current().show(window(), {text, AppTitle(), Prompt::Buttons::Ok, Prompt::Icon::None});
+}
+
+void ExerciseLogPanel::focusBox(LogField field)
+{
+    if (QWidget* w = box(field))
+        w->setFocus(Qt::OtherFocusReason);
+}
+
+// --- Save ---------------------------------------------------------------------------
+
+bool ExerciseLogPanel::Save()
+{
+    BusyPointer busy;
+
+    LogSaveInput input;
+    input.trainee = m_trainee;
+    input.dateEntry = cboDate->currentText();
+    input.exercise = m_exercise;
+    input.muscleGroup = m_muscleGroup;
+    input.locationFeature = m_locationFeature;
+    input.sets = txtSets->text();
+    input.reps = txtReps->text();
+    input.weight = txtWeight->text();
+    input.time = txtTime->text();
+    input.distance = txtDistance->text();
+    input.duration = txtDuration->text();
+    input.location = cboWorkoutLocation->currentText();
+    input.course = cboCourse->currentText();
+    input.description = txtDescription->toPlainText();
+
+    const LogSaveResult result = ValidateLogSave(input);
+    if (!result.ok) {
+        if (result.errorNumber != 0)
+            ShowError(window(), result.message);
+        else
+            showMessage(result.message);
+        focusBox(result.focus);
+        return false;
+    }
+
+    RecordSet* rows = nullptr;
+    try {
+        rows = &Cursor(QStringLiteral("setsAndReps"));
+        rows->addNew();
+        for (const auto& [field, value] : result.fields)
+            rows->setValue(field, value);
+        rows->update();
+    } catch (const DbError& error) {
+        if (rows)
+            rows->cancelUpdate(); // nothing is written
+        ShowError(window(), SaveErrorText(error.number()));
+        return false;
+    }
+
+    cmdApply->setEnabled(false);
+    SetStatusText(QStringLiteral("same"), QStringLiteral("Enter another exercise set."));
+    return true;
+}

@@ -1,0 +1,169 @@
+#pragma once
+
+#include "ui/main/LogEntry.h"
+
+#include <QGroupBox>
+#include <QString>
+#include <QWidget>
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QToolButton;
+
+// The up/down control beside a number box (SpinButton1 .. SpinButton6). It is
+// not a QSpinBox: the box beside it stays a text box that takes any text. The
+// two arrows are tool buttons; the control itself takes the keyboard focus and
+// answers the Up, Down, Page Up and Page Down keys.
+class SpinButton : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // `subject` names the box for screen readers ("Sets").
+    SpinButton(const QString& subject, QWidget* parent = nullptr);
+
+    QToolButton* upButton() const { return m_up; }
+    QToolButton* downButton() const { return m_down; }
+    QSize sizeHint() const override;
+
+public slots:
+    // As a click on the up / down arrow.
+    void up();
+    void down();
+
+signals:
+    void spinUp();
+    void spinDown();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QToolButton* m_up;
+    QToolButton* m_down;
+};
+
+// The exercise log panel fraExerciseLog ("Update exercise log") of the main
+// window's Log view: one workout entry for the current trainee and
+// the exercise chosen in the routine tree, saved as a new setsAndReps row.
+// Disabled and hidden at construction; the main window shows it once a trainee
+// is chosen. The rules live in LogEntry.h; this class reads and writes the
+// controls.
+class ExerciseLogPanel : public QGroupBox
+{
+    Q_OBJECT
+
+public:
+    explicit ExerciseLogPanel(QWidget* parent = nullptr);
+
+    // Fills the date list with today (Clock::today()) and the 30 days before it,
+    // and selects today.
+    void SetUpDate();
+    // Fills the location and course lists from the shared Locations and Courses
+    // cursors and selects the settings DefaultLocation / DefaultCourse. Without
+    // the feature it disables the location, duration and course controls.
+    void SetUpLocations(bool locationFeature);
+
+    void DisableLogLabels();
+    void EnableBaseLogLabels();
+    // The empty state after a trainee change: the most-recent label "No sets
+    // logged for this exercise.", DisableLogLabels, the numbers "0", Duration
+    // "60", no description, caption "Update exercise log", Save disabled. It
+    // neither enables Save nor touches the status bar.
+    void ResetLog();
+
+    // The current trainee, whose entries are read and written.
+    void setTrainee(const QString& trainee);
+    QString trainee() const { return m_trainee; }
+
+    // Loads `exercise` of `program` (the parent node in the tree), whose
+    // exercises row has `muscleGroup`: shows the trainee's latest entry of it,
+    // chooses the strength or cardio boxes and enables the panel.
+    void LoadExercise(const QString& exercise, const QString& program, const QString& muscleGroup);
+    QString exercise() const { return m_exercise; }
+    QString muscleGroup() const { return m_muscleGroup; }
+
+    // A day or program node was chosen: disables the panel and resets its caption.
+    void DisableForNonExercise();
+    // Empties the description (as a reset: Save and the status bar stay as they are).
+    void ClearDescription();
+
+    // The Save click: validates the boxes, appends one setsAndReps row through
+    // the shared cursor. True when a row was written.
+    bool Save();
+
+    // The Save button, for the main window's context help (topic 12).
+    QPushButton* saveButton() const { return cmdApply; }
+    bool locationFeature() const { return m_locationFeature; }
+
+    // The box of a LogField (nullptr for a field that is no box).
+    QWidget* box(LogField field) const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildControls();
+    void buildLayout();
+    QLabel* makeLabel(const QString& name, const QString& caption, QWidget* buddy);
+    QLineEdit* makeNumberBox(const QString& name, const QString& accessibleName);
+    SpinButton* makeSpinButton(const QString& name, const QString& subject);
+    QComboBox* makeListBox(const QString& name, const QString& accessibleName);
+    void fillList(QComboBox* list, const QString& table, const QString& field,
+                  const QString& setting, const QString& what);
+    void setMostRecent(const QString& text);
+    void setWorkout2(const QString& text);
+    void setBoxText(QLineEdit* box, const QString& text);
+    void setDescription(const QString& text);
+    void applyKind(bool cardio);
+    void spin(QLineEdit* box, LogField field, bool up);
+    void focusBox(LogField field);
+    void numberBox_Change();
+    void otherBox_Change();
+    void showMessage(const QString& text);
+
+    // General workout information.
+    QLabel* lblWorkout1;
+    QLabel* lblDate;
+    QComboBox* cboDate;
+    QLabel* lblLocation;
+    QComboBox* cboWorkoutLocation;
+    QLabel* lblDuration;
+    QLineEdit* txtDuration;
+    SpinButton* SpinButton6;
+    QFrame* fraExerciseLogBar;
+    // Specific workout details.
+    QLabel* lblWorkout2;
+    QPushButton* cmdApply;
+    QLabel* lblSets;
+    QLineEdit* txtSets;
+    SpinButton* SpinButton1;
+    QLabel* lblReps;
+    QLineEdit* txtReps;
+    SpinButton* SpinButton2;
+    QLabel* lblWeight;
+    QLineEdit* txtWeight;
+    SpinButton* SpinButton3;
+    QLabel* lblTime;
+    QLineEdit* txtTime;
+    SpinButton* SpinButton4;
+    QLabel* lblDistance;
+    QLineEdit* txtDistance;
+    SpinButton* SpinButton5;
+    QLabel* lblCourse;
+    QComboBox* cboCourse;
+    QLabel* lblDescription;
+    QPlainTextEdit* txtDescription;
+    QLabel* lblMostRecentLog;
+
+    QString m_trainee;
+    QString m_exercise;
+    QString m_muscleGroup;
+    bool m_locationFeature = true;
+    int m_quiet = 0; // > 0 while a reset sets the boxes: the Change handlers do nothing
+};
