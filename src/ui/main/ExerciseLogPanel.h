@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/SpinButton.h"
 #include "ui/main/LogEntry.h"
 
 #include <QGroupBox>
@@ -13,40 +14,6 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QToolButton;
-
-// The up/down control beside a number box (SpinButton1 .. SpinButton6). It is
-// not a QSpinBox: the box beside it stays a text box that takes any text. The
-// two arrows are tool buttons; the control itself takes the keyboard focus and
-// answers the Up, Down, Page Up and Page Down keys.
-class SpinButton : public QWidget
-{
-    Q_OBJECT
-
-public:
-    // `subject` names the box for screen readers ("Sets").
-    SpinButton(const QString& subject, QWidget* parent = nullptr);
-
-    QToolButton* upButton() const { return m_up; }
-    QToolButton* downButton() const { return m_down; }
-    QSize sizeHint() const override;
-
-public slots:
-    // As a click on the up / down arrow.
-    void up();
-    void down();
-
-signals:
-    void spinUp();
-    void spinDown();
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    QToolButton* m_up;
-    QToolButton* m_down;
-};
 
 // The exercise log panel fraExerciseLog ("Update exercise log") of the main
 // window's Log view: one workout entry for the current trainee and
