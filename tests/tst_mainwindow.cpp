@@ -282,6 +282,31 @@ private slots:
                  QStringList({"Are you sure you want to delete Ann?", "Ann successfully deleted."}));
     }
 
+    void aNewTraineeBecomesCurrent()
+    {
+        Started s;
+        Tables().database().exec("INSERT INTO user (LikesToBeCalled, Routine) VALUES ('Cara', 'Strength A')");
+        s.main->TraineeAdded("Cara");
+        QCOMPARE(s.main->currentTrainee(), QStringLiteral("Cara"));
+        QCOMPARE(s.trainees()->currentText(), QStringLiteral("Cara"));
+        QCOMPARE(s.main->routineTree()->topLevelItem(0)->child(0)->text(0), QStringLiteral("Chest"));
+    }
+
+    void firstPaintOffersANewTrainee()
+    {
+        TestEnv env;
+        Startup startup(Started::options());
+        QCOMPARE(startup.start(), Startup::Result::Ready);
+        startup.mainWindow()->FirstPaint(); // answered No
+        QCOMPARE(env.prompt().texts(), QStringList({"There are no trainees. Do you want to add a trainee now?"}));
+        QCOMPARE(env.prompt().last().title, QStringLiteral("Add trainees?"));
+        QCOMPARE(env.prompt().last().buttons, Prompt::Buttons::YesNo);
+
+        Started withTrainees;
+        withTrainees.main->FirstPaint();
+        QVERIFY(withTrainees.env.prompt().asked.isEmpty());
+    }
+
     void sportSiteMenusFollowTheSettings()
     {
         Started s;

@@ -9,6 +9,7 @@
 #include "ui/main/ExerciseLogPanel.h"
 #include "ui/main/RoutineTreeView.h"
 #include "ui/main/TraineeDeletion.h"
+#include "ui/trainees/frmNewUserWiz.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -26,6 +27,7 @@
 #include <QRegularExpression>
 #include <QStackedWidget>
 #include <QToolBar>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -321,7 +323,8 @@ void frmTrainees::createMenus()
     newMenu->setObjectName(QStringLiteral("mnuNewMenu"));
     mnuNew = newMenu->menuAction();
     mnuNew->setObjectName(QStringLiteral("mnuNew"));
-    addMenuItem(newMenu, QStringLiteral("mnuNewTrainee"), QStringLiteral("&Trainee"), Qt::Key_F2);
+    addMenuItem(newMenu, QStringLiteral("mnuNewTrainee"), QStringLiteral("&Trainee"), Qt::Key_F2,
+                [this] { OpenNewTraineeWizard(); });
     addMenuItem(newMenu, QStringLiteral("mnuNewRoutines"), QStringLiteral("&Routines"), Qt::Key_F3);
     addMenuItem(newMenu, QStringLiteral("mnuNewPrograms"), QStringLiteral("&Programs"), Qt::Key_F4);
     addMenuItem(newMenu, QStringLiteral("mnuNewExercise"), QStringLiteral("&Exercise"), Qt::Key_F5);
@@ -708,6 +711,40 @@ void frmTrainees::mnuDelete_Click()
         cboTrainee->removeItem(index);
     cboTrainee->setCurrentIndex(cboTrainee->findText(kNone, Qt::MatchExactly | Qt::MatchCaseSensitive));
     cboTrainee_Click();
+}
+
+void frmTrainees::OpenNewTraineeWizard()
+{
+    frmNewUserWiz wizard(this);
+    connect(&wizard, &frmNewUserWiz::traineeAdded, this, &frmTrainees::TraineeAdded);
+    wizard.exec();
+}
+
+void frmTrainees::TraineeAdded(const QString& trainee)
+{
+    LoadTraineeList();
+    m_currentTrainee = trainee;
+    fraExerciseLog->setTrainee(trainee);
+    LoadRoutineTree();
+    SelectTrainee(trainee);
+}
+
+void frmTrainees::paintEvent(QPaintEvent* event)
+{
+    QMainWindow::paintEvent(event);
+    if (m_firstPaint) {
+        m_firstPaint = false;
+        // Asked once the window is on screen, not from inside the paint.
+        QTimer::singleShot(0, this, &frmTrainees::FirstPaint);
+    }
+}
+
+void frmTrainees::FirstPaint()
+{
+    if (cboTrainee->count() <= 1 &&
+        AskYesNo(this, QStringLiteral("There are no trainees. Do you want to add a trainee now?"),
+                 QStringLiteral("Add trainees?")))
+        OpenNewTraineeWizard();
 }
 
 void frmTrainees::layoutTraineeList()

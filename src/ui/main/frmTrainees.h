@@ -55,6 +55,12 @@ public:
     void tbTrainees_ButtonClick(const QString& tag);
     // Edit > Delete: deletes the current trainee with their rows.
     void mnuDelete_Click();
+    // File > New > Trainee: the new trainee wizard, modal.
+    void OpenNewTraineeWizard();
+    // A wizard added `trainee`: refill the list and make them current.
+    void TraineeAdded(const QString& trainee);
+    // What the first paint does: with no trainees, offer to add one.
+    void FirstPaint();
 
     StatusBarPanels* statusPanels() const { return sbTrainees; }
     ExerciseLogPanel* logPanel() const { return fraExerciseLog; }
@@ -73,6 +79,7 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     QWidget* createLogPage();
@@ -133,6 +140,7 @@ private:
     View m_view = LogView;
     bool m_viewChosen = false;
     QString m_currentTrainee;
+    bool m_firstPaint = true;
     bool m_closingByCode = false;
     bool m_shutDown = false;
 };

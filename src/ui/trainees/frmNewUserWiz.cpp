@@ -1,0 +1,252 @@
+#include "ui/trainees/frmNewUserWiz.h"
+
+#include "app/Clock.h"
+#include "app/Helpers.h"
+#include "app/ProgramDirectory.h"
+#include "app/Prompt.h"
+#include "app/Settings.h"
+#include "app/SpinButton.h"
+#include "data/SharedTables.h"
+
+#include <QButtonGroup>
+#include <QFile>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+enum Page { Introduction = 1, Name, Age, Type, Where, Sport, Experience, Review };
+
+// The name of the user logged on to the system, at most 39 characters.
+QString systemUserName()
+{
+    QString name = qEnvironmentVariable("USER");
+    if (name.isEmpty())
+        name = qEnvironmentVariable("LOGNAME");
+    return name.left(39);
+}
+
+QPixmap wizardPicture()
+{
+    const QString path = ProgramDirectory::file(QStringLiteral("icons/wizard-trainee.svg"));
+    return QFile::exists(path) ? QIcon(path).pixmap(QSize(126, 221)) : QPixmap();
+}
+
+} // namespace
+
+frmNewUserWiz::frmNewUserWiz(QWidget* parent)
+    : WizardFrame(QStringLiteral("frmNewUserWiz"), QStringLiteral("New trainee"), 8, parent)
+{
+    BusyPointer busy;
+    setSlidePicture(1, wizardPicture());
+    setSlidePicture(8, closingPicture());
+    buildPages();
+    CentreOverMainWindow(this);
+
+    txtNewName->setText(systemUserName());
+    QStringList sports = NewTrainee::Sports();
+    lstSport->addItems(sports);
+    lstSport->sortItems();
+    lstSport->setCurrentRow(0);
+    try {
+        loadLevels();
+    } catch (const DbError&) {
+        ShowInformation(this, QStringLiteral("An error occurred starting up the wizard."));
+    }
+    optType[0]->setChecked(true);
+    optWhere[0]->setChecked(true);
+    optSpecificSport[0]->setChecked(true);
+    optExpertise[0]->setChecked(true);
+    lstSport->setEnabled(false);
+}
+
+QGroupBox* frmNewUserWiz::optionFrame(int page, const QString& caption, const QString& name,
+                                      const QStringList& captions, QButtonGroup*& group,
+                                      QList<QRadioButton*>& options)
+{
+    auto* frame = new QGroupBox(caption, pageContent(page));
+    frame->setObjectName(QStringLiteral("fra") + name);
+    auto* column = new QVBoxLayout(frame);
+    group = new QButtonGroup(frame);
+    for (int i = 0; i < captions.size(); ++i) {
+        auto* option = new QRadioButton(captions[i], frame);
+        option->setObjectName(name + QString::number(i));
+        group->addButton(option, i);
+        column->addWidget(option);
+        options << option;
+    }
+    connect(group, &QButtonGroup::idClicked, this, [this] { UpdateWizardButtons(); });
+    auto* layout = new QVBoxLayout(pageContent(page));
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(frame);
+    layout->addStretch();
+    return frame;
+}
+
+void frmNewUserWiz::buildPages()
+{
+    // Name.
+    txtNewName = new QLineEdit(pageContent(Name));
+    txtNewName->setObjectName(QStringLiteral("txtNewName"));
+    txtNewName->setAccessibleName(QStringLiteral("Trainee name"));
+    watchTextBox(txtNewName);
+    auto* nameLayout = new QVBoxLayout(pageContent(Name));
+    nameLayout->setContentsMargins(0, 0, 0, 0);
+    nameLayout->addWidget(txtNewName);
+    nameLayout->addStretch();
+
+    // Age.
+    txtYearsOld = new QLineEdit(pageContent(Age));
+    txtYearsOld->setObjectName(QStringLiteral("txtYearsOld"));
+    txtYearsOld->setAccessibleName(QStringLiteral("Years old"));
+    txtYearsOld->setMaximumWidth(80);
+    txtYearsOld->setAlignment(Qt::AlignRight);
+    watchTextBox(txtYearsOld);
+    SpinButton1 = new SpinButton(QStringLiteral("Years old"), pageContent(Age));
+    SpinButton1->setObjectName(QStringLiteral("SpinButton1"));
+    connect(SpinButton1, &SpinButton::spinUp, this, [this] { spinAge(true); });
+    connect(SpinButton1, &SpinButton::spinDown, this, [this] { spinAge(false); });
+    auto* ageRow = new QHBoxLayout;
+    ageRow->addWidget(txtYearsOld);
+    ageRow->addWidget(SpinButton1);
+    ageRow->addStretch();
+    auto* ageLayout = new QVBoxLayout(pageContent(Age));
+    ageLayout->setContentsMargins(0, 0, 0, 0);
+    ageLayout->addLayout(ageRow);
+    ageLayout->addStretch();
+
+    optionFrame(Type, QStringLiteral("Select a type of workout..."), QStringLiteral("optType"),
+                {QStringLiteral("B&odybuilding"), QStringLiteral("&General conditioning"),
+                 QStringLiteral("&Endurance (cardiovascular)")},
+                m_type, optType);
+    optionFrame(Where, QStringLiteral("Click on a location..."), QStringLiteral("optWhere"),
+                {QStringLiteral("at &home"), QStringLiteral("at a &club"),
+                 QStringLiteral("&both at home or at a club")},
+                m_where, optWhere);
+
+    // Sport.
+    QGroupBox* sportFrame = optionFrame(
+        Sport, QStringLiteral("Are you training for a sport?"), QStringLiteral("optSpecificSport"),
+        {QStringLiteral("No, I am not training for a specific sport."),
+         QStringLiteral("&Yes, I am training for a specific sport.")},
+        m_sport, optSpecificSport);
+    auto* sportLabel = new QLabel(QStringLiteral("Click on the sport"), sportFrame);
+    sportLabel->setObjectName(QStringLiteral("lblSport"));
+    lstSport = new QListWidget(sportFrame);
+    lstSport->setObjectName(QStringLiteral("lstSport"));
+    lstSport->setAccessibleName(QStringLiteral("Sport"));
+    lstSport->setSortingEnabled(true);
+    lstSport->setMaximumHeight(110);
+    sportLabel->setBuddy(lstSport);
+    auto* sportColumn = static_cast<QVBoxLayout*>(sportFrame->layout());
+    sportColumn->addWidget(sportLabel);
+    sportColumn->addWidget(lstSport);
+    connect(m_sport, &QButtonGroup::idClicked, this, [this](int id) { lstSport->setEnabled(id == 1); });
+
+    optionFrame(Experience, QStringLiteral("Click on one..."), QStringLiteral("optExpertise"),
+                {QString(), QString(), QString(), QString(), QString()}, m_level, optExpertise);
+}
+
+void frmNewUserWiz::loadLevels()
+{
+    RecordSet& levels = Cursor(QStringLiteral("levels"));
+    levels.requery();
+    for (int i = 0; i < optExpertise.size() && !levels.eof(); ++i) {
+        optExpertise[i]->setText(levels.isNull(QStringLiteral("Description"))
+                                     ? QString()
+                                     : levels.text(QStringLiteral("Description")));
+        levels.moveNext();
+    }
+}
+
+void frmNewUserWiz::spinAge(bool up)
+{
+    const NewTrainee::AgeSpin spin = NewTrainee::SpinAge(txtYearsOld->text(), up);
+    if (spin.refused) {
+        ShowInformation(this, spin.message);
+        return;
+    }
+    txtYearsOld->setText(spin.text);
+}
+
+NewTrainee::Answers frmNewUserWiz::answers() const
+{
+    NewTrainee::Answers a;
+    a.name = txtNewName->text();
+    a.ageText = txtYearsOld->text();
+    a.age = m_age;
+    a.typeCode = NewTrainee::TypeCode(m_type->checkedId());
+    a.placeCode = NewTrainee::PlaceCode(m_where->checkedId());
+    a.levelCode = NewTrainee::LevelCode(m_level->checkedId());
+    a.sport = m_sport->checkedId() == 1;
+    if (QListWidgetItem* item = lstSport->currentItem())
+        a.sportName = item->text();
+    return a;
+}
+
+QStringList frmNewUserWiz::DrawPageText(int n) const
+{
+    if (n == Review)
+        return NewTrainee::ReviewText(answers());
+    return NewTrainee::PageText(n);
+}
+
+bool frmNewUserWiz::IsPageIncomplete(int n) const
+{
+    if (n == Name)
+        return txtNewName->text().isEmpty();
+    if (n == Age)
+        return txtYearsOld->text().isEmpty();
+    return false;
+}
+
+bool frmNewUserWiz::CheckPageBeforeNext(int n)
+{
+    if (n != Age)
+        return true;
+    const NewTrainee::AgeCheck check = NewTrainee::CheckAge(txtYearsOld->text());
+    if (!check.ok) {
+        ShowInformation(this, check.message);
+        return false;
+    }
+    m_age = check.age;
+    return true;
+}
+
+bool frmNewUserWiz::FinishWizard()
+{
+    BusyPointer busy;
+    const NewTrainee::Answers a = answers();
+    Database& db = Tables().database();
+    if (a.name.isEmpty()) {
+        // Only reachable after a refused name emptied the box on this page.
+        ShowInformation(this, QStringLiteral("Enter the name you would like to use..."));
+        return false;
+    }
+    try {
+        if (NewTrainee::NameTaken(db, a.name)) {
+            ShowInformation(this, NewTrainee::NameTakenMessage());
+            txtNewName->clear();
+            return false;
+        }
+        const NewTrainee::RoutineChoice choice =
+            NewTrainee::ChooseStartingRoutine(db, a, Settings().DefaultWizardRoutine);
+        NewTrainee::AddTrainee(db, a, choice.routine, Clock::today());
+        if (choice.usedDefault)
+            ShowInformation(this, NewTrainee::DefaultRoutineMessage());
+        ShowInformation(this, NewTrainee::RoutineAssignedMessage(a.name, choice.routine));
+    } catch (const DbError& error) {
+        // Nothing was added: the wizard stays open with every answer.
+        ShowError(this, QStringLiteral("An error occurred adding the trainee ") + a.name +
+                            QStringLiteral(".\n\n") + error.text());
+        return false;
+    }
+    emit traineeAdded(a.name);
+    return true;
+}

@@ -1,0 +1,270 @@
+// The new trainee wizard: the age rules, the starting routine, and Finish.
+#include "app/Clock.h"
+#include "app/Settings.h"
+#include "data/SharedTables.h"
+#include "support/TestEnv.h"
+#include "ui/trainees/NewTrainee.h"
+#include "ui/trainees/frmNewUserWiz.h"
+
+#include <QButtonGroup>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+using namespace NewTrainee;
+
+namespace {
+
+// Rules of our own in place of the shipped ones, so the answers are known.
+void useRules(Database& db)
+{
+    db.exec("DELETE FROM workoutWizard");
+    const QList<QVariantList> rules = {
+        {2, 3, 2, "Club bodybuilding"},
+        {2, 3, 2, "Second rule never used"},
+        {1, 1, 1, "Home endurance"},
+        {3, 2, 3, "Senior TENNIS and golf"},
+        {1, 2, 1, "Baseball and Softball conditioning"},
+    };
+    for (const QVariantList& r : rules)
+        db.exec("INSERT INTO workoutWizard (Age, Goal, Equipment, WizardRoutine) VALUES (?, ?, ?, ?)", r);
+}
+
+Answers answers(int age, int type, int place, const QString& sport = {})
+{
+    Answers a;
+    a.name = "Kim";
+    a.ageText = QString::number(age);
+    a.age = age;
+    a.typeCode = type;
+    a.placeCode = place;
+    a.sport = !sport.isEmpty();
+    a.sportName = sport;
+    return a;
+}
+
+int count(const QString& sql, const QVariantList& values = {})
+{
+    QSqlQuery query = Tables().database().exec(sql, values);
+    return query.next() ? query.value(0).toInt() : -1;
+}
+
+} // namespace
+
+class tst_newtrainee : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void ageCheck_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("age");
+        const QString range = "You need to enter a number between 8 and 99.";
+        const QString number = "You need to enter a number for years old.";
+        QTest::newRow("8") << "8" << QString() << 8;
+        QTest::newRow("99") << "99" << QString() << 99;
+        QTest::newRow("spun 31") << " 31" << QString() << 31;
+        QTest::newRow("7.5 counts as 8") << "7.5" << QString() << 8;
+        QTest::newRow("7") << "7" << range << 0;
+        QTest::newRow("100") << "100" << range << 0;
+        QTest::newRow("0") << "0" << range << 0;
+        QTest::newRow("99.5 counts as 100") << "99.5" << range << 0;
+        QTest::newRow("abc") << "abc" << number << 0;
+        QTest::newRow("empty") << "" << number << 0;
+    }
+
+    void ageCheck()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        QFETCH(int, age);
+        const AgeCheck check = CheckAge(text);
+        QCOMPARE(check.ok, message.isEmpty());
+        QCOMPARE(check.message, message);
+        QCOMPARE(check.age, age);
+    }
+
+    void ageGroupsAndSpin()
+    {
+        QCOMPARE(AgeGroup(24), 1);
+        QCOMPARE(AgeGroup(25), 2);
+        QCOMPARE(AgeGroup(49), 2);
+        QCOMPARE(AgeGroup(50), 3);
+
+        QCOMPARE(SpinAge("", true).text, QStringLiteral(" 1"));
+        QCOMPARE(SpinAge(" 30", false).text, QStringLiteral(" 29"));
+        for (const auto& [text, up] : {std::pair{QStringLiteral("99"), true}, std::pair{QStringLiteral(" 1"), false}}) {
+            const AgeSpin spin = SpinAge(text, up);
+            QVERIFY(spin.refused);
+            QCOMPARE(spin.message, QStringLiteral(" Enter a valid age"));
+            QCOMPARE(spin.text, text);
+        }
+    }
+
+    void startingRoutine_data()
+    {
+        QTest::addColumn<int>("age");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("place");
+        QTest::addColumn<QString>("sport");
+        QTest::addColumn<QString>("defaultRoutine");
+        QTest::addColumn<QString>("routine");
+        QTest::addColumn<bool>("usedDefault");
+        QTest::newRow("first matching rule") << 30 << 3 << 2 << "" << "(none)" << "Club bodybuilding" << false;
+        QTest::newRow("sport in any letter case") << 30 << 3 << 2 << "tennis" << "(none)" << "Senior TENNIS and golf" << false;
+        QTest::newRow("sport with blanks") << 12 << 1 << 1 << "baseball and softball" << "(none)"
+                                            << "Baseball and Softball conditioning" << false;
+        QTest::newRow("unmatched sport keeps the rule") << 12 << 1 << 1 << "wrestling" << "(none)" << "Home endurance" << false;
+        QTest::newRow("no rule, no default") << 60 << 1 << 2 << "" << "(none)" << "(none)" << true;
+        QTest::newRow("no rule, a default") << 60 << 1 << 2 << "" << "Starter" << "Starter" << true;
+    }
+
+    void startingRoutine()
+    {
+        QFETCH(int, age);
+        QFETCH(int, type);
+        QFETCH(int, place);
+        QFETCH(QString, sport);
+        QFETCH(QString, defaultRoutine);
+        QFETCH(QString, routine);
+        QFETCH(bool, usedDefault);
+        TestEnv env;
+        Database db = Database::open(env.dbPath());
+        useRules(db);
+        const RoutineChoice choice = ChooseStartingRoutine(db, answers(age, type, place, sport), defaultRoutine);
+        QCOMPARE(choice.routine, routine);
+        QCOMPARE(choice.usedDefault, usedDefault);
+    }
+
+    void reviewText()
+    {
+        Answers a = answers(31, 2, 2, "golf");
+        a.ageText = " 31";
+        a.levelCode = 4;
+        const QStringList review = ReviewText(a);
+        QCOMPARE(review.at(3), QStringLiteral("The name you will use is Kim."));
+        QCOMPARE(review.at(4), QStringLiteral("You are  31 years old. "));
+        QCOMPARE(review.at(5), QStringLiteral("The type of workout you'll start with is General conditioning. "));
+        QCOMPARE(review.at(7), QStringLiteral("Most of your workouts will be at a club. "));
+        QCOMPARE(review.at(9), QStringLiteral("Your experience and conditioning level is advanced."));
+        QCOMPARE(review.last(), QStringLiteral("Your sport is golf. "));
+    }
+
+    void wizardAddsTheTrainee()
+    {
+        TestEnv env;
+        Clock::setToday(QDate(2026, 12, 13));
+        Tables().open(env.dbPath(), true, Database::Mode::ReadWrite);
+        useRules(Tables().database());
+        {
+            frmNewUserWiz wizard;
+            QSignalSpy added(&wizard, &frmNewUserWiz::traineeAdded);
+            wizard.show();
+            auto* name = wizard.findChild<QLineEdit*>("txtNewName");
+            auto* age = wizard.findChild<QLineEdit*>("txtYearsOld");
+            wizard.next();
+            name->setText("Kim");
+            wizard.next();
+            QVERIFY(!wizard.cmdWizard(3)->isEnabled()); // the age box is empty
+            age->setText("abc");
+            wizard.next();
+            QCOMPARE(wizard.currentPage(), 3);
+            QCOMPARE(env.prompt().last().text, QStringLiteral("You need to enter a number for years old."));
+            age->setText("30");
+            wizard.next();
+            wizard.findChild<QRadioButton*>("optType0")->click();
+            wizard.next();
+            wizard.findChild<QRadioButton*>("optWhere1")->click();
+            wizard.next();
+            wizard.next();
+            wizard.next();
+            QCOMPARE(wizard.currentPage(), 8);
+            QVERIFY(wizard.pageText(8).contains("Most of your workouts will be at a club. "));
+            wizard.finish();
+            QCOMPARE(added.size(), 1);
+            QCOMPARE(added.first().first().toString(), QStringLiteral("Kim"));
+        }
+        QCOMPARE(env.prompt().last().text,
+                 QStringLiteral("The name of the routine assigned to \nKim is Club bodybuilding.\n\n"
+                                "Kim will now be set up as the current trainee.\nExercises can then be logged."));
+        QSqlQuery row = Tables().database().exec(
+            "SELECT Routine, TypeOfWorkout, WhereToWorkout, ExpertiseLevel, YearsOld, StartDate FROM user "
+            "WHERE LikesToBeCalled = 'Kim'");
+        QVERIFY(row.next());
+        QCOMPARE(row.value(0).toString(), QStringLiteral("Club bodybuilding"));
+        QCOMPARE(row.value(1).toInt(), 3);
+        QCOMPARE(row.value(2).toInt(), 2);
+        QCOMPARE(row.value(3).toInt(), 1);
+        QCOMPARE(row.value(4).toString(), QStringLiteral("30"));
+        QCOMPARE(row.value(5).toString(), QStringLiteral("2026-12-13"));
+        Tables().close();
+        Clock::setToday(QDate());
+    }
+
+    void finishRefusesAndKeepsTheAnswers_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("emptied");
+        QTest::newRow("name taken") << "Bob" << "Sorry. That name you entered is already taken.\n\nTry again." << true;
+        QTest::newRow("write refused") << QString(60, 'x') << "An error occurred adding the trainee" << false;
+    }
+
+    void finishRefusesAndKeepsTheAnswers()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, message);
+        QFETCH(bool, emptied);
+        TestEnv env;
+        Tables().open(env.dbPath(), true, Database::Mode::ReadWrite);
+        Tables().database().exec("INSERT INTO user (LikesToBeCalled, Routine) VALUES ('Bob', '(none)')");
+        const int before = count("SELECT count(*) FROM user");
+        {
+            frmNewUserWiz wizard;
+            QSignalSpy added(&wizard, &frmNewUserWiz::traineeAdded);
+            wizard.show();
+            wizard.next();
+            wizard.findChild<QLineEdit*>("txtNewName")->setText(name);
+            wizard.next();
+            wizard.findChild<QLineEdit*>("txtYearsOld")->setText("40");
+            for (int i = 0; i < 5; ++i)
+                wizard.next();
+            QCOMPARE(wizard.currentPage(), 8);
+            wizard.finish();
+            QVERIFY(wizard.isVisible());
+            QCOMPARE(wizard.currentPage(), 8);
+            QCOMPARE(added.size(), 0);
+            QVERIFY2(env.prompt().last().text.startsWith(message), qPrintable(env.prompt().last().text));
+            QCOMPARE(wizard.findChild<QLineEdit*>("txtNewName")->text().isEmpty(), emptied);
+            QCOMPARE(wizard.findChild<QLineEdit*>("txtYearsOld")->text(), QStringLiteral("40"));
+        }
+        QCOMPARE(count("SELECT count(*) FROM user"), before);
+        Tables().close();
+    }
+
+    void levelsAndSportsLoad()
+    {
+        TestEnv env;
+        Tables().open(env.dbPath(), true, Database::Mode::ReadWrite);
+        {
+            frmNewUserWiz wizard;
+            RecordSet levels(Tables().database(), "levels");
+            QCOMPARE(wizard.findChild<QRadioButton*>("optExpertise0")->text(), levels.text("Description"));
+            auto* sports = wizard.findChild<QListWidget*>("lstSport");
+            QCOMPARE(sports->count(), 12);
+            QCOMPARE(sports->currentItem()->text(), QStringLiteral("baseball and softball"));
+            QVERIFY(!sports->isEnabled());
+            wizard.findChild<QRadioButton*>("optSpecificSport1")->click();
+            QVERIFY(sports->isEnabled());
+            QVERIFY(wizard.findChild<QRadioButton*>("optType0")->isChecked());
+        }
+        Tables().close();
+    }
+};
+
+QTEST_MAIN(tst_newtrainee)
+#include "tst_newtrainee.moc"
