@@ -3,6 +3,7 @@
 #include "app/Helpers.h"
 #include "app/ProgramDirectory.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -97,8 +98,16 @@ HelpWindow* HelpWindow::instance()
 HelpWindow* ShowHelpTopic(int topic)
 {
     QPointer<HelpWindow>& window = InstanceSlot();
+    // A modal window (a wizard) blocks every window but its own: the help
+    // window then belongs to it, so it can be read while the wizard is open.
+    QWidget* modal = QApplication::activeModalWidget();
+    QWidget* owner = modal ? modal : static_cast<QWidget*>(MainWindow());
+    if (window && window->parentWidget() != owner) {
+        window->close();
+        delete window;
+    }
     if (!window) {
-        window = new HelpWindow(MainWindow());
+        window = new HelpWindow(owner);
         window->setAttribute(Qt::WA_DeleteOnClose);
     }
     window->showTopic(topic);
