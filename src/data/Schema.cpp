@@ -3,7 +3,29 @@
 #include "data/Database.h"
 #include "data/SchemaUpgrade.h"
 
+#include <QDir>
 #include <QFile>
+#include <QRegularExpression>
+
+namespace {
+
+// The scripts that fill the tables, in file-name order: every "NNN_*.sql" of the
+// seed resources after 001, which creates the tables.
+QStringList catalogueScripts()
+{
+    static const QRegularExpression numbered(QStringLiteral("^(\\d{3})_.+\\.sql$"));
+    QStringList scripts;
+    const QStringList names =
+        QDir(QStringLiteral(":/seed")).entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
+    for (const QString& name : names) {
+        const QRegularExpressionMatch match = numbered.match(name);
+        if (match.hasMatch() && match.captured(1).toInt() > 1)
+            scripts << name;
+    }
+    return scripts;
+}
+
+} // namespace
 
 QString Schema::databaseFileName()
 {
@@ -45,7 +67,8 @@ void Schema::createShippedDatabase(const QString& path)
         DbTransaction transaction(db);
         createLegacyTables(db);
         ApplyLocationUpgrade(db);
-        db.execScript(seedScript(QStringLiteral("002_catalogue.sql")));
+        for (const QString& script : catalogueScripts())
+            db.execScript(seedScript(script));
         transaction.commit();
     }
     db.close();

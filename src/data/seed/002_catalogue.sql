@@ -1,6 +1,7 @@
 -- The reference rows every installation starts with: the five expertise
--- levels, the specific muscles of all seven groups, body positions, equipment
--- and the sport sites of the SportSites menu.
+-- levels, the specific muscles of all seven groups, body positions, equipment,
+-- the sport sites of the SportSites menu and the workout tips. The exercises,
+-- programs and routines built on them follow in the next scripts.
 INSERT INTO [levels] ([Level], [Description]) VALUES
   (1, 'Beginner: new to weight training'),
   (2, 'Novice: training regularly for less than a year'),
@@ -21,26 +22,31 @@ INSERT INTO [muscles] ([Muscle], [MuscleGroup]) VALUES
   ('Middle chest', 'chest'),
   ('Lower chest', 'chest'),
   ('Biceps', 'arms'),
+  ('Brachialis', 'arms'),
   ('Triceps', 'arms'),
   ('Forearms', 'arms'),
   ('Upper abdominals', 'abdominals'),
   ('Lower abdominals', 'abdominals'),
   ('Obliques', 'abdominals'),
+  ('Deep core', 'abdominals'),
   ('Quadriceps', 'legs'),
   ('Hamstrings', 'legs'),
   ('Glutes', 'legs'),
   ('Calves', 'legs'),
   ('Inner thigh', 'legs'),
+  ('Outer hip', 'legs'),
   ('Heart and lungs', 'general'),
   ('Whole body', 'general');
 
 INSERT INTO [position] ([Position]) VALUES
   ('standing'), ('seated'), ('lying'), ('incline'), ('decline'), ('bent over'), ('kneeling'),
-  ('hanging');
+  ('hanging'), ('face down'), ('on your side'), ('on hands and knees'), ('supported');
 
 INSERT INTO [equipment] ([Description], [Type]) VALUES
   ('barbell', 1), ('dumbbell', 2), ('machine', 3), ('cable', 4), ('body weight', 5),
-  ('bench', 6), ('kettlebell', 7), ('resistance band', 8), ('cardio machine', 9), ('none', 10);
+  ('bench', 6), ('kettlebell', 7), ('resistance band', 8), ('cardio machine', 9), ('none', 10),
+  ('pull-up bar', 11), ('medicine ball', 12), ('jump rope', 13), ('step or box', 14), ('bicycle', 15),
+  ('pool', 16), ('parallel bars', 17);
 
 INSERT INTO [sportSites] ([MenuName], [URL], [Description]) VALUES
   ('NFL', 'https://www.nfl.com/', 'Professional football: news, scores and teams'),
@@ -55,11 +61,46 @@ INSERT INTO [sportSites] ([MenuName], [URL], [Description]) VALUES
    'Amateur bodybuilding and fitness contests'),
   ('American Bodybuilding', 'https://www.ifbbpro.com/', 'Professional bodybuilding league'),
   ('SI online', 'https://www.si.com/', 'Sports Illustrated'),
-  ('NBC Sports', 'https://www.nbcsports.com/', 'Sports news, scores and video');
+  ('NBC Sports', 'https://www.nbcsports.com/', 'Sports news, scores and video'),
+  ('MLB', 'https://www.mlb.com/', 'Major League Baseball: news, scores and teams'),
+  ('NCAA', 'https://www.ncaa.com/', 'College sports: scores, schedules and championships'),
+  ('FIFA', 'https://www.fifa.com/', 'World soccer: tournaments, rankings and news'),
+  ('World Athletics', 'https://worldathletics.org/', 'Track and field and road running: results and records'),
+  ('PGA Tour', 'https://www.pgatour.com/', 'Professional golf: tournaments, leaderboards and players'),
+  ('ATP Tour', 'https://www.atptour.com/', 'Men''s professional tennis: tournaments and rankings'),
+  ('WTA', 'https://www.wtatennis.com/', 'Women''s professional tennis: tournaments and rankings'),
+  ('USA Swimming', 'https://www.usaswimming.org/', 'Competitive swimming: meets, times and training'),
+  ('CDC Physical Activity', 'https://www.cdc.gov/physical-activity-basics/index.html',
+   'How much activity adults, children and older adults need');
 
 INSERT INTO [tips] ([Tip]) VALUES
-  ('Warm up for five to ten minutes before you lift: a light set of each exercise prepares the muscles and joints.'),
+  ('Warm up for five to ten minutes before you lift: some easy cardio, then a light set of each exercise to prepare the muscles and joints.'),
   ('Log every workout. A record of what you lifted last time tells you what to lift today.'),
   ('Rest a muscle group for at least 48 hours after working it hard.'),
-  ('Breathe out as you lift the weight and in as you lower it; never hold your breath.'),
-  ('Add weight in small steps once you can complete every set with good form.');
+  ('Breathe out as you lift the weight and in as you lower it. Do not hold your breath through a whole set.'),
+  ('Add weight in small steps once you can complete every set with good form.'),
+  ('If you have not exercised for a long time, are over 50, or have a heart, lung or joint condition, talk to your doctor before you start.'),
+  ('Use a range of motion you can control: a lighter weight moved all the way does more than a heavy one moved halfway.'),
+  ('Take two to three seconds to lower each weight. A controlled lowering builds strength and protects the joints.'),
+  ('Keep your back flat when you lift anything from the floor: bend at the hips and knees and keep the load close to your body.'),
+  ('Use a spotter or a rack with safety bars for heavy squats and bench presses, and never push a barbell set to failure alone.'),
+  ('Stop an exercise that causes sharp or joint pain. Muscle burn and mild soreness the next day are normal; pain in a joint is not.'),
+  ('For every pushing exercise, do a pulling exercise. A strong back balances a strong chest and keeps the shoulders healthy.'),
+  ('Change one thing at a time: add a little weight, or a repetition, or a set, but not all three at once.'),
+  ('Rest one to two minutes between sets of most exercises and two to three minutes between heavy sets of squats, deadlifts and presses.'),
+  ('Sleep seven to nine hours a night. Muscles repair and grow while you rest, not while you train.'),
+  ('Drink water before, during and after exercise, and more in hot weather or during long cardio sessions.'),
+  ('Eat some protein at every meal. Spread over the day, it helps your muscles recover from training.'),
+  ('Do most of your cardio at a pace at which you can still talk, and keep hard efforts to one or two sessions a week.'),
+  ('Add no more than about ten percent to your weekly running time or distance, to avoid overuse injuries.'),
+  ('Replace running shoes every 300 to 500 miles (500 to 800 km), or sooner when the cushioning feels flat.'),
+  ('Lift in shoes with a firm, flat sole. Soft running shoes make squats and deadlifts less stable.'),
+  ('Cool down after a workout with five minutes of easy movement, then stretch the muscles you worked while they are still warm.'),
+  ('Judge your progress by more than the scale: note what you lift, how far and how long you walk, run or ride, and your body measurements.'),
+  ('Every six to eight weeks, take an easier week with lighter weights or fewer sets. You come back stronger.'),
+  ('Three moderate workouts every week for a year do far more than a month of daily all-out sessions. Consistency wins.'),
+  ('Practice balance every day, for example standing on one leg next to a counter. Good balance helps prevent falls as you get older.'),
+  ('During a sport season, keep strength training short and steady and save big increases for the off-season.'),
+  ('Keep your wrists straight and your grip firm when you press; wrists bent far back can strain under a heavy weight.'),
+  ('Short on time? A brisk ten-minute walk still counts. Several short sessions a day add up to the same benefit as one long one.'),
+  ('Learn a new exercise with a light weight first and add load only when the movement feels smooth and the same every time.');

@@ -1,0 +1,247 @@
+// The sample catalogue of the shipped database: enough of everything, every
+// name pointing at a row that exists, and a starting routine for every answer
+// of the new-trainee wizard.
+//
+// Each rule is a query that lists the rows breaking it; a rule holds when its
+// query returns nothing.
+#include "data/Database.h"
+#include "support/TestEnv.h"
+
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// The seven muscle groups, the twelve sports of the new-trainee wizard, the
+// days of a routine and the three wizard codes as SQL tables.
+const char* const kGroups =
+    "groups(g) AS (VALUES ('shoulders'), ('back'), ('chest'), ('arms'), ('abdominals'), ('legs'), "
+    "('general'))";
+const char* const kSports =
+    "sports(s) AS (VALUES ('soccer'), ('baseball and softball'), ('basketball'), ('tennis'), "
+    "('skiing'), ('wrestling'), ('swimming'), ('gymnastics'), ('volleyball'), ('football'), "
+    "('track'), ('golf'))";
+const char* const kDays = "days(d) AS (VALUES (1), (2), (3), (4), (5), (6), (7))";
+const char* const kCodes = "codes(c) AS (VALUES (1), (2), (3))";
+
+// Equipment a trainee has at home.
+const char* const kHomeEquipment =
+    "('body weight', 'dumbbell', 'resistance band', 'none', 'jump rope', 'bicycle')";
+
+// The routine the wizard proposes for an age group, goal and place: the first
+// matching workoutWizard row in table order.
+const char* const kProposed =
+    "(SELECT w.WizardRoutine FROM workoutWizard w WHERE w.Age = a.c AND w.Goal = g.c "
+    "AND w.Equipment = e.c ORDER BY w.rowid LIMIT 1)";
+
+QString with(std::initializer_list<const char*> tables, const QString& select)
+{
+    QStringList parts;
+    for (const char* t : tables)
+        parts << QLatin1String(t);
+    return QStringLiteral("WITH ") + parts.join(QStringLiteral(", ")) + QLatin1Char(' ') + select;
+}
+
+} // namespace
+
+class tst_catalogue : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        m_env = std::make_unique<TestEnv>();
+        m_db = Database::open(m_env->dbPath(), Database::Mode::ReadOnly);
+    }
+
+    void cleanupTestCase()
+    {
+        m_db.close();
+        m_env.reset();
+    }
+
+    void rule_data()
+    {
+        QTest::addColumn<QString>("offending");
+
+        // Enough of everything.
+        QTest::newRow("at least 60 exercises")
+            << "SELECT count(*) FROM exercises HAVING count(*) < 60";
+        QTest::newRow("every muscle group has muscles and exercises")
+            << with({kGroups}, "SELECT g FROM groups WHERE "
+                               "NOT EXISTS (SELECT 1 FROM muscles m WHERE m.MuscleGroup = g) OR "
+                               "NOT EXISTS (SELECT 1 FROM exercises x WHERE x.MuscleGroup = g)");
+        QTest::newRow("at least 12 programs")
+            << "SELECT count(*) FROM programNames HAVING count(*) < 12";
+        QTest::newRow("at least 10 routines")
+            << "SELECT count(*) FROM routineNames HAVING count(*) < 10";
+        QTest::newRow("at least 25 tips, none empty")
+            << "SELECT count(*) FROM tips HAVING count(*) < 25 "
+               "UNION ALL SELECT rowid FROM tips WHERE length(trim(coalesce(Tip, ''))) < 20";
+        QTest::newRow("five levels 1 to 5 with captions")
+            << "SELECT count(*) FROM levels HAVING count(*) <> 5 OR count(DISTINCT Level) <> 5 "
+               "UNION ALL SELECT Level FROM levels WHERE Level NOT BETWEEN 1 AND 5 "
+               "OR length(trim(coalesce(Description, ''))) = 0";
+
+        // Exercises.
+        QTest::newRow("exercise name equals its nickname")
+            << "SELECT Exercise FROM exercises WHERE Exercise IS NOT ExerciseNickName";
+        QTest::newRow("exercise in a lower-case muscle group")
+            << with({kGroups}, "SELECT Exercise FROM exercises WHERE MuscleGroup IS NULL "
+                               "OR MuscleGroup NOT IN (SELECT g FROM groups)");
+        QTest::newRow("exercise muscle belongs to its group")
+            << "SELECT Exercise || ': ' || coalesce(Muscle, '(null)') FROM exercises x WHERE NOT EXISTS "
+               "(SELECT 1 FROM muscles m WHERE m.Muscle = x.Muscle AND m.MuscleGroup = x.MuscleGroup)";
+        QTest::newRow("exercise equipment exists")
+            << "SELECT Exercise || ': ' || coalesce(EquipmentType, '(null)') FROM exercises "
+               "WHERE EquipmentType IS NULL OR EquipmentType NOT IN (SELECT Description FROM equipment)";
+        QTest::newRow("exercise position exists")
+            << "SELECT Exercise || ': ' || coalesce(Position, '(null)') FROM exercises "
+               "WHERE Position IS NULL OR Position NOT IN (SELECT Position FROM position)";
+        QTest::newRow("exercise has a how-to and a benefit")
+            << "SELECT Exercise FROM exercises WHERE length(trim(coalesce(Description, ''))) < 80 "
+               "OR length(trim(coalesce(Benefit, ''))) < 30";
+        QTest::newRow("starting sets for every exercise at every level, 1 to 6 sets")
+            << "WITH levels5(l) AS (VALUES (1), (2), (3), (4), (5)) "
+               "SELECT x.Exercise || ' level ' || l FROM exercises x, levels5 WHERE "
+               "(SELECT count(*) FROM startingSetsAndReps s WHERE s.Exercise = x.Exercise "
+               "AND s.Level = l) NOT BETWEEN 1 AND 6";
+        QTest::newRow("cardio starting workload is one row of minutes per level")
+            << "SELECT Exercise || ' level ' || Level FROM startingSetsAndReps WHERE Exercise IN "
+               "(SELECT Exercise FROM exercises WHERE MuscleGroup = 'general') "
+               "GROUP BY Exercise, Level HAVING count(*) <> 1";
+        QTest::newRow("starting sets: known exercise, level 1 to 5, reps a number, weight 0")
+            << "SELECT coalesce(Exercise, '(null)') || ' level ' || coalesce(Level, '?') "
+               "FROM startingSetsAndReps WHERE Exercise NOT IN (SELECT Exercise FROM exercises) "
+               "OR Level NOT BETWEEN 1 AND 5 OR typeof(Reps) NOT IN ('integer', 'real') "
+               "OR Reps <= 0 OR Weight IS NOT 0";
+
+        // Programs and routines.
+        QTest::newRow("program description present, at most 255 characters")
+            << "SELECT ProgramName FROM programNames WHERE length(trim(coalesce(Description, ''))) = 0 "
+               "OR length(Description) > 255";
+        QTest::newRow("every program has exercises")
+            << "SELECT ProgramName FROM programNames n WHERE NOT EXISTS "
+               "(SELECT 1 FROM program p WHERE p.ProgramName = n.ProgramName)";
+        QTest::newRow("program rows: known program, known exercise, level 1")
+            << "SELECT coalesce(ProgramName, '(null)') || ': ' || coalesce(ExerciseNickName, '(null)') "
+               "FROM program WHERE ProgramName NOT IN (SELECT ProgramName FROM programNames) "
+               "OR ExerciseNickName NOT IN (SELECT ExerciseNickName FROM exercises) OR Level IS NOT 1";
+        QTest::newRow("no exercise twice in a program")
+            << "SELECT ProgramName || ': ' || ExerciseNickName FROM program "
+               "GROUP BY ProgramName, ExerciseNickName HAVING count(*) > 1";
+        QTest::newRow("routine description present")
+            << "SELECT Routine FROM routineNames WHERE length(trim(coalesce(Description, ''))) = 0";
+        QTest::newRow("routine rows: known routine, day 1 to 7, known program or off or repeat")
+            << "SELECT coalesce(Routine, '(null)') || ' day ' || coalesce(Day, '?') || ': ' "
+               "|| coalesce(ProgramName, '(null)') FROM routine "
+               "WHERE Routine NOT IN (SELECT Routine FROM routineNames) OR Day NOT BETWEEN 1 AND 7 "
+               "OR (ProgramName NOT IN ('off', 'repeat') "
+               "AND ProgramName NOT IN (SELECT ProgramName FROM programNames)) OR ProgramName IS NULL";
+        QTest::newRow("every routine has all seven days")
+            << with({kDays}, "SELECT n.Routine || ' day ' || d FROM routineNames n, days WHERE NOT EXISTS "
+                             "(SELECT 1 FROM routine r WHERE r.Routine = n.Routine AND r.Day = d)");
+        QTest::newRow("an off or repeat day holds nothing else; no program twice a day")
+            << "SELECT Routine || ' day ' || Day FROM routine GROUP BY Routine, Day "
+               "HAVING (sum(ProgramName IN ('off', 'repeat')) > 0 AND count(*) > 1) "
+               "OR count(*) <> count(DISTINCT ProgramName)";
+
+        // The new-trainee wizard's starting routine.
+        QTest::newRow("every wizard row names a routine")
+            << "SELECT rowid || ': ' || coalesce(WizardRoutine, '(null)') FROM workoutWizard "
+               "WHERE WizardRoutine IS NULL OR WizardRoutine NOT IN (SELECT Routine FROM routineNames)";
+        QTest::newRow("every age group, goal and place proposes a routine")
+            << with({kCodes},
+                    QStringLiteral("SELECT a.c || '/' || g.c || '/' || e.c FROM codes a, codes g, codes e "
+                                   "WHERE coalesce(%1, '') NOT IN (SELECT Routine FROM routineNames)")
+                        .arg(QLatin1String(kProposed)));
+        QTest::newRow("a trainee with no sport is not proposed a sport routine")
+            << with({kCodes, kSports},
+                    QStringLiteral("SELECT a.c || '/' || g.c || '/' || e.c || ': ' || %1 "
+                                   "FROM codes a, codes g, codes e WHERE EXISTS "
+                                   "(SELECT 1 FROM sports WHERE instr(lower(%1), s) > 0)")
+                        .arg(QLatin1String(kProposed)));
+        QTest::newRow("every sport finds its routine in any letter case")
+            << with({kSports}, "SELECT s FROM sports WHERE coalesce((SELECT WizardRoutine FROM workoutWizard "
+                               "WHERE instr(lower(WizardRoutine), s) > 0 ORDER BY rowid LIMIT 1), '') "
+                               "NOT IN (SELECT Routine FROM routineNames)");
+        QTest::newRow("home routines need only home equipment")
+            << with({kCodes},
+                    QStringLiteral("SELECT DISTINCT r.Routine || ': ' || x.ExerciseNickName || ' (' "
+                                   "|| x.EquipmentType || ')' FROM codes a, codes g, codes e "
+                                   "JOIN routine r ON r.Routine = %1 "
+                                   "JOIN program p ON p.ProgramName = r.ProgramName "
+                                   "JOIN exercises x ON x.ExerciseNickName = p.ExerciseNickName "
+                                   "WHERE e.c = 1 AND x.EquipmentType NOT IN %2")
+                        .arg(QLatin1String(kProposed), QLatin1String(kHomeEquipment)));
+        QTest::newRow("routines for trainees of 50 and over use no barbell")
+            << with({kCodes},
+                    QStringLiteral("SELECT DISTINCT r.Routine || ': ' || x.ExerciseNickName "
+                                   "FROM codes a, codes g, codes e "
+                                   "JOIN routine r ON r.Routine = %1 "
+                                   "JOIN program p ON p.ProgramName = r.ProgramName "
+                                   "JOIN exercises x ON x.ExerciseNickName = p.ExerciseNickName "
+                                   "WHERE a.c = 3 AND x.EquipmentType = 'barbell'")
+                        .arg(QLatin1String(kProposed)));
+
+        // Reference tables.
+        QTest::newRow("equipment Type is the row number")
+            << "SELECT Description FROM equipment q WHERE Type IS NOT "
+               "(SELECT count(*) FROM equipment q2 WHERE q2.rowid <= q.rowid)";
+        QTest::newRow("the ten default sport sites are there, with https addresses")
+            << "WITH menu(m) AS (VALUES ('NFL'), ('NBA'), ('Total baseball'), ('Sports World'), "
+               "('World Wellness on the Web'), ('Health Promotion on the Internet'), "
+               "('National Bodybuilding and Fitness'), ('American Bodybuilding'), ('SI online'), "
+               "('NBC Sports')) "
+               "SELECT m FROM menu WHERE m NOT IN (SELECT MenuName FROM sportSites) "
+               "UNION ALL SELECT MenuName FROM sportSites WHERE URL NOT LIKE 'https://%' "
+               "OR instr(URL, ' ') > 0 OR length(URL) > 255";
+        QTest::newRow("names are unique")
+            << "SELECT 'exercise ' || Exercise FROM exercises GROUP BY Exercise HAVING count(*) > 1 "
+               "UNION ALL SELECT 'program ' || ProgramName FROM programNames GROUP BY ProgramName "
+               "HAVING count(*) > 1 "
+               "UNION ALL SELECT 'routine ' || Routine FROM routineNames GROUP BY Routine HAVING count(*) > 1 "
+               "UNION ALL SELECT 'muscle ' || Muscle FROM muscles GROUP BY Muscle HAVING count(*) > 1 "
+               "UNION ALL SELECT 'equipment ' || Description FROM equipment GROUP BY Description "
+               "HAVING count(*) > 1 "
+               "UNION ALL SELECT 'position ' || Position FROM position GROUP BY Position HAVING count(*) > 1 "
+               "UNION ALL SELECT 'site ' || MenuName FROM sportSites GROUP BY MenuName HAVING count(*) > 1";
+        QTest::newRow("names fit their 50-character fields")
+            << "SELECT Exercise FROM exercises WHERE length(Exercise) > 50 "
+               "UNION ALL SELECT ProgramName FROM programNames WHERE length(ProgramName) > 50 "
+               "UNION ALL SELECT Routine FROM routineNames WHERE length(Routine) > 50 "
+               "UNION ALL SELECT Muscle FROM muscles WHERE length(Muscle) > 50 "
+               "UNION ALL SELECT Description FROM equipment WHERE length(Description) > 50 "
+               "UNION ALL SELECT Position FROM position WHERE length(Position) > 50 "
+               "UNION ALL SELECT MenuName FROM sportSites WHERE length(MenuName) > 50";
+    }
+
+    void rule()
+    {
+        QFETCH(QString, offending);
+        QStringList found;
+        try {
+            QSqlQuery rows = m_db.select(offending);
+            while (rows.next())
+                found << rows.value(0).toString();
+        } catch (const DbError& e) {
+            QFAIL(e.what());
+        }
+        if (!found.isEmpty()) {
+            const qsizetype shown = qMin<qsizetype>(found.size(), 12);
+            QFAIL(qPrintable(QStringLiteral("%1 offending row(s): %2%3")
+                                 .arg(found.size())
+                                 .arg(found.mid(0, shown).join(QStringLiteral("; ")))
+                                 .arg(found.size() > shown ? QStringLiteral("; ...") : QString())));
+        }
+    }
+
+private:
+    std::unique_ptr<TestEnv> m_env;
+    Database m_db;
+};
+
+QTEST_GUILESS_MAIN(tst_catalogue)
+#include "tst_catalogue.moc"
