@@ -776,6 +776,40 @@ private slots:
                  static_cast<int>(DbErrorCode::ObjectClosed));
     }
 
+    // Table definitions are kept per connection and follow the changes made
+    // through it, and tables created through another connection.
+    void tableDefinitionsFollowChanges()
+    {
+        Database db = Database::create(path());
+        createPeople(db);
+        QCOMPARE(db.fields("people").size(), 6);
+
+        {
+            Database other = Database::open(path());
+            other.createTable(QStringLiteral("later"), {{QStringLiteral("A"), FieldType::Text, 5}});
+        }
+        QCOMPARE(db.tableName("LATER"), QStringLiteral("later"));
+        QCOMPARE(RecordSet(db, QStringLiteral("later")).fields().size(), 1);
+
+        db.exec(QStringLiteral("ALTER TABLE people ADD COLUMN Extra SMALLINT"));
+        QCOMPARE(db.field("people", "extra").type, FieldType::Integer16);
+        QCOMPARE(RecordSet(db, QStringLiteral("SELECT * FROM people")).fields().size(), 7);
+
+        {
+            DbTransaction t(db);
+            db.createTable(QStringLiteral("gone"), {{QStringLiteral("A"), FieldType::Text, 5}});
+            QVERIFY(db.hasTable("gone"));
+        } // rolled back
+        QVERIFY(!db.hasTable("gone"));
+        QCOMPARE(errorOf([&] { RecordSet(db, QStringLiteral("gone")); }), 3265);
+
+        db.exec(QStringLiteral("DROP TABLE later"));
+        QCOMPARE(errorOf([&] { RecordSet(db, QStringLiteral("later")); }), 3265);
+        db.exec(QStringLiteral("ALTER TABLE people RENAME TO persons"));
+        QVERIFY(!db.hasTable("people"));
+        QCOMPARE(db.tableNames(), QStringList({"persons"}));
+    }
+
     void largeTable()
     {
         Database db = Database::create(path());

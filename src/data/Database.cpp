@@ -21,6 +21,57 @@ constexpr int SqliteNotADb = 26;
 
 constexpr int BusyTimeoutMs = 2000;
 
+// The page cache of a connection, in KiB (SQLite's default is 2 MiB). Walking
+// or requerying a large log reads the same pages again and again: kept in
+// memory, each is not read from the file again, one system call per page.
+constexpr int PageCacheKiB = 16000;
+
+// Prepared statements kept per connection; past this many, all are let go and
+// prepared again as they are needed.
+constexpr qsizetype MaxPreparedStatements = 200;
+
+// What running a statement may change, judged by its first word.
+enum class StatementEffect
+{
+    None,
+    Rows,
+    Schema
+};
+
+StatementEffect effectOf(const QString& sql)
+{
+    qsizetype i = 0;
+    const qsizetype n = sql.size();
+    while (i < n && sql[i].isSpace())
+        ++i;
+    qsizetype j = i;
+    while (j < n && sql[j].isLetter())
+        ++j;
+    const QStringView word = QStringView(sql).mid(i, j - i);
+    auto is = [&](const char* w) {
+        return word.compare(QLatin1String(w), Qt::CaseInsensitive) == 0;
+    };
+    if (is("SELECT") || is("SAVEPOINT") || is("RELEASE") || is("BEGIN") || is("COMMIT") ||
+        is("END"))
+        return StatementEffect::None;
+    if (is("INSERT") || is("UPDATE") || is("DELETE") || is("REPLACE"))
+        return StatementEffect::Rows;
+    // CREATE, ALTER, DROP, a roll back (which may undo any of them), PRAGMA,
+    // and anything not recognised.
+    return StatementEffect::Schema;
+}
+
+// A table name as SQLite compares names: ASCII letters folded, others as they are.
+QString foldedName(const QString& name)
+{
+    QString folded = name;
+    for (QChar& c : folded) {
+        if (c >= u'A' && c <= u'Z')
+            c = QChar(c.unicode() + (u'a' - u'A'));
+    }
+    return folded;
+}
+
 QString nextConnectionName()
 {
     static std::atomic<int> counter{0};
@@ -236,14 +287,8 @@ Database::~Database()
 }
 
 Database::Database(Database&& other) noexcept
-    : m_path(std::move(other.m_path)), m_connectionName(std::move(other.m_connectionName)),
-      m_conn(std::move(other.m_conn)), m_mode(other.m_mode), m_depth(other.m_depth),
-      m_prepared(std::move(other.m_prepared))
 {
-    other.m_connectionName.clear();
-    other.m_conn = QSqlDatabase();
-    other.m_depth = 0;
-    other.m_prepared.clear();
+    *this = std::move(other);
 }
 
 Database& Database::operator=(Database&& other) noexcept
@@ -255,8 +300,13 @@ Database& Database::operator=(Database&& other) noexcept
         m_conn = std::move(other.m_conn);
         m_mode = other.m_mode;
         m_depth = other.m_depth;
+        m_writeGeneration = other.m_writeGeneration;
+        m_tables = std::move(other.m_tables);
+        m_tableIndex = std::move(other.m_tableIndex);
+        m_tablesLoaded = other.m_tablesLoaded;
         m_prepared = std::move(other.m_prepared);
         other.m_prepared.clear();
+        other.forgetDefinitions();
         other.m_connectionName.clear();
         other.m_conn = QSqlDatabase();
         other.m_depth = 0;
@@ -281,14 +331,16 @@ Database Database::connect(const QString& path, Mode mode, bool create)
     if (!db.m_conn.open())
         throw db.errorFrom(db.m_conn.lastError(), path);
 
-    // SQLite reads the file lazily: one cheap read finds a file that is not a
-    // database, or one that another program holds locked, now rather than later.
+    // SQLite reads the file lazily: reading the table definitions now finds a
+    // file that is not a database, or one that another program holds locked,
+    // now rather than later.
     try {
+        db.exec(QStringLiteral("PRAGMA cache_size = -%1").arg(PageCacheKiB));
         if (create) {
             // Writes the file header, so the new file is a database at once.
             db.exec(QStringLiteral("PRAGMA user_version = 0"));
         }
-        db.select(QStringLiteral("SELECT count(*) FROM sqlite_master")).next();
+        db.loadDefinitions();
     } catch (const DbError& e) {
         if (e.code() == DbErrorCode::GeneralEngine)
             throw;
@@ -327,6 +379,7 @@ void Database::close()
     if (m_connectionName.isEmpty())
         return;
     m_prepared.clear(); // no query may outlive the connection
+    forgetDefinitions();
     m_conn.close();
     m_conn = QSqlDatabase(); // the last handle goes before the connection is removed
     QSqlDatabase::removeDatabase(m_connectionName);
@@ -345,29 +398,69 @@ void Database::requireOpen() const
         throw DbError(DbErrorCode::ObjectClosed, QStringLiteral("the database is not open"));
 }
 
+void Database::forgetDefinitions() const
+{
+    m_tables.clear();
+    m_tableIndex.clear();
+    m_tablesLoaded = false;
+}
+
+void Database::loadDefinitions() const
+{
+    forgetDefinitions();
+    // Every table with its columns, in one statement.
+    QSqlQuery q = select(QStringLiteral("SELECT m.name, p.name, p.type FROM sqlite_master AS m "
+                                        "JOIN pragma_table_info(m.name) AS p WHERE m.type = ? "
+                                        "ORDER BY m.rowid, p.cid"),
+                         {QStringLiteral("table")});
+    QList<TableDef> tables;
+    while (q.next()) {
+        const QString table = q.value(0).toString();
+        if (tables.isEmpty() || tables.constLast().name != table)
+            tables.append({table, {}});
+        tables.last().fields << FieldDef::fromDeclaredType(q.value(1).toString(),
+                                                           q.value(2).toString());
+    }
+    m_tables = std::move(tables);
+    for (qsizetype i = 0; i < m_tables.size(); ++i)
+        m_tableIndex.insert(foldedName(m_tables[i].name), i);
+    m_tablesLoaded = true;
+}
+
+const Database::TableDef* Database::findTable(const QString& table) const
+{
+    if (table.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive))
+        return nullptr;
+    const QString key = foldedName(table);
+    const bool fresh = !m_tablesLoaded;
+    if (fresh)
+        loadDefinitions();
+    auto it = m_tableIndex.constFind(key);
+    if (it == m_tableIndex.cend() && !fresh) {
+        // Perhaps created through another connection since the definitions were read.
+        loadDefinitions();
+        it = m_tableIndex.constFind(key);
+    }
+    return it == m_tableIndex.cend() ? nullptr : &m_tables[*it];
+}
+
 QStringList Database::tableNames() const
 {
+    requireOpen();
+    loadDefinitions(); // the full list: read afresh
     QStringList names;
-    QSqlQuery q =
-        select(QStringLiteral("SELECT name FROM sqlite_master WHERE type = ? ORDER BY rowid"),
-               {QStringLiteral("table")});
-    while (q.next()) {
-        const QString name = q.value(0).toString();
-        if (!name.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive))
-            names << name;
+    for (const TableDef& t : std::as_const(m_tables)) {
+        if (!t.name.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive))
+            names << t.name;
     }
     return names;
 }
 
 QString Database::tableName(const QString& table) const
 {
-    if (table.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive))
-        return {};
-    // NOCASE folds ASCII letters only, as SQLite does for its own names.
-    QSqlQuery q = select(QStringLiteral("SELECT name FROM sqlite_master WHERE type = ? AND "
-                                        "name = ? COLLATE NOCASE ORDER BY rowid LIMIT 1"),
-                         {QStringLiteral("table"), table});
-    return q.next() ? q.value(0).toString() : QString();
+    requireOpen();
+    const TableDef* def = findTable(table);
+    return def ? def->name : QString();
 }
 
 bool Database::hasTable(const QString& table) const
@@ -377,15 +470,11 @@ bool Database::hasTable(const QString& table) const
 
 QList<FieldDef> Database::fields(const QString& table) const
 {
-    const QString name = tableName(table);
-    if (name.isEmpty())
+    requireOpen();
+    const TableDef* def = findTable(table);
+    if (!def)
         throw DbError(DbErrorCode::ItemNotFound, table);
-    QList<FieldDef> result;
-    QSqlQuery q =
-        select(QStringLiteral("SELECT name, type FROM pragma_table_info(?) ORDER BY cid"), {name});
-    while (q.next())
-        result << FieldDef::fromDeclaredType(q.value(0).toString(), q.value(1).toString());
-    return result;
+    return def->fields;
 }
 
 FieldDef Database::field(const QString& table, const QString& name) const
@@ -409,6 +498,7 @@ void Database::createTable(const QString& table, const QList<FieldDef>& fields)
     }
     exec(QStringLiteral("CREATE TABLE %1 (%2)")
              .arg(quoteName(table), columns.join(QStringLiteral(", "))));
+    forgetDefinitions();
 }
 
 void Database::appendField(const QString& table, const FieldDef& field)
@@ -425,6 +515,7 @@ void Database::appendField(const QString& table, const FieldDef& field)
     if (!type.isEmpty())
         column += u' ' + type;
     exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(quoteName(name), column));
+    forgetDefinitions();
 }
 
 void Database::createIndex(const QString& index, const QString& table, const QStringList& fields)
@@ -439,9 +530,26 @@ void Database::createIndex(const QString& index, const QString& table, const QSt
              .arg(quoteName(index), quoteName(name), columns.join(QStringLiteral(", "))));
 }
 
+void Database::noteStatement(const QString& sql) const
+{
+    switch (effectOf(sql)) {
+    case StatementEffect::None:
+        break;
+    case StatementEffect::Rows:
+        ++m_writeGeneration;
+        break;
+    case StatementEffect::Schema:
+        ++m_writeGeneration;
+        forgetDefinitions();
+        m_prepared.clear();
+        break;
+    }
+}
+
 QSqlQuery Database::run(const QString& sql, const QVariantList& values, bool forwardOnly) const
 {
     requireOpen();
+    noteStatement(sql);
     QSqlQuery q(m_conn);
     q.setForwardOnly(forwardOnly);
     if (!q.prepare(sql))
@@ -456,12 +564,15 @@ QSqlQuery Database::run(const QString& sql, const QVariantList& values, bool for
 QSqlQuery& Database::prepared(const QString& sql, const QVariantList& values) const
 {
     requireOpen();
+    noteStatement(sql);
     auto it = m_prepared.find(sql);
     if (it == m_prepared.end()) {
         QSqlQuery q(m_conn);
         q.setForwardOnly(true);
         if (!q.prepare(sql))
             throw errorFrom(q.lastError());
+        if (m_prepared.size() >= MaxPreparedStatements)
+            m_prepared.clear();
         it = m_prepared.insert(sql, q);
     }
     QSqlQuery& q = *it;
@@ -469,7 +580,7 @@ QSqlQuery& Database::prepared(const QString& sql, const QVariantList& values) co
         q.bindValue(static_cast<int>(i), sqlValue(values[i]));
     if (!q.exec()) {
         const DbError error = errorFrom(q.lastError());
-        q.finish();
+        m_prepared.erase(it); // prepared afresh next time
         throw error;
     }
     return q;

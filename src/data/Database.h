@@ -59,7 +59,11 @@ public:
     bool isReadOnly() const { return m_mode == Mode::ReadOnly; }
     QSqlDatabase connection() const;
 
-    // Table definitions. Names match without regard to case.
+    // Table definitions. Names match without regard to case. The definitions
+    // are read once per connection and kept: changes made through this
+    // connection (createTable, appendField, any statement run here that can
+    // change the schema or undo a change) drop them, and a name not found reads
+    // them again before the answer is "no such table".
     QStringList tableNames() const;             // in creation order, system tables left out
     bool hasTable(const QString& table) const;
     // The table's name as stored, for a name in any case; empty when there is none.
@@ -93,16 +97,34 @@ public:
     // Savepoint nesting depth, kept by DbTransaction.
     int& transactionDepth() { return m_depth; }
 
+    // Goes up whenever a statement that may change rows runs on this
+    // connection (anything but a SELECT or a transaction's begin and end): row
+    // values read before are then no longer trusted.
+    quint64 writeGeneration() const { return m_writeGeneration; }
+
 private:
+    struct TableDef {
+        QString name; // as stored
+        QList<FieldDef> fields;
+    };
+
     QString m_path;
     QString m_connectionName;
     QSqlDatabase m_conn; // a handle on the named connection, released by close()
     Mode m_mode = Mode::ReadWrite;
     int m_depth = 0;
+    mutable quint64 m_writeGeneration = 0;
 
-    // Statements run very often (a record set's row fetch): prepared once and
-    // kept until close(). The caller reads the result and then calls finish(),
-    // so no statement stays active between calls.
+    // The table definitions, in creation order, and their index by name with
+    // ASCII letters folded (SQLite's own rule for names).
+    mutable QList<TableDef> m_tables;
+    mutable QHash<QString, qsizetype> m_tableIndex;
+    mutable bool m_tablesLoaded = false;
+
+    // Statements run very often (a record set's keyset and row reads): prepared
+    // once and kept until close() or a change of the schema. The caller reads
+    // the result and then calls finish(), so no statement stays active between
+    // calls.
     friend class RecordSet;
     QSqlQuery& prepared(const QString& sql, const QVariantList& values) const;
     mutable QHash<QString, QSqlQuery> m_prepared;
@@ -110,6 +132,12 @@ private:
     static Database connect(const QString& path, Mode mode, bool create);
     QSqlQuery run(const QString& sql, const QVariantList& values, bool forwardOnly) const;
     void requireOpen() const;
+    // Called before a statement runs: what it may change, it invalidates.
+    void noteStatement(const QString& sql) const;
+    void forgetDefinitions() const;
+    void loadDefinitions() const;
+    // The definition of a table named in any case; null when there is none.
+    const TableDef* findTable(const QString& table) const;
 };
 
 // RAII transaction for a window action that writes several rows: all of it or
