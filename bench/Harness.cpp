@@ -95,11 +95,21 @@ qint64 sample(const Timed& timed, BenchContext& context, int inner, QVariant& an
         timed.setUp(context);
     qint64 ns = 0;
     try {
+        qint64 reported = 0;
+        bool selfTimed = false;
         QElapsedTimer timer;
         timer.start();
-        for (int i = 0; i < inner; ++i)
+        for (int i = 0; i < inner; ++i) {
+            context.reportedNs = -1;
             answer = timed.body(context);
-        ns = timer.nsecsElapsed();
+            if (context.reportedNs >= 0) {
+                selfTimed = true;
+                reported += context.reportedNs;
+            }
+        }
+        ns = selfTimed ? reported : timer.nsecsElapsed();
+        if (timed.answer)
+            answer = timed.answer(context, answer);
     } catch (...) {
         if (timed.tearDown)
             timed.tearDown(context);

@@ -57,6 +57,14 @@ public:
     std::unique_ptr<RecordSet> recordSet;
     std::unique_ptr<DbTransaction> transaction;
 
+    // A body whose work runs in another process reports that process's own
+    // figures here: reportedNs for the call (the harness then takes it in place
+    // of its own clock; reset before every call) and reportedPeakKiB, the
+    // highest peak resident size seen (shown in place of this process's peak;
+    // reset before every operation).
+    qint64 reportedNs = -1;
+    qint64 reportedPeakKiB = -1;
+
 private:
     QString m_size;
     QString m_path;
@@ -67,11 +75,14 @@ private:
 // One side of an operation. begin and end run once around all of its samples,
 // setUp and tearDown around every sample, all untimed; body is timed and
 // returns the answer, which must match between the operation and its floor
-// (compared as text, the answer of the first call).
+// (compared as text, the answer of the first call). answer, when set, turns
+// the body's return value into the answer, untimed, after the timed calls of
+// a sample and before its tear-down (to read back what the body wrote, say).
 struct Timed
 {
     std::function<void(BenchContext&)> setUp;
     std::function<QVariant(BenchContext&)> body;
+    std::function<QVariant(BenchContext&, const QVariant&)> answer;
     std::function<void(BenchContext&)> tearDown;
     std::function<void(BenchContext&)> begin;
     std::function<void(BenchContext&)> end;

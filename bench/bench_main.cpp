@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -17,7 +18,12 @@
 
 namespace Bench {
 void addDatabaseOperations(Registry& registry);
-}
+void addWindowOperations(Registry& registry);
+// The start-up benchmark runs this program again with a hidden argument: the
+// program directory to start in, or an empty text for an ordinary run.
+QString startupChildDirectory(int argc, char* argv[]);
+int startupChildMain(int argc, char* argv[], const QString& dir, const QElapsedTimer& launched);
+} // namespace Bench
 
 namespace {
 
@@ -55,14 +61,39 @@ QString cachedDatabase(const QString& dir, const Bench::DataSize& size, quint32 
     return path;
 }
 
+// The offscreen platform's screen is 800 x 600 unless told otherwise; the
+// main window opens maximised, so it would paint far less than on a desktop.
+// A plain "offscreen" becomes one 1920 x 1080 screen at 96 dpi, written to a
+// file in `dir` (which the started processes inherit through the variable).
+void useDesktopSizedScreen(const QTemporaryDir& dir)
+{
+    if (qgetenv("QT_QPA_PLATFORM") != "offscreen" || !dir.isValid())
+        return;
+    const QString path = dir.filePath(QStringLiteral("offscreen.json"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    file.write(R"({"screens": [{"name": "bench", "x": 0, "y": 0, "width": 1920, "height": 1080,
+                 "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    file.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(path));
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    QElapsedTimer launched;
+    launched.start();
     // Window operations need a GUI application; without a display it draws offscreen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QString startupDir = Bench::startupChildDirectory(argc, argv);
+    if (!startupDir.isEmpty())
+        return Bench::startupChildMain(argc, argv, startupDir, launched);
+    QTemporaryDir platformDir;
+    useDesktopSizedScreen(platformDir);
     QApplication app(argc, argv);
 
     QStringList sizeNames;
@@ -111,6 +142,7 @@ int main(int argc, char* argv[])
 
     Bench::Registry registry;
     Bench::addDatabaseOperations(registry);
+    Bench::addWindowOperations(registry);
     std::vector<const Bench::Operation*> operations;
     for (const Bench::Operation* op : registry.operations())
         if (filter.isEmpty() || op->name.contains(filter, Qt::CaseInsensitive))
@@ -143,8 +175,10 @@ int main(int argc, char* argv[])
                     if (op->prepare)
                         op->prepare(context);
                     Bench::resetPeakMemory();
+                    context.reportedPeakKiB = -1;
                     const Bench::Measurement run = Bench::measure(op->run, context, settings);
-                    row.peakKiB = Bench::peakMemoryKiB();
+                    row.peakKiB = context.reportedPeakKiB >= 0 ? context.reportedPeakKiB
+                                                               : Bench::peakMemoryKiB();
                     const Bench::Measurement floor = Bench::measure(op->floor, context, settings);
                     row.timeNs = run.medianNs;
                     row.floorNs = floor.medianNs;
@@ -179,6 +213,6 @@ int main(int argc, char* argv[])
            "answer; peak memory: "
         << (peakResets ? "the process's peak resident size while the operation ran"
                        : "the process's peak resident size so far")
-        << " (VmHWM)" << Qt::endl;
+        << " (VmHWM; for start-up, the started process's own)" << Qt::endl;
     return failed ? 1 : 0;
 }
