@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <numeric>
 
 namespace {
 
@@ -53,6 +54,37 @@ QStringList allTags(RecordSet& rs)
         return {};
     rs.moveFirst();
     return tagsToEnd(rs);
+}
+
+// log: Tag "t<n>", Nr n, for n = 1..rows, rowid n.
+void createLog(Database& db, int rows)
+{
+    db.createTable(QStringLiteral("log"), {{QStringLiteral("Tag"), FieldType::Text, 10},
+                                           {QStringLiteral("Nr"), FieldType::Integer32}});
+    db.exec(QStringLiteral("WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n "
+                           "WHERE x < ?) INSERT INTO log (rowid, Tag, Nr) SELECT x, 't' || x, x "
+                           "FROM n"),
+            {rows});
+}
+
+// "Tag Nr" of every row of a query's result, in its order.
+QStringList rowsOf(const Database& db, const QString& sql, const QVariantList& values = {})
+{
+    QStringList rows;
+    QSqlQuery q = db.select(sql, values);
+    while (q.next())
+        rows << q.value(0).toString() + u' ' + q.value(1).toString();
+    return rows;
+}
+
+// "Tag Nr" of the current row, or "deleted".
+QString rowText(RecordSet& rs)
+{
+    try {
+        return rs.text(QStringLiteral("Tag")) + u' ' + rs.text(QStringLiteral("Nr"));
+    } catch (const DbError& e) {
+        return e.code() == DbErrorCode::RecordDeleted ? QStringLiteral("deleted") : e.text();
+    }
 }
 
 } // namespace
@@ -774,6 +806,151 @@ private slots:
         QVERIFY(!QSqlDatabase::contains(name));
         QCOMPARE(errorOf([&] { db.exec("SELECT 1"); }),
                  static_cast<int>(DbErrorCode::ObjectClosed));
+    }
+
+    // A walk reads rows ahead; a change made meanwhile through the same
+    // connection is seen when the walk reaches the row, as a read of that row
+    // alone would see it.
+    void readAheadSeesChangesMadeMeanwhile_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("change");
+
+        const QStringList sources = {QStringLiteral("log"),
+                                     QStringLiteral("SELECT * From log Where [Nr] > ? "
+                                                    "Order by [Nr] DESC")};
+        for (const QString& source : sources) {
+            for (const char* change :
+                 {"another set edits", "a statement updates", "another set deletes",
+                  "a statement deletes", "another set adds, then requery"}) {
+                const QString name = (source == sources[0] ? QStringLiteral("table, ")
+                                                           : QStringLiteral("select, ")) +
+                                     QLatin1String(change);
+                QTest::newRow(qPrintable(name)) << source << QString::fromLatin1(change);
+            }
+        }
+    }
+
+    void readAheadSeesChangesMadeMeanwhile()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, change);
+
+        Database db = Database::create(path());
+        createLog(db, 600);
+        const bool byTable = !source.startsWith(QLatin1String("SELECT"));
+        const QVariantList values = byTable ? QVariantList() : QVariantList{0};
+        const QString order = byTable ? QStringLiteral(" ORDER BY rowid")
+                                      : QStringLiteral(" WHERE Nr > 0 ORDER BY Nr DESC, rowid");
+        RecordSet rs(db, source, values);
+        RecordSet other(db, QStringLiteral("log"));
+
+        // Well into the walk: the rows up to position 254 are held by now.
+        QStringList seen;
+        for (int i = 0; i < 200; ++i, rs.moveNext())
+            seen << rowText(rs);
+        const int target = byTable ? 221 : 380; // the row at position 220
+        QVERIFY(other.findFirst("Nr", target));
+        if (change == QLatin1String("another set edits")) {
+            other.edit();
+            other.setValue("Tag", QStringLiteral("edited"));
+            other.update();
+        } else if (change == QLatin1String("a statement updates")) {
+            db.exec(QStringLiteral("UPDATE log SET Tag = ? WHERE Nr = ?"),
+                    {QStringLiteral("updated"), target});
+        } else if (change == QLatin1String("another set deletes")) {
+            other.remove();
+        } else if (change == QLatin1String("a statement deletes")) {
+            db.exec(QStringLiteral("DELETE FROM log WHERE Nr = ?"), {target});
+        } else {
+            other.addNew();
+            other.setValue("Tag", QStringLiteral("added"));
+            other.setValue("Nr", 1000);
+            other.update();
+            other.setBookmark(target);
+            other.edit();
+            other.setValue("Nr", 0); // leaves the select's rows at requery
+            other.update();
+            rs.requery();
+            seen.clear();
+        }
+        while (!rs.eof()) {
+            seen << rowText(rs);
+            rs.moveNext();
+        }
+
+        QStringList expected = rowsOf(db, QStringLiteral("SELECT Tag, Nr FROM log") + order);
+        if (change.contains(QLatin1String("deletes"))) {
+            // Deleted after the set was read: still in it, read as deleted.
+            const int at = 220;
+            expected.insert(at, QStringLiteral("deleted"));
+        }
+        QCOMPARE(seen, expected);
+
+        // Backwards, the same rows.
+        QStringList back;
+        for (rs.moveLast(); !rs.bof(); rs.movePrevious())
+            back.prepend(rowText(rs));
+        QCOMPARE(back, expected);
+    }
+
+    // A walk that changes the rows it passes, through its own set, reads what
+    // it wrote; a change rolled back reads as before.
+    void readAheadAfterItsOwnChanges()
+    {
+        Database db = Database::create(path());
+        createLog(db, 600);
+        const QString source =
+            QStringLiteral("SELECT * From log Where [Nr] > ? Order by [Nr] DESC");
+        RecordSet rs(db, source, {0});
+        QStringList seen;
+        // Edits in the first half of the walk, deletions in the second.
+        QList<int> visited;
+        while (!rs.eof()) {
+            const int nr = rs.value("Nr").toInt();
+            visited << nr;
+            if (nr <= 300 && nr % 7 == 0) {
+                rs.remove();
+                QCOMPARE(rowText(rs), QStringLiteral("deleted"));
+            } else if (nr > 300 && nr % 3 == 0) {
+                rs.edit();
+                rs.setValue("Tag", QStringLiteral("e%1").arg(nr));
+                rs.update();
+                seen << rowText(rs);
+            } else {
+                seen << rowText(rs);
+            }
+            rs.moveNext();
+        }
+        QList<int> every(600);
+        std::iota(every.rbegin(), every.rend(), 1);
+        QCOMPARE(visited, every);
+        const QString order = QStringLiteral(" WHERE Nr > 0 ORDER BY Nr DESC, rowid");
+        const QStringList expected = rowsOf(db, QStringLiteral("SELECT Tag, Nr FROM log") + order);
+        QCOMPARE(seen, expected);
+        QCOMPARE(rs.recordCount(), seen.size());
+
+        // A field first read part way through a walk.
+        RecordSet fresh(db, source, {0});
+        QStringList later;
+        for (int i = 0; !fresh.eof(); ++i, fresh.moveNext()) {
+            fresh.value("Nr");
+            if (i >= 300)
+                later << rowText(fresh);
+        }
+        QCOMPARE(later, expected.mid(300));
+
+        // Inside a transaction the set reads the change; rolled back, the row as it was.
+        rs.moveFirst();
+        rs.moveNext();
+        const QString before = rowText(rs);
+        {
+            DbTransaction t(db);
+            db.exec(QStringLiteral("UPDATE log SET Tag = ? WHERE rowid = ?"),
+                    {QStringLiteral("pending"), rs.bookmark()});
+            QCOMPARE(rs.text("Tag"), QStringLiteral("pending"));
+        }
+        QCOMPARE(rowText(rs), before);
     }
 
     // Table definitions are kept per connection and follow the changes made

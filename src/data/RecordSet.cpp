@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSqlQuery>
 
@@ -13,6 +14,9 @@
 #include <limits>
 
 namespace {
+
+// The most rows one read ahead takes.
+constexpr int MaxReadAhead = 256;
 
 // --- Reading a SELECT text -------------------------------------------------
 
@@ -297,12 +301,7 @@ void RecordSet::buildKeysetQuery(const QString& source)
     m_keysetSql += m_orderedByRowid
                        ? QStringLiteral(" ORDER BY rowid")
                        : QStringLiteral(" ORDER BY ") + orderBy + QStringLiteral(", rowid");
-
-    QStringList columns;
-    for (const FieldDef& def : std::as_const(m_fields))
-        columns << Database::quoteName(def.name);
-    m_rowSql = QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) +
-               QStringLiteral(" FROM ") + table + QStringLiteral(" WHERE rowid = ?");
+    m_wanted.fill(false, m_fields.size());
 }
 
 // --- Keyset and position -----------------------------------------------------
@@ -318,12 +317,14 @@ void RecordSet::requery()
     checkOpen();
     QVector<qint64> keys;
     {
-        QSqlQuery q = m_db->select(m_keysetSql, m_values);
+        QSqlQuery& q = m_db->prepared(m_keysetSql, m_values);
         while (q.next())
             keys.append(q.value(0).toLongLong());
+        q.finish();
     }
     m_keys = std::move(keys);
     m_keysSorted = std::is_sorted(m_keys.cbegin(), m_keys.cend());
+    dropReadAhead();
     m_noMatch = false;
     moveTo(0); // the first row, or EOF when there is none
 }
@@ -332,7 +333,6 @@ void RecordSet::moveTo(int pos)
 {
     m_pos = pos;
     m_onDeleted = false;
-    m_cacheValid = false;
     clearPending();
 }
 
@@ -431,8 +431,8 @@ void RecordSet::close()
     m_closed = true;
     m_keys.clear();
     m_keys.squeeze();
-    m_cache.clear();
-    m_cacheValid = false;
+    dropReadAhead();
+    m_ahead = ReadAhead();
     clearPending();
 }
 
@@ -469,7 +469,8 @@ bool RecordSet::find(const QString& field, const QVariant& value, bool last)
                         (last ? QStringLiteral(" DESC") : QString());
     int found = -1;
     {
-        QSqlQuery q = m_db->select(sql, {v});
+        QSqlQuery& q = m_db->prepared(sql, {v});
+        const auto finish = qScopeGuard([&] { q.finish(); });
         if (m_orderedByRowid && m_keysSorted) {
             // Keyset order is rowid order: the first candidate that belongs to
             // the set is the answer. Candidates outside it are rows added
@@ -501,30 +502,144 @@ bool RecordSet::find(const QString& field, const QVariant& value, bool last)
 
 int RecordSet::fieldIndex(const QString& field) const
 {
+    // A walk asks for the same few names on every row: the answers are kept.
+    const auto known = m_fieldLookup.constFind(field);
+    if (known != m_fieldLookup.cend())
+        return *known;
     for (int i = 0; i < m_fields.size(); ++i) {
-        if (m_fields[i].name.compare(field, Qt::CaseInsensitive) == 0)
+        if (m_fields[i].name.compare(field, Qt::CaseInsensitive) == 0) {
+            m_fieldLookup.insert(field, i);
             return i;
+        }
     }
     throw DbError(DbErrorCode::ItemNotFound, m_table + u'.' + field);
 }
 
-void RecordSet::loadCurrent() const
+void RecordSet::dropReadAhead() const
 {
-    const qint64 key = m_keys[m_pos];
-    if (m_cacheValid && m_cachedKey == key)
-        return;
-    QSqlQuery& q = m_db->prepared(m_rowSql, {key});
-    if (!q.next()) {
-        q.finish();
-        throw DbError(DbErrorCode::RecordDeleted); // deleted elsewhere
+    m_ahead.first = 0;
+    m_ahead.count = 0;
+}
+
+const QVariant& RecordSet::currentValue(int field) const
+{
+    m_wanted[field] = true;
+    if (m_ahead.count > 0 && m_ahead.generation != m_db->writeGeneration())
+        dropReadAhead(); // rows may have changed since they were read
+    int row = m_pos - m_ahead.first;
+    if (m_ahead.count == 0 || row < 0 || row >= m_ahead.count || m_ahead.slot[field] < 0) {
+        readAhead(field);
+        row = m_pos - m_ahead.first;
     }
-    const int n = static_cast<int>(m_fields.size());
-    m_cache.resize(n);
-    for (int i = 0; i < n; ++i)
-        m_cache[i] = q.isNull(i) ? QVariant() : q.value(i);
+    if (!m_ahead.present[row])
+        throw DbError(DbErrorCode::RecordDeleted); // deleted elsewhere
+    return m_ahead.values[row * m_ahead.width + m_ahead.slot[field]];
+}
+
+// Reads the rows around the current position into m_ahead. A cursor stepping
+// on from the span read last, in either direction, reads twice as many rows as
+// then, with the fields read so far; any other move reads the one row, with all
+// of its fields.
+void RecordSet::readAhead(int field) const
+{
+    const int size = static_cast<int>(m_keys.size());
+    const int nFields = static_cast<int>(m_fields.size());
+    int count = 1;
+    bool backward = false;
+    if (m_ahead.count > 0) {
+        const int grown = std::min(2 * m_ahead.count, MaxReadAhead);
+        if (m_pos == m_ahead.first + m_ahead.count) {
+            count = grown;
+        } else if (m_pos == m_ahead.first - 1) {
+            count = grown;
+            backward = true;
+        } else if (m_pos >= m_ahead.first && m_pos < m_ahead.first + m_ahead.count) {
+            // A field not read for the span: read the span again from here on.
+            count = m_ahead.count;
+            backward = m_ahead.backward;
+        }
+    }
+    int first = m_pos;
+    if (backward) {
+        first = std::max(0, m_pos - count + 1);
+        count = m_pos - first + 1;
+    } else {
+        count = std::min(count, size - m_pos);
+    }
+
+    // The fields to read, and where each goes in a row of m_ahead.values.
+    QVector<int> slot(nFields, -1);
+    int width = 0;
+    QStringList columns{QStringLiteral("rowid")};
+    for (int i = 0; i < nFields; ++i) {
+        if (count == 1 || m_wanted[i] || i == field) {
+            slot[i] = width++;
+            columns << Database::quoteName(m_fields[i].name);
+        }
+    }
+
+    // The span's rowids; a run without gaps is read as a range.
+    const qint64* keys = m_keys.constData() + first;
+    bool run = true;
+    for (int i = 1; i < count && run; ++i)
+        run = keys[i] == keys[0] + i;
+    QString sql = QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) +
+                  QStringLiteral(" FROM ") + Database::quoteName(m_table);
+    QVariantList values;
+    if (count == 1) {
+        sql += QStringLiteral(" WHERE rowid = ?");
+        values << keys[0];
+    } else if (run) {
+        sql += QStringLiteral(" WHERE rowid BETWEEN ? AND ?");
+        values << keys[0] << keys[count - 1];
+    } else {
+        // As many marks as the next power of two, so that few statement texts
+        // serve every span; the extra marks repeat the last rowid.
+        int marks = 2;
+        while (marks < count)
+            marks *= 2;
+        QString list(marks * 2 - 1, u',');
+        for (int i = 0; i < marks; ++i)
+            list[i * 2] = u'?';
+        sql += QStringLiteral(" WHERE rowid IN (") + list + u')';
+        values.reserve(marks);
+        for (int i = 0; i < marks; ++i)
+            values << keys[std::min(i, count - 1)];
+    }
+
+    // Where each rowid sits in the span.
+    QVector<std::pair<qint64, int>> order(count);
+    for (int i = 0; i < count; ++i)
+        order[i] = {keys[i], i};
+    if (!run)
+        std::sort(order.begin(), order.end());
+
+    m_ahead.count = 0; // nothing held while reading
+    m_ahead.values.fill(QVariant(), count * width);
+    m_ahead.present.fill(false, count);
+    QSqlQuery& q = m_db->prepared(sql, values);
+    while (q.next()) {
+        const qint64 rowid = q.value(0).toLongLong();
+        const auto it =
+            std::lower_bound(order.cbegin(), order.cend(), std::pair<qint64, int>(rowid, -1));
+        if (it == order.cend() || it->first != rowid)
+            continue;
+        const int row = it->second;
+        m_ahead.present[row] = true;
+        QVariant* out = m_ahead.values.data() + row * width;
+        for (int c = 0; c < width; ++c) {
+            QVariant v = q.value(c + 1);
+            if (!v.isNull())
+                out[c] = std::move(v);
+        }
+    }
     q.finish(); // releases the statement's read lock at once
-    m_cachedKey = key;
-    m_cacheValid = true;
+    m_ahead.first = first;
+    m_ahead.count = count;
+    m_ahead.backward = backward;
+    m_ahead.generation = m_db->writeGeneration();
+    m_ahead.slot = std::move(slot);
+    m_ahead.width = width;
 }
 
 QVariant RecordSet::value(const QString& field) const
@@ -539,8 +654,7 @@ QVariant RecordSet::value(const QString& field) const
     const int idx = fieldIndex(field);
     if (m_editMode == EditMode::Edit && m_pending.contains(idx))
         return readValue(m_fields[idx], m_pending.value(idx));
-    loadCurrent();
-    return readValue(m_fields[idx], m_cache[idx]);
+    return readValue(m_fields[idx], currentValue(idx));
 }
 
 bool RecordSet::isNull(const QString& field) const
@@ -819,8 +933,8 @@ void RecordSet::update()
                 throw DbError(DbErrorCode::RecordDeleted); // deleted elsewhere
         }
         m_lastModified = key;
-        m_cacheValid = false;
     }
+    dropReadAhead(); // the row changed, or the keyset grew
     clearPending();
 }
 
@@ -840,7 +954,7 @@ void RecordSet::remove()
     // and m_pos now indexes the row that followed it.
     m_keys.remove(m_pos);
     m_onDeleted = true;
-    m_cacheValid = false;
+    dropReadAhead(); // the positions after the row have moved
     if (affected == 0)
         throw DbError(DbErrorCode::RecordDeleted); // deleted elsewhere already
 }

@@ -15,6 +15,15 @@
 // open between calls. Rows added through the set are appended to the keyset;
 // rows added or deleted elsewhere are seen after requery().
 //
+// Reading a row reads ahead: when the cursor moves on from the rows read last
+// into the next ones, in either direction, the next read takes twice as many
+// rows (up to a limit) in one statement, with the fields read so far. Rows read
+// ahead are dropped by requery(), by remove(), and by any statement that may
+// change rows run on the same database (an update through any record set
+// included), so a value read is never older than the last change made through
+// this connection. A change made through another connection shows when the row
+// is read again.
+//
 // Positions: BOF (before the first row), a row, or EOF (after the last row).
 // A new or requeried set stands on its first row, or at EOF when it is empty.
 class RecordSet
@@ -72,8 +81,24 @@ public:
 private:
     enum class EditMode { None, AddNew, Edit };
 
+    // Rows read ahead: a span of keyset positions, with the values of the
+    // fields read for it.
+    struct ReadAhead {
+        int first = 0;            // keyset position of the span's first row
+        int count = 0;            // rows in the span; 0 when nothing is held
+        bool backward = false;    // read towards the start of the set
+        quint64 generation = 0;   // the database's write generation when read
+        QVector<int> slot;        // per field: its place in a row of values, -1 if not read
+        int width = 0;            // fields read per row
+        QVector<bool> present;    // per row: the row was found
+        QVector<QVariant> values; // count rows of `width` raw values
+    };
+
     void buildKeysetQuery(const QString& source);
-    void loadCurrent() const;
+    // The current row's raw value of a field, read ahead when not held.
+    const QVariant& currentValue(int field) const;
+    void readAhead(int field) const;
+    void dropReadAhead() const;
     void requireCurrent() const;
     int fieldIndex(const QString& field) const;
     QVariant checkedValue(const FieldDef& def, const QVariant& value) const;
@@ -98,10 +123,9 @@ private:
     EditMode m_editMode = EditMode::None;
     QHash<int, QVariant> m_pending; // field index -> value
     qint64 m_lastModified = 0;
-    mutable qint64 m_cachedKey = 0;
-    mutable QVector<QVariant> m_cache; // raw values of the current row
-    mutable bool m_cacheValid = false;
-    QString m_rowSql;          // SELECT of the fields of one row, by rowid
+    mutable ReadAhead m_ahead;
+    mutable QVector<bool> m_wanted; // per field: read through value() since the set was opened
+    mutable QHash<QString, int> m_fieldLookup; // field name as asked -> index
     bool m_keysSorted = true;  // the keyset is in ascending rowid order
     bool m_closed = false;
 };
