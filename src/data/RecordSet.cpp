@@ -154,14 +154,33 @@ QString dateTimeText(const QDateTime& dt)
     return dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
+// The number written by `count` ASCII digits at `p`, or -1.
+int digits(const QChar* p, int count)
+{
+    int n = 0;
+    for (int i = 0; i < count; ++i) {
+        const char16_t c = p[i].unicode();
+        if (c < u'0' || c > u'9')
+            return -1;
+        n = n * 10 + (c - u'0');
+    }
+    return n;
+}
+
 // A date or date and time given as text, in ISO form.
 QVariant parseDateText(const QString& text)
 {
-    static const QRegularExpression isoDay(QStringLiteral("^[0-9]{4}-[0-9]{2}-[0-9]{2}$"));
     const QString s = text.trimmed();
-    if (isoDay.match(s).hasMatch()) {
-        const QDate d = QDate::fromString(s, QStringLiteral("yyyy-MM-dd"));
-        return d.isValid() ? QVariant(d) : QVariant(); // 2023-02-29 is no day
+    // YYYY-MM-DD, the form every date is stored in: read by hand, as dates are
+    // read on every row of a walk.
+    if (s.size() == 10 && s[4] == u'-' && s[7] == u'-') {
+        const int y = digits(s.constData(), 4);
+        const int m = digits(s.constData() + 5, 2);
+        const int d = digits(s.constData() + 8, 2);
+        if (y >= 0 && m >= 0 && d >= 0) {
+            const QDate date(y, m, d);
+            return date.isValid() ? QVariant(date) : QVariant(); // 2023-02-29 is no day
+        }
     }
     if (s.size() < 16)
         return {};
