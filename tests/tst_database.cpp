@@ -953,6 +953,53 @@ private slots:
         QCOMPARE(rowText(rs), before);
     }
 
+    // A whole table's keyset is read in runs of rowids where it can be: with
+    // or without deleted rows, it is the table's rows in rowid order.
+    void keysetOfAWholeTable_data()
+    {
+        QTest::addColumn<QString>("change"); // run on a table of rowids 1..5000
+        const QString del = QStringLiteral("DELETE FROM log WHERE ");
+        QTest::newRow("no gaps") << "";
+        QTest::newRow("one gap") << del + "rowid = 2500";
+        QTest::newRow("gaps at both ends and in a run")
+            << del + "rowid IN (1, 2, 2048, 2049, 5000)";
+        QTest::newRow("a long gap") << del + "rowid BETWEEN 1000 AND 1499";
+        QTest::newRow("many gaps") << del + "rowid % 3 = 0";
+        QTest::newRow("a run not from 1") << del + "rowid < 1000";
+        QTest::newRow("one row left") << del + "rowid <> 4000";
+        QTest::newRow("no row left") << del + "rowid > 0";
+        QTest::newRow("the largest rowid")
+            << "INSERT INTO log (rowid, Tag, Nr) VALUES (9223372036854775807, 'largest', 0)";
+    }
+
+    void keysetOfAWholeTable()
+    {
+        QFETCH(QString, change);
+        Database db = Database::create(path());
+        createLog(db, 5000);
+        if (!change.isEmpty())
+            db.exec(change);
+
+        RecordSet rs(db, QStringLiteral("log"));
+        auto check = [&] {
+            const QStringList expected =
+                rowsOf(db, QStringLiteral("SELECT Tag, Nr FROM log ORDER BY rowid"));
+            QCOMPARE(rs.recordCount(), expected.size());
+            QStringList seen;
+            for (; !rs.eof(); rs.moveNext())
+                seen << rowText(rs);
+            QCOMPARE(seen, expected);
+        };
+        check();
+        if (QTest::currentTestFailed())
+            return;
+        // One more gap, before the first row.
+        db.exec(QStringLiteral("INSERT INTO log (rowid, Tag, Nr) VALUES (?, ?, ?)"),
+                {-1, QStringLiteral("negative"), -1});
+        rs.requery();
+        check();
+    }
+
     // Table definitions are kept per connection and follow the changes made
     // through it, and tables created through another connection.
     void tableDefinitionsFollowChanges()

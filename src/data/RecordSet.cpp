@@ -331,18 +331,114 @@ void RecordSet::checkOpen() const
         throw DbError(DbErrorCode::ObjectClosed, QStringLiteral("the record set is closed"));
 }
 
+// The keyset of a whole table in rowid order, read without carrying every
+// rowid through a result row where the rowids mostly run without gaps: the
+// count, the smallest and the largest rowid tell whether rows are missing from
+// the run between them (deleted rows leave gaps); when none are, the run is the
+// keyset. When a few are, counting the rows of each chunk of the run finds the
+// chunks with gaps, and only their rowids are read. Returns false when gaps are
+// too many for this to pay; the caller then reads every rowid.
+bool RecordSet::readRowidRuns(QVector<qint64>& keys) const
+{
+    constexpr qint64 Chunk = 1024;
+    const QString table = Database::quoteName(m_table);
+    const QString boundsSql = QStringLiteral("SELECT (SELECT count(*) FROM %1), "
+                                             "(SELECT min(rowid) FROM %1), "
+                                             "(SELECT max(rowid) FROM %1)")
+                                  .arg(table);
+    qint64 count = -1;
+    qint64 lo = 0;
+    qint64 hi = 0;
+    auto readBounds = [&] {
+        QSqlQuery& q = m_db->prepared(boundsSql, {});
+        const bool ok = q.next();
+        count = ok ? q.value(0).toLongLong() : -1;
+        lo = ok ? q.value(1).toLongLong() : 0;
+        hi = ok ? q.value(2).toLongLong() : 0;
+        q.finish();
+    };
+    auto worthIt = [&] {
+        // Rowids far from zero (set by hand) would overflow the arithmetic.
+        constexpr qint64 Far = qint64(1) << 60;
+        if (count < 0 || count > std::numeric_limits<int>::max() || lo < -Far || hi > Far)
+            return false;
+        const qint64 gaps = (hi - lo + 1) - count;
+        return gaps * Chunk <= count / 2;
+    };
+    auto appendRun = [&keys](qint64 first, qint64 last) {
+        for (qint64 k = first; k <= last; ++k)
+            keys.append(k);
+    };
+
+    keys.clear();
+    readBounds(); // one statement: a snapshot of its own
+    if (count == 0)
+        return true;
+    if (!worthIt())
+        return false;
+    if (hi - lo + 1 == count) {
+        keys.reserve(count);
+        appendRun(lo, hi);
+        return true;
+    }
+
+    // Several statements: they read one snapshot of the table.
+    DbTransaction snapshot(*m_db);
+    readBounds();
+    if (count <= 0 || !worthIt()) {
+        snapshot.commit();
+        return count == 0;
+    }
+    keys.reserve(count);
+
+    // Rows per chunk, for chunks starting at lo, lo + Chunk, ... up to hi.
+    QVector<std::pair<qint64, qint64>> chunks; // first rowid, rows
+    {
+        QSqlQuery& c = m_db->prepared(
+            QStringLiteral("SELECT start, (SELECT count(*) FROM %1 WHERE rowid BETWEEN start "
+                           "AND start + ? - 1) FROM (WITH RECURSIVE chunk(start) AS (SELECT ? "
+                           "UNION ALL SELECT start + ? FROM chunk WHERE start + ? <= ?) "
+                           "SELECT start FROM chunk) ORDER BY start")
+                .arg(table),
+            {Chunk, lo, Chunk, Chunk, hi});
+        while (c.next())
+            chunks.append({c.value(0).toLongLong(), c.value(1).toLongLong()});
+        c.finish();
+    }
+    for (const auto& [first, rows] : std::as_const(chunks)) {
+        const qint64 last = std::min(first + Chunk - 1, hi);
+        if (rows == last - first + 1) {
+            appendRun(first, last);
+        } else if (rows > 0) {
+            QSqlQuery& r = m_db->prepared(QStringLiteral("SELECT rowid FROM %1 WHERE rowid "
+                                                         "BETWEEN ? AND ? ORDER BY rowid")
+                                              .arg(table),
+                                          {first, last});
+            while (r.next())
+                keys.append(r.value(0).toLongLong());
+            r.finish();
+        }
+    }
+    snapshot.commit();
+    if (keys.size() != count) // cannot be, in one snapshot; read every rowid then
+        return false;
+    return true;
+}
+
 void RecordSet::requery()
 {
     checkOpen();
     QVector<qint64> keys;
-    {
+    if (m_where.isEmpty() && m_orderedByRowid && readRowidRuns(keys)) {
+        m_keysSorted = true;
+    } else {
         QSqlQuery& q = m_db->prepared(m_keysetSql, m_values);
         while (q.next())
             keys.append(q.value(0).toLongLong());
         q.finish();
+        m_keysSorted = std::is_sorted(keys.cbegin(), keys.cend());
     }
     m_keys = std::move(keys);
-    m_keysSorted = std::is_sorted(m_keys.cbegin(), m_keys.cend());
     dropReadAhead();
     m_noMatch = false;
     moveTo(0); // the first row, or EOF when there is none

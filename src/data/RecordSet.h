@@ -95,6 +95,7 @@ private:
     };
 
     void buildKeysetQuery(const QString& source);
+    bool readRowidRuns(QVector<qint64>& keys) const;
     // The current row's raw value of a field, read ahead when not held.
     const QVariant& currentValue(int field) const;
     void readAhead(int field) const;
