@@ -19,6 +19,9 @@ const QList<IndexDef>& lookupIndexes()
     static const QList<IndexDef> indexes = {
         {"idxSetsAndRepsTraineeExercise", "setsAndReps", {"LikesToBeCalled", "ExerciseNickName"}},
         {"idxSetsAndRepsTraineeDate", "setsAndReps", {"LikesToBeCalled", "Date"}},
+        // A trainee's first or last row in table order: the index keeps each
+        // name's rows in rowid order, so no sort is needed.
+        {"idxSetsAndRepsTrainee", "setsAndReps", {"LikesToBeCalled"}},
         {"idxGrowthTrainee", "growth", {"LikesToBeCalled", "Date"}},
         {"idxUserTrainee", "user", {"LikesToBeCalled"}},
         {"idxExercisesNickName", "exercises", {"ExerciseNickName"}},
