@@ -121,6 +121,7 @@ private slots:
                 {QStringLiteral("Split"), 2, QStringLiteral("off")},
                 {QStringLiteral("Split"), 3, QStringLiteral("Cardio")},
                 {QStringLiteral("Split"), 4, QStringLiteral("Chest")},
+                {QStringLiteral("Split"), 4, QStringLiteral("Stretch")}, // no program rows
                 {QStringLiteral("Split"), 5, QStringLiteral("Leg Day 1")},
                 {QStringLiteral("Split"), 6, QStringLiteral("Legs")},
                 {QStringLiteral("Split"), 6, QStringLiteral("Daybreak")},
@@ -163,6 +164,7 @@ private slots:
             QStringLiteral("    Bench #6"),
             QStringLiteral("    Ghost #6"),
             QStringLiteral("    Curl #6"),
+            QStringLiteral("  Stretch Stretch'4' #5"), // a program without exercises
             QStringLiteral("Day 5 '5' #4"),
             QStringLiteral("  Leg Day 1 Leg Day 1'5' #5"),
             QStringLiteral("    Squat #6"),

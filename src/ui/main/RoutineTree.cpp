@@ -1,16 +1,31 @@
 #include "ui/main/RoutineTree.h"
 
 #include "app/Helpers.h"
+#include "data/DbError.h"
+#include "data/Numeric.h"
 #include "data/RecordSet.h"
 
-#include <QHash>
 #include <QSet>
+#include <QSqlQuery>
 
 namespace {
 // A name as a bound value: the empty name is Null and so matches no row.
 QVariant nameValue(const QString& name)
 {
     return name.isEmpty() ? QVariant() : QVariant(name);
+}
+
+// A routine's Day as a number: a number as stored, or a text that reads as one.
+double dayNumber(const QVariant& stored)
+{
+    bool ok = false;
+    const double number = stored.toDouble(&ok);
+    if (stored.typeId() != QMetaType::QString && ok)
+        return number;
+    double parsed = 0;
+    if (stored.typeId() == QMetaType::QString && ParseNumeric(stored.toString(), &parsed))
+        return parsed;
+    throw DbError(DbErrorCode::TypeConversion, QStringLiteral("Day"));
 }
 } // namespace
 
@@ -27,45 +42,53 @@ RoutineTreeData ReadRoutineTree(Database& db, const QString& trainee)
     RoutineTreeData tree;
     tree.days = EmptyRoutineDays();
 
-    RecordSet user(db, QStringLiteral("SELECT * From User Where [LikesToBeCalled] = ?"),
-                   {nameValue(trainee)});
-    if (user.eof())
-        return tree;
-    tree.traineeFound = true;
-    tree.routine = user.isNull(QStringLiteral("Routine")) ? QString() : user.text(QStringLiteral("Routine"));
+    // The trainee's first row in table order.
+    {
+        QSqlQuery user = db.select(QStringLiteral("SELECT [Routine] From [User] Where [LikesToBeCalled] = ? "
+                                                  "Order by rowid LIMIT 1"),
+                                   {nameValue(trainee)});
+        if (!user.next())
+            return tree;
+        tree.traineeFound = true;
+        tree.routine = user.isNull(0) ? QString() : user.value(0).toString();
+    }
 
-    QHash<QString, QStringList> exercisesOf;
-    auto exercises = [&](const QString& program) -> const QStringList& {
-        auto it = exercisesOf.find(program);
-        if (it != exercisesOf.end())
-            return *it;
-        QStringList names;
-        RecordSet rows(db, QStringLiteral("SELECT * From Program Where [ProgramName] = ?"),
-                       {nameValue(program)});
-        for (; !rows.eof(); rows.moveNext())
-            if (!rows.isNull(QStringLiteral("ExerciseNickName")))
-                names << rows.text(QStringLiteral("ExerciseNickName"));
-        return *exercisesOf.insert(program, names);
-    };
-
+    // The routine's rows in table order, each with its program's exercises in
+    // the order of the program table, in one statement: a routine row gives one
+    // row per exercise, or one with a Null exercise when its program has none.
+    QSqlQuery rows = db.select(
+        QStringLiteral("SELECT r.rowid, r.[Day], r.[ProgramName], p.[ExerciseNickName] "
+                       "From [Routine] r LEFT JOIN [Program] p ON p.[ProgramName] = r.[ProgramName] "
+                       "Where r.[Routine] = ? Order by r.rowid, p.rowid"),
+        {nameValue(tree.routine)});
     QSet<QString> keys;
-    RecordSet routine(db, QStringLiteral("SELECT * From Routine Where [Routine] = ?"),
-                      {nameValue(tree.routine)});
-    for (; !routine.eof(); routine.moveNext()) {
-        if (routine.isNull(QStringLiteral("ProgramName")) || routine.isNull(QStringLiteral("Day")))
-            continue;
-        const QString program = routine.text(QStringLiteral("ProgramName"));
-        if (program == QLatin1String("off") || program == QLatin1String("repeat"))
-            continue;
-        const int day = qRound(routine.number(QStringLiteral("Day")));
-        if (day < 1 || day > 7)
-            continue;
-        RoutineTreeDay& node = tree.days[day - 1];
-        const QString key = program + node.key;
-        if (keys.contains(key))
-            continue;
-        keys.insert(key);
-        node.programs.append({program, key, exercises(program)});
+    qint64 routineRow = 0;
+    bool first = true;
+    QStringList* exercises = nullptr; // of the program node the current routine row added
+    while (rows.next()) {
+        const qint64 rowid = rows.value(0).toLongLong();
+        if (first || rowid != routineRow) {
+            first = false;
+            routineRow = rowid;
+            exercises = nullptr;
+            if (rows.isNull(1) || rows.isNull(2))
+                continue;
+            const QString program = rows.value(2).toString();
+            if (program == QLatin1String("off") || program == QLatin1String("repeat"))
+                continue;
+            const int day = qRound(dayNumber(rows.value(1)));
+            if (day < 1 || day > 7)
+                continue;
+            RoutineTreeDay& node = tree.days[day - 1];
+            const QString key = program + node.key;
+            if (keys.contains(key))
+                continue;
+            keys.insert(key);
+            node.programs.append({program, key, {}});
+            exercises = &node.programs.last().exercises; // no node is added before the next routine row
+        }
+        if (exercises && !rows.isNull(3))
+            *exercises << rows.value(3).toString();
     }
     return tree;
 }
