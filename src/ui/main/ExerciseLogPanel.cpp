@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 #include <QToolButton>
@@ -469,12 +470,22 @@ void ExerciseLogPanel::LoadExercise(const QString& exercise, const QString& prog
     try {
         // The empty name is Null, which matches no row (QuoteSqlText's rule).
         const auto bound = [](const QString& s) { return s.isEmpty() ? QVariant() : QVariant(s); };
-        RecordSet latest(Tables().database(),
-                         QStringLiteral("SELECT * From SetsAndReps Where [LikesToBeCalled] = ? "
-                                        "AND [ExerciseNickName] = ?"),
-                         {bound(m_trainee), bound(exercise)});
+        // The entry added last, in table order: the highest rowid of the
+        // trainee's rows of the exercise, read through the index on the two
+        // names rather than by opening all of those rows.
+        QVariant lastRow;
+        {
+            QSqlQuery last = Tables().database().select(
+                QStringLiteral("SELECT rowid From SetsAndReps Where [LikesToBeCalled] = ? "
+                               "AND [ExerciseNickName] = ? Order by rowid DESC LIMIT 1"),
+                {bound(m_trainee), bound(exercise)});
+            if (last.next())
+                lastRow = last.value(0);
+        }
+        RecordSet latest(Tables().database(), QStringLiteral("SELECT * From SetsAndReps Where rowid = ?"),
+                         {lastRow});
         if (latest.recordCount() > 0) {
-            latest.moveLast(); // the entry added last, in table order
+            latest.moveLast();
             const QVariant date = latest.value(QStringLiteral("Date"));
             QDate day;
             if (date.typeId() == QMetaType::QDate)
