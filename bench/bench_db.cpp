@@ -17,8 +17,10 @@ const QString kLog = QStringLiteral("setsAndReps");
 // The log panel's and the statistics' record sets over one trainee's log.
 const QString kTraineeLogSql =
     QStringLiteral("SELECT * From SetsAndReps Where [LikesToBeCalled] = ? Order by [Date]");
-const QString kExerciseLogSql = QStringLiteral(
-    "SELECT * From SetsAndReps Where [LikesToBeCalled] = ? AND [ExerciseNickName] = ?");
+const QString kLatestRowidSql =
+    QStringLiteral("SELECT rowid From SetsAndReps Where [LikesToBeCalled] = ? "
+                   "AND [ExerciseNickName] = ? Order by rowid DESC LIMIT 1");
+const QString kRowSql = QStringLiteral("SELECT * From SetsAndReps Where rowid = ?");
 
 const QString kFloorConnection = QStringLiteral("lw-bench-floor-open");
 
@@ -236,13 +238,19 @@ void addDatabaseOperations(Registry& registry)
         };
     }
 
-    // The log panel's latest entry of an exercise: the set over the trainee's
-    // rows of the exercise, then MoveLast.
+    // The log panel's latest entry of an exercise: the highest rowid of the
+    // trainee's rows of the exercise, then a set over that one row.
     {
         Operation& op = registry.add(QStringLiteral("latest entry of an exercise"));
         op.prepare = openTables;
         op.run.body = [](BenchContext& c) -> QVariant {
-            RecordSet rs(c.database(), kExerciseLogSql, {c.trainee, c.exercise});
+            QVariant lastRow;
+            {
+                QSqlQuery last = c.database().select(kLatestRowidSql, {c.trainee, c.exercise});
+                if (last.next())
+                    lastRow = last.value(0);
+            }
+            RecordSet rs(c.database(), kRowSql, {lastRow});
             if (rs.recordCount() == 0)
                 return {};
             rs.moveLast();
