@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Sets up what is missing, builds, then times the database layer on generated
-# databases of three sizes (small, medium, large) and prints one table.
+# Sets up what is missing, builds, then times the database layer and the main
+# window's actions on generated databases of three sizes (small, medium,
+# large) and prints one table.
 # Arguments go to lw_bench, e.g. --size large or --filter Find.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
