@@ -51,6 +51,9 @@ Startup::Result Startup::start()
     m_instance = std::make_unique<SingleInstance>(programDirectory);
     if (m_instance->handOverToRunningCopy())
         return Result::SecondCopy;
+    // Listen at once, so a copy started while this one is still starting (or
+    // asking the upgrade question) hands over too instead of opening the file.
+    m_instance->listen();
 
     ReadAllSettings();
 
@@ -76,7 +79,6 @@ Startup::Result Startup::start()
     }
     yieldOnce();
 
-    m_instance->listen();
     connect(m_instance.get(), &SingleInstance::activationRequested, m_main.get(),
             &frmTrainees::restoreAndRaise);
     connect(m_main.get(), &frmTrainees::shuttingDown, this, &Startup::CloseDatabase);
