@@ -524,9 +524,9 @@ void frmTrainees::DrawEmptyTree()
     tvPrograms->DrawEmptyTree();
 }
 
-void frmTrainees::LoadRoutineTree()
+QString frmTrainees::LoadRoutineTree()
 {
-    tvPrograms->LoadRoutineTree(m_currentTrainee);
+    return tvPrograms->LoadRoutineTree(m_currentTrainee);
 }
 
 void frmTrainees::cboTrainee_Click()
@@ -538,15 +538,10 @@ void frmTrainees::cboTrainee_Click()
         if (m_view == LogView) {
             m_currentTrainee = chosen;
             fraExerciseLog->setTrainee(chosen);
-            LoadRoutineTree();
+            const QString routine = LoadRoutineTree();
             fraExerciseLog->ResetLog();
             fraExerciseLog->setEnabled(false);
             m_logSide->setCurrentWidget(fraExerciseLog);
-            QString routine;
-            RecordSet user(Tables().database(), QStringLiteral("SELECT * From User Where [LikesToBeCalled] = ?"),
-                           {chosen});
-            if (!user.eof() && !user.isNull(QStringLiteral("Routine")))
-                routine = user.text(QStringLiteral("Routine"));
             SetStatusText(chosen + QStringLiteral(": ") + routine, QStringLiteral("Click on a day to view programs"));
             mnuDetails->setEnabled(true);
         } else if (m_view == DiaryView) {

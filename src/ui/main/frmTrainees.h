@@ -39,8 +39,8 @@ public:
     void LoadTraineeList();
     // Makes `trainee` the current trainee through the trainee list.
     void SelectTrainee(const QString& trainee);
-    // Rebuilds the routine tree for the current trainee.
-    void LoadRoutineTree();
+    // Rebuilds the routine tree for the current trainee; returns their routine.
+    QString LoadRoutineTree();
     void DrawEmptyTree();
     void SetupSportSiteMenus();
 
