@@ -24,6 +24,9 @@ class QWidget;
 // apostrophe doubled: O'Neil gives 'O''Neil', 3 gives '3'.
 QString QuoteSqlText(const QString& text);
 
+// Pixels of a length given in twips (1440 per inch) at `dpi` dots per inch.
+constexpr int TwipsToPixels(int twips, int dpi) { return twips * dpi / 1440; }
+
 // The main window that dialogs centre over and that holds the menus.
 void RegisterMainWindow(QMainWindow* window);
 QMainWindow* MainWindow();

@@ -93,6 +93,9 @@ public:
     // QDateTime as that text when its time is midnight and as
     // YYYY-MM-DD HH:MM:SS otherwise; other values unchanged.
     static QVariant sqlValue(const QVariant& value);
+    // A name as a bound value: the empty name is Null, so it matches no row
+    // (as a name quoted by QuoteSqlText does).
+    static QVariant nameValue(const QString& name) { return name.isEmpty() ? QVariant() : QVariant(name); }
 
     // Savepoint nesting depth, kept by DbTransaction.
     int& transactionDepth() { return m_depth; }

@@ -469,7 +469,6 @@ void ExerciseLogPanel::LoadExercise(const QString& exercise, const QString& prog
 
     try {
         // The empty name is Null, which matches no row (QuoteSqlText's rule).
-        const auto bound = [](const QString& s) { return s.isEmpty() ? QVariant() : QVariant(s); };
         // The entry added last, in table order: the highest rowid of the
         // trainee's rows of the exercise, read through the index on the two
         // names rather than by opening all of those rows.
@@ -478,7 +477,7 @@ void ExerciseLogPanel::LoadExercise(const QString& exercise, const QString& prog
             QSqlQuery last = Tables().database().select(
                 QStringLiteral("SELECT rowid From SetsAndReps Where [LikesToBeCalled] = ? "
                                "AND [ExerciseNickName] = ? Order by rowid DESC LIMIT 1"),
-                {bound(m_trainee), bound(exercise)});
+                {Database::nameValue(m_trainee), Database::nameValue(exercise)});
             if (last.next())
                 lastRow = last.value(0);
         }

@@ -9,12 +9,6 @@
 #include <QSqlQuery>
 
 namespace {
-// A name as a bound value: the empty name is Null and so matches no row.
-QVariant nameValue(const QString& name)
-{
-    return name.isEmpty() ? QVariant() : QVariant(name);
-}
-
 // A routine's Day as a number: a number as stored, or a text that reads as one.
 double dayNumber(const QVariant& stored)
 {
@@ -46,7 +40,7 @@ RoutineTreeData ReadRoutineTree(Database& db, const QString& trainee)
     {
         QSqlQuery user = db.select(QStringLiteral("SELECT [Routine] From [User] Where [LikesToBeCalled] = ? "
                                                   "Order by rowid LIMIT 1"),
-                                   {nameValue(trainee)});
+                                   {Database::nameValue(trainee)});
         if (!user.next())
             return tree;
         tree.traineeFound = true;
@@ -60,7 +54,7 @@ RoutineTreeData ReadRoutineTree(Database& db, const QString& trainee)
         QStringLiteral("SELECT r.rowid, r.[Day], r.[ProgramName], p.[ExerciseNickName] "
                        "From [Routine] r LEFT JOIN [Program] p ON p.[ProgramName] = r.[ProgramName] "
                        "Where r.[Routine] = ? Order by r.rowid, p.rowid"),
-        {nameValue(tree.routine)});
+        {Database::nameValue(tree.routine)});
     QSet<QString> keys;
     qint64 routineRow = 0;
     bool first = true;
@@ -96,7 +90,7 @@ RoutineTreeData ReadRoutineTree(Database& db, const QString& trainee)
 std::optional<QString> ExerciseMuscleGroup(Database& db, const QString& exercise)
 {
     RecordSet rows(db, QStringLiteral("SELECT * From Exercises Where [ExerciseNickName] = ?"),
-                   {nameValue(exercise)});
+                   {Database::nameValue(exercise)});
     if (rows.eof())
         return std::nullopt;
     return rows.isNull(QStringLiteral("MuscleGroup")) ? QString() : rows.text(QStringLiteral("MuscleGroup"));

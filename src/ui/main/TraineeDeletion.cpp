@@ -6,7 +6,7 @@
 void DeleteTraineeRows(Database& db, const QString& trainee)
 {
     // A null value compares equal to nothing, so the empty name deletes nothing.
-    const QVariant name = trainee.isEmpty() ? QVariant() : QVariant(trainee);
+    const QVariant name = Database::nameValue(trainee);
     DbTransaction transaction(db);
     db.exec(QStringLiteral("DELETE From [user] Where [LikesToBeCalled] = ?"), {name});
     db.exec(QStringLiteral("DELETE From [growth] Where [LikesToBeCalled] = ?"), {name});

@@ -40,7 +40,7 @@ const QString kNone = QStringLiteral("(none)");
 // Pixels of a length given in twips (1440 per inch) on `widget`'s screen.
 int twips(const QWidget* widget, int value)
 {
-    return value * widget->logicalDpiX() / 1440;
+    return TwipsToPixels(value, widget->logicalDpiX());
 }
 
 QIcon programIcon(const QString& name)

@@ -1,6 +1,7 @@
 #include "ui/wizard/WizardFrame.h"
 
 #include "app/HelpWindow.h"
+#include "app/Helpers.h"
 #include "app/ProgramDirectory.h"
 #include "app/Prompt.h"
 #include "app/WhatsThis.h"
@@ -50,7 +51,7 @@ constexpr int kGroupGap = 210; // before Back and before Finish
 
 int Pixels(int twips, int dpi)
 {
-    return twips * dpi / 1440;
+    return TwipsToPixels(twips, dpi);
 }
 
 // The drawing area of a slide (inside its single border) at `dpiX` x `dpiY`.
