@@ -8,7 +8,9 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Liftwise"));
     QApplication::setApplicationDisplayName(QStringLiteral("Liftwise"));
 
-    Startup startup;
+    Startup::Options options;
+    options.dailyBackup = true;
+    Startup startup(options);
     const Startup::Result result = startup.start();
     if (result != Startup::Result::Ready)
         return Startup::exitCode(result);
