@@ -7,6 +7,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Liftwise"));
     QApplication::setApplicationDisplayName(QStringLiteral("Liftwise"));
+    QApplication::setDesktopFileName(QStringLiteral("liftwise"));
 
     Startup::Options options;
     options.dailyBackup = true;
