@@ -7,6 +7,7 @@ build="${LIFTWISE_BUILD_DIR:-$here/build}"
 
 packages=(
   build-essential cmake ninja-build pkg-config
+  libsqlite3-dev desktop-file-utils appstream
   qt6-base-dev libqt6sql6-sqlite qt6-charts-dev qt6-multimedia-dev
   qt6-webengine-dev qt6-svg-dev libgl-dev libxkbcommon-dev
   libhunspell-dev hunspell-en-us

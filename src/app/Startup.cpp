@@ -1,5 +1,6 @@
 #include "app/Startup.h"
 
+#include "app/DataFolder.h"
 #include "app/Helpers.h"
 #include "app/Hourglass.h"
 #include "app/ProgramDirectory.h"
@@ -23,6 +24,9 @@ void yieldOnce()
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
+// The daily backup waits this long after the main window is shown.
+constexpr int DailyBackupDelayMs = 5000;
+
 bool databaseWritable(const QString& path)
 {
     const QFileInfo file(path);
@@ -45,7 +49,7 @@ int Startup::exitCode(Result result)
 
 Startup::Result Startup::start()
 {
-    const QString programDirectory = ProgramDirectory::path();
+    const QString programDirectory = ProgramDirectory::dataPath();
 
     // A second copy hands over before it reads or writes anything.
     m_instance = std::make_unique<SingleInstance>(programDirectory);
@@ -54,6 +58,9 @@ Startup::Result Startup::start()
     // Listen at once, so a copy started while this one is still starting (or
     // asking the upgrade question) hands over too instead of opening the file.
     m_instance->listen();
+
+    if (!DataFolder::prepare())
+        return Result::Failed;
 
     ReadAllSettings();
 
@@ -69,9 +76,9 @@ Startup::Result Startup::start()
     } catch (const DbError& error) {
         about.hide();
         CloseDatabase();
-        ShowError(nullptr, QStringLiteral("Liftwise cannot open its database %1.\n\n%2")
-                               .arg(QDir::toNativeSeparators(ProgramDirectory::file(Schema::databaseFileName())),
-                                    error.text()));
+        ShowError(nullptr,
+                  QStringLiteral("Liftwise cannot open its database %1.\n\n%2")
+                      .arg(QDir::toNativeSeparators(DataFolder::databasePath()), error.text()));
         RegisterStatusBar(nullptr);
         RegisterMainWindow(nullptr);
         m_main.reset();
@@ -91,13 +98,23 @@ Startup::Result Startup::start()
     about.hide();
 
     if (Tables().readOnly())
-        ShowExclamation(m_main.get(),
-                        QStringLiteral("The Liftwise database is read-only, so nothing you change can be "
-                                       "saved. Check that you may write to %1 and its folder.")
-                            .arg(QDir::toNativeSeparators(ProgramDirectory::file(Schema::databaseFileName()))));
+        ShowExclamation(
+            m_main.get(),
+            QStringLiteral("The Liftwise database is read-only, so nothing you change can be "
+                           "saved. Check that you may write to %1 and its folder.")
+                .arg(QDir::toNativeSeparators(DataFolder::databasePath())));
 
     if (m_options.showMainWindow)
         m_main->showMaximized();
+    if (m_options.dailyBackup) {
+        m_backup = std::make_unique<DailyBackup>();
+        connect(m_backup.get(), &DailyBackup::finished, m_main.get(),
+                [this](const QString& message) {
+                    if (!message.isEmpty())
+                        ShowExclamation(m_main.get(), message);
+                });
+        m_backup->start(DailyBackupDelayMs);
+    }
     return Result::Ready;
 }
 
@@ -107,7 +124,7 @@ void Startup::OpenDatabaseTables(frmAbout& about)
     about.setProgressRange(0, 20);
     showProgress(about, QStringLiteral("Connecting to liftwise database..."), 0);
 
-    const QString path = ProgramDirectory::file(Schema::databaseFileName());
+    const QString path = DataFolder::databasePath();
     const bool readOnly = m_options.readOnlyDatabase || !databaseWritable(path);
     const Database::Mode mode = readOnly ? Database::Mode::ReadOnly : Database::Mode::ReadWrite;
 

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <memory>
 
+class DailyBackup;
 class frmAbout;
 class frmTrainees;
 class SingleInstance;
@@ -20,7 +21,7 @@ public:
     enum class Result {
         Ready,      // the main window is shown; run the event loop
         SecondCopy, // another copy runs and was brought to the front; end with 0
-        Failed,     // the database could not be opened; the reason was shown; end with 1
+        Failed,     // the data folder or the database could not be used; the reason was shown; end with 1
     };
 
     struct Options {
@@ -28,6 +29,9 @@ public:
         bool readOnlyDatabase = false;
         // Shows the main window maximised when start-up ends.
         bool showMainWindow = true;
+        // Takes the day's backup of the database a few seconds after the main
+        // window is shown (the program does; tests and benchmarks do not).
+        bool dailyBackup = false;
     };
 
     explicit Startup(Options options);
@@ -50,6 +54,7 @@ private:
     Options m_options;
     std::unique_ptr<SingleInstance> m_instance;
     std::unique_ptr<frmTrainees> m_main;
+    std::unique_ptr<DailyBackup> m_backup;
     QList<int> m_progressTrail;
     QStringList m_labelTrail;
 };

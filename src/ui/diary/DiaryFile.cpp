@@ -30,5 +30,5 @@ QString DiaryFileName(const QString& trainee)
 
 QString DiaryFilePath(const QString& trainee)
 {
-    return ProgramDirectory::file(DiaryFileName(trainee));
+    return ProgramDirectory::dataFile(DiaryFileName(trainee));
 }

@@ -7,6 +7,7 @@
 #include "data/SharedTables.h"
 #include "ui/diary/DiaryFile.h"
 #include "ui/main/ExerciseLogPanel.h"
+#include "ui/main/MaintenanceActions.h"
 #include "ui/main/RoutineTreeView.h"
 #include "ui/main/TraineeDeletion.h"
 #include "ui/trainees/frmNewUserWiz.h"
@@ -424,6 +425,7 @@ void frmTrainees::createMenus()
     mnuMaintenance->addSeparator();
     addMenuItem(mnuMaintenance, QStringLiteral("mnuLevels"), QStringLiteral("Modify &level descriptions"));
     addMenuItem(mnuMaintenance, QStringLiteral("mnuTips"), QStringLiteral("&Workout tips"));
+    AddMaintenanceActions(this, mnuMaintenance);
     mnuSpellCheck = addMenuItem(mnuUtilities, QStringLiteral("mnuSpellCheck"), QStringLiteral("S&pelling check"));
     mnuSpellCheck->setEnabled(false);
     mnuUtilities->addSeparator();

@@ -1,0 +1,375 @@
+#include "app/DataFolder.h"
+
+#include "app/Clock.h"
+#include "app/Hourglass.h"
+#include "app/ProgramDirectory.h"
+#include "app/Prompt.h"
+#include "data/Schema.h"
+#include "data/SchemaUpgrade.h"
+#include "data/SharedTables.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+#include <QTimer>
+
+namespace {
+
+QString& earlierLogOverride()
+{
+    static QString path;
+    return path;
+}
+
+QString native(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+bool sameFile(const QString& a, const QString& b)
+{
+    const QFileInfo first(a);
+    const QFileInfo second(b);
+    if (first.exists() && second.exists())
+        return first.canonicalFilePath() == second.canonicalFilePath();
+    return QDir::cleanPath(first.absoluteFilePath()) == QDir::cleanPath(second.absoluteFilePath());
+}
+
+bool canWriteIn(const QString& folder)
+{
+    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".liftwise-XXXXXX")));
+    return probe.open();
+}
+
+bool refuseFolder(QWidget* parent, const QString& folder, const QString& why)
+{
+    ShowError(parent,
+              QStringLiteral("Liftwise cannot use its data folder %1: %2.\n\n"
+                             "Check that you may create and write files there, or name another "
+                             "folder with XDG_DATA_HOME or LIFTWISE_HOME.")
+                  .arg(native(folder), why));
+    return false;
+}
+
+// A database for a first start: a copy of the pristine one of the
+// installation, or one built from the seed SQL when the installation's file
+// is missing or already holds a log (a build folder used before the data
+// folder existed).
+Backup::Result createDatabase(const QString& database)
+{
+    const QString pristine = ProgramDirectory::file(Schema::databaseFileName());
+    if (QFileInfo(pristine).isFile() && !sameFile(pristine, database) &&
+        !Backup::holdsTrainees(pristine)) {
+        const Backup::Result copied = Backup::copy(pristine, database);
+        if (copied.ok())
+            return copied;
+    }
+    const QString partial = database + QStringLiteral(".partial");
+    QFile::remove(partial);
+    try {
+        Schema::createShippedDatabase(partial);
+    } catch (const DbError& error) {
+        QFile::remove(partial);
+        return {Backup::Problem::CannotWrite, error.text()};
+    }
+    QFile::remove(database);
+    if (!QFile::rename(partial, database)) {
+        QFile::remove(partial);
+        return {Backup::Problem::CannotWrite, QStringLiteral("the file cannot be renamed")};
+    }
+    return {};
+}
+
+// Copies `pattern` files of `from` that `to` lacks; answers the names that
+// could not be copied.
+QStringList copyMissing(const QString& from, const QString& to, const QString& pattern)
+{
+    QStringList failed;
+    if (sameFile(from, to))
+        return failed;
+    const QStringList names = QDir(from).entryList({pattern}, QDir::Files, QDir::Name);
+    for (const QString& name : names) {
+        const QString target = QDir(to).filePath(name);
+        if (QFileInfo::exists(target))
+            continue;
+        const QString partial = target + QStringLiteral(".partial");
+        QFile::remove(partial);
+        if (!QFile::copy(QDir(from).filePath(name), partial) || !QFile::rename(partial, target)) {
+            QFile::remove(partial);
+            failed << name;
+            continue;
+        }
+        QFile(target).setPermissions(QFile::permissions(target) | QFile::WriteOwner);
+    }
+    return failed;
+}
+
+// A free name for the moved-away file: bodybuild.MDB.moved, .moved-2, ...
+QString movedName(const QString& path)
+{
+    QString name = path + QStringLiteral(".moved");
+    for (int n = 2; QFileInfo::exists(name); ++n)
+        name = path + QStringLiteral(".moved-%1").arg(n);
+    return name;
+}
+
+void moveEarlierLog(QWidget* parent, const QString& earlier, const QString& database)
+{
+    const QString folder = QFileInfo(database).absolutePath();
+    const Backup::Result copied = Backup::copy(earlier, database);
+    if (!copied.ok()) {
+        ShowExclamation(parent,
+                        QStringLiteral("Liftwise could not move the workout log %1 to %2: %3\n\n"
+                                       "The log was left where it is. Liftwise starts with a fresh "
+                                       "catalogue and offers the move again at its next start.")
+                            .arg(native(earlier), native(folder), DataFolder::problemText(copied)));
+        return;
+    }
+    const QStringList diaries =
+        copyMissing(QFileInfo(earlier).absolutePath(), folder, QStringLiteral("*.rtf"));
+    const QString moved = movedName(earlier);
+    const bool renamed = QFile::rename(earlier, moved);
+    QStringList notes;
+    if (!diaries.isEmpty())
+        notes << QStringLiteral("These diaries could not be copied: %1.")
+                     .arg(diaries.join(QStringLiteral(", ")));
+    if (!renamed)
+        notes << QStringLiteral("The old file %1 could not be renamed; you may delete it.")
+                     .arg(native(earlier));
+    if (!notes.isEmpty())
+        ShowExclamation(parent, QStringLiteral("The workout log was moved to %1.\n\n%2")
+                                    .arg(native(folder), notes.join(QLatin1Char('\n'))));
+}
+
+// Opens the shared cursors on `database` as start-up does, without questions:
+// a log without the location and course tables gets them when the log it
+// replaced had them (the user accepted that upgrade before).
+void reopenTables(const QString& database, bool hadLocationFeature)
+{
+    bool locationFeature = false;
+    {
+        Database db = Database::open(database);
+        locationFeature = HasLocationUpgrade(db);
+        if (!locationFeature && hadLocationFeature) {
+            ApplyLocationUpgrade(db);
+            locationFeature = true;
+        }
+    }
+    Tables().open(database, locationFeature, Database::Mode::ReadWrite);
+}
+
+} // namespace
+
+bool DataFolder::prepare(QWidget* parent)
+{
+    if (ProgramDirectory::isSingleFolder())
+        return true;
+    const QString folder = ProgramDirectory::dataPath();
+    const bool existed = QFileInfo(folder).isDir();
+    if (!QDir().mkpath(folder))
+        return refuseFolder(parent, folder, QStringLiteral("the folder cannot be created"));
+    const QString database = databasePath();
+    const bool hasDatabase = QFileInfo::exists(database);
+    // An existing database in a folder that cannot be written opens read-only;
+    // a first start has to write.
+    if (!hasDatabase && !canWriteIn(folder)) {
+        if (!existed)
+            QDir().rmdir(folder);
+        return refuseFolder(parent, folder, QStringLiteral("files cannot be written there"));
+    }
+
+    const QString earlier = QDir(earlierLogFolder()).filePath(Schema::databaseFileName());
+    if (QFileInfo(earlier).isFile() && !sameFile(earlier, database) &&
+        !(hasDatabase && Backup::holdsTrainees(database)) && Backup::holdsTrainees(earlier) &&
+        AskYesNo(parent,
+                 QStringLiteral("Liftwise found a workout log in %1. Move it to %2?")
+                     .arg(native(QFileInfo(earlier).absolutePath()), native(folder)),
+                 QStringLiteral("Move the workout log?")))
+        moveEarlierLog(parent, earlier, database);
+
+    if (!QFileInfo::exists(database)) {
+        const Backup::Result created = createDatabase(database);
+        if (!created.ok()) {
+            if (!existed)
+                QDir().rmdir(folder);
+            return refuseFolder(
+                parent, folder,
+                QStringLiteral("its database cannot be created (%1)").arg(created.detail));
+        }
+    }
+    copyMissing(ProgramDirectory::path(), folder, QStringLiteral("*.rpt"));
+    return true;
+}
+
+QString DataFolder::earlierLogFolder()
+{
+    return earlierLogOverride().isEmpty() ? QCoreApplication::applicationDirPath()
+                                          : earlierLogOverride();
+}
+
+void DataFolder::setEarlierLogFolder(const QString& path)
+{
+    earlierLogOverride() = path;
+}
+
+QString DataFolder::databasePath()
+{
+    return ProgramDirectory::dataFile(Schema::databaseFileName());
+}
+
+QString DataFolder::backupsPath()
+{
+    return ProgramDirectory::dataFile(QStringLiteral("backups"));
+}
+
+QString DataFolder::problemText(const Backup::Result& result)
+{
+    switch (result.problem) {
+    case Backup::Problem::None:
+        return {};
+    case Backup::Problem::CannotRead:
+        return QStringLiteral("the file cannot be read (%1).").arg(result.detail);
+    case Backup::Problem::NotADatabase:
+    case Backup::Problem::NotLiftwise:
+        return QStringLiteral("the file is not a Liftwise database (%1).").arg(result.detail);
+    case Backup::Problem::Damaged:
+        return QStringLiteral("the file is damaged (%1).").arg(result.detail);
+    case Backup::Problem::NewerSchema:
+        return QStringLiteral("the file was written by a newer version of Liftwise (%1).")
+            .arg(result.detail);
+    case Backup::Problem::CannotWrite:
+        return QStringLiteral("the copy could not be written (%1). The partial copy was removed.")
+            .arg(result.detail);
+    case Backup::Problem::Differs:
+        return QStringLiteral(
+                   "the copy did not hold the rows of the original (%1). The copy was removed.")
+            .arg(result.detail);
+    }
+    return result.detail;
+}
+
+Backup::Result DataFolder::takeDailyBackup(const QDate& today, bool* taken)
+{
+    if (taken)
+        *taken = false;
+    const QString folder = backupsPath();
+    if (!QDir().mkpath(folder))
+        return {Backup::Problem::CannotWrite,
+                QStringLiteral("the folder %1 cannot be created").arg(native(folder))};
+    const QString target = QDir(folder).filePath(Backup::dailyFileName(today));
+    if (QFileInfo::exists(target))
+        return {};
+    const Backup::Result copied = Backup::copy(databasePath(), target);
+    if (!copied.ok())
+        return copied;
+    if (taken)
+        *taken = true;
+    Backup::prune(folder, DailyBackupsKept);
+    return {};
+}
+
+Backup::Result DataFolder::backUpTo(const QString& target)
+{
+    if (sameFile(target, databasePath()))
+        return {Backup::Problem::CannotWrite, QStringLiteral("that file is the database itself")};
+    return Backup::copy(databasePath(), target);
+}
+
+DataFolder::RestoreOutcome DataFolder::restore(const QString& file)
+{
+    BusyPointer busy;
+    const QString database = databasePath();
+    RestoreOutcome outcome;
+    if (sameFile(file, database)) {
+        outcome.message = QStringLiteral("%1 is the database itself.").arg(native(file));
+        return outcome;
+    }
+    if (Tables().isOpen() && Tables().readOnly()) {
+        outcome.message = QStringLiteral("The database is read-only, so nothing was restored.");
+        return outcome;
+    }
+    const Backup::Result checked = Backup::check(file);
+    if (!checked.ok()) {
+        outcome.message =
+            QStringLiteral("Liftwise cannot restore %1: %2\n\nYour database was not changed.")
+                .arg(native(file), problemText(checked));
+        return outcome;
+    }
+
+    const QString folder = backupsPath();
+    QDir().mkpath(folder);
+    outcome.keptAs =
+        QDir(folder).filePath(QStringLiteral("bodybuild-before-restore-%1.MDB")
+                                  .arg(Clock::now().toString(QStringLiteral("yyyy-MM-dd-HHmmss"))));
+    const Backup::Result kept = Backup::copy(database, outcome.keptAs);
+    if (!kept.ok()) {
+        outcome.message =
+            QStringLiteral("Liftwise could not keep the current database as %1: %2\n\n"
+                           "Nothing was restored; your database was not changed.")
+                .arg(native(outcome.keptAs), problemText(kept));
+        outcome.keptAs.clear();
+        return outcome;
+    }
+
+    const bool hadLocationFeature = Tables().locationFeature();
+    Tables().close();
+    const Backup::Result replaced = Backup::copy(file, database);
+    try {
+        reopenTables(database, hadLocationFeature);
+    } catch (const DbError& error) {
+        // The restored file would not open: put back the one it replaced.
+        Tables().close();
+        Backup::copy(outcome.keptAs, database);
+        try {
+            reopenTables(database, hadLocationFeature);
+        } catch (const DbError&) {
+        }
+        outcome.message = QStringLiteral("Liftwise could not open the restored database: %1\n\n"
+                                         "The database it replaced was put back.")
+                              .arg(error.text());
+        return outcome;
+    }
+    if (!replaced.ok()) {
+        outcome.message =
+            QStringLiteral("Liftwise could not restore %1: %2\n\nYour database was not changed.")
+                .arg(native(file), problemText(replaced));
+        return outcome;
+    }
+    outcome.restored = true;
+    outcome.message =
+        QStringLiteral(
+            "The workout log was restored from %1.\n\nThe database it replaced was kept as %2.")
+            .arg(native(file), native(outcome.keptAs));
+    return outcome;
+}
+
+DailyBackup::DailyBackup(QObject* parent) : QObject(parent) {}
+
+DailyBackup::~DailyBackup()
+{
+    if (m_thread)
+        m_thread->wait();
+}
+
+void DailyBackup::start(int delayMs)
+{
+    const QDate today = Clock::today();
+    QTimer::singleShot(delayMs, this, [this, today] {
+        if (m_thread)
+            return;
+        auto message = std::make_shared<QString>();
+        m_thread.reset(QThread::create([today, message] {
+            const Backup::Result result = DataFolder::takeDailyBackup(today);
+            if (!result.ok())
+                *message =
+                    QStringLiteral("Liftwise could not take today's backup of its database: %1\n\n"
+                                   "Your database was not changed.")
+                        .arg(DataFolder::problemText(result));
+        }));
+        connect(m_thread.get(), &QThread::finished, this,
+                [this, message] { emit finished(*message); });
+        m_thread->start(QThread::LowPriority);
+    });
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "data/Backup.h"
+
+#include <QDate>
+#include <QObject>
+#include <QString>
+#include <QThread>
+#include <memory>
+
+class QWidget;
+
+// The data folder at run time: made ready at start-up, backed up daily and on
+// request, restored from a backup. The folders themselves are named by
+// ProgramDirectory.
+namespace DataFolder {
+
+// Makes the data folder ready before the database is opened. On first start
+// it creates the folder with a copy of the pristine database and of the
+// shipped report templates; while the folder's log holds no trainee and the
+// executable's folder holds a log that does (where earlier versions kept it),
+// it offers to move that log. With one folder for everything (LIFTWISE_HOME)
+// there is nothing to do. Answers false after telling the user why the folder
+// cannot be used; nothing half-made is left behind.
+bool prepare(QWidget* parent = nullptr);
+
+// Where earlier versions kept the log: the executable's folder. Tests point it
+// elsewhere; an empty path restores the default.
+QString earlierLogFolder();
+void setEarlierLogFolder(const QString& path);
+
+// The database of the data folder, and the folder of its backups.
+QString databasePath();
+QString backupsPath();
+
+// What a copy's problem means, in words for a message box.
+QString problemText(const Backup::Result& result);
+
+// Today's backup in the backup folder, unless there is one already, then the
+// oldest beyond the newest seven removed. `taken` tells whether a copy was made.
+Backup::Result takeDailyBackup(const QDate& today, bool* taken = nullptr);
+constexpr int DailyBackupsKept = 7;
+
+// A copy of the open database at `target`, chosen by the user.
+Backup::Result backUpTo(const QString& target);
+
+struct RestoreOutcome
+{
+    bool restored = false;
+    QString message; // what to tell the user
+    QString keptAs;  // the copy of the database that was replaced
+};
+// Replaces the database with the backup `file`, which must pass
+// Backup::check(): keeps the current database in the backup folder first,
+// closes the shared cursors, puts the copy in place and opens them again.
+RestoreOutcome restore(const QString& file);
+
+} // namespace DataFolder
+
+// The daily backup, taken on a thread of its own a few seconds after start-up
+// so that it neither delays the main window nor competes with its first reads.
+class DailyBackup : public QObject
+{
+    Q_OBJECT
+public:
+    explicit DailyBackup(QObject* parent = nullptr);
+    ~DailyBackup() override; // waits for a backup under way
+
+    void start(int delayMs);
+    bool running() const { return m_thread && m_thread->isRunning(); }
+
+signals:
+    // The backup ended; `message` is empty after success or when there was
+    // nothing to do, and says why it failed otherwise.
+    void finished(const QString& message);
+
+private:
+    void run();
+    std::unique_ptr<QThread> m_thread;
+};

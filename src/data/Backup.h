@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QDate>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+// Copies of bodybuild.MDB: backups, restores and the move of a log to another
+// folder. A copy is taken with SQLite's online backup, page by page from one
+// read transaction, so it is consistent even while the program writes to the
+// database through its own connection. Every copy is written under a temporary
+// name beside its target, checked, and only then renamed into place; a copy
+// that fails leaves no file behind and never touches its source.
+//
+// These functions use SQLite directly, not the QtSql connections, so they may
+// run on a thread of their own.
+namespace Backup {
+
+enum class Problem
+{
+    None,
+    CannotRead,   // the file is missing or cannot be opened or read
+    NotADatabase, // the file is not a database
+    Damaged,      // the integrity check found faults
+    NotLiftwise,  // a database without the Liftwise tables
+    NewerSchema,  // written by a newer Liftwise
+    CannotWrite,  // the copy could not be written (a full disk, no permission)
+    Differs,      // the copy does not hold the rows of its source
+};
+
+struct Result
+{
+    Problem problem = Problem::None;
+    QString detail; // the engine's own words, or what differed
+    bool ok() const { return problem == Problem::None; }
+};
+
+// The newest schema version (PRAGMA user_version) this program knows.
+int knownSchemaVersion();
+
+// Checks that `path` is an intact Liftwise database this program can open:
+// the integrity check passes, every Liftwise table is there and its schema
+// version is not newer than this program's.
+Result check(const QString& path);
+
+// Copies the database at `source` to `target`, replacing `target` when it
+// exists. The copy is verified (integrity check, and the row count of every
+// table against the source as it was copied) before it takes `target`'s name.
+Result copy(const QString& source, const QString& target);
+
+// The number of rows of every table of `path` (names as stored); empty when
+// the file cannot be read.
+QMap<QString, qint64> rowCounts(const QString& path);
+
+// True when the database at `path` can be read and holds at least one trainee.
+bool holdsTrainees(const QString& path);
+
+// The daily backups: "bodybuild-YYYY-MM-DD.MDB" in a backup folder.
+QString dailyFileName(const QDate& date);
+// The daily backups in `folder`, oldest first.
+QStringList dailyBackups(const QString& folder);
+// Removes the oldest daily backups of `folder` beyond the newest `keep`;
+// answers the names removed.
+QStringList prune(const QString& folder, int keep);
+
+} // namespace Backup

@@ -1,0 +1,325 @@
+// Backups of the database: consistent copies while the program writes, the
+// daily rotation, a failed write that leaves nothing behind, and restoring
+// from Utilities > Maintenance.
+#include "app/Clock.h"
+#include "app/DataFolder.h"
+#include "app/Startup.h"
+#include "data/Backup.h"
+#include "data/Database.h"
+#include "data/SharedTables.h"
+#include "support/TestEnv.h"
+#include "ui/main/frmTrainees.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <atomic>
+#include <csignal>
+#include <sys/resource.h>
+#include <thread>
+
+namespace {
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+qint64 userRows(const QString& path)
+{
+    return Backup::rowCounts(path).value(QStringLiteral("user"), -1);
+}
+
+void addTrainee(Database& db, const QString& name)
+{
+    db.exec(QStringLiteral("INSERT INTO [user] ([LikesToBeCalled], [Routine]) VALUES (?, ?)"),
+            {name, QStringLiteral("(none)")});
+}
+
+Startup::Options hidden()
+{
+    Startup::Options options;
+    options.showMainWindow = false;
+    return options;
+}
+
+QStringList listed(frmTrainees* main)
+{
+    auto* box = main->findChild<QComboBox*>(QStringLiteral("cboTrainee"));
+    QStringList names;
+    for (int i = 0; i < box->count(); ++i)
+        names << box->itemText(i);
+    return names;
+}
+
+void trigger(frmTrainees* main, const QString& name)
+{
+    auto* action = main->findChild<QAction*>(name);
+    QVERIFY2(action, qPrintable(name));
+    action->trigger();
+}
+
+// Lowers the largest file this process may write, so that a copy meets a
+// "full disk" part-way; puts the limit back when it ends.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        rlimit lowered = m_saved;
+        lowered.rlim_cur = bytes;
+        m_active = setrlimit(RLIMIT_FSIZE, &lowered) == 0;
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_saved); }
+    bool active() const { return m_active; }
+
+private:
+    rlimit m_saved{};
+    bool m_active = false;
+};
+
+} // namespace
+
+class tst_backup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void copyIgnoresAWriteInProgress()
+    {
+        TestEnv env;
+        const QString target = QDir(env.dir()).filePath(QStringLiteral("copy.MDB"));
+        Database db = Database::open(env.dbPath());
+        addTrainee(db, QStringLiteral("Committed"));
+        {
+            DbTransaction open(db);
+            addTrainee(db, QStringLiteral("Not yet"));
+            const Backup::Result result = Backup::copy(env.dbPath(), target);
+            QVERIFY2(result.ok(), qPrintable(result.detail));
+            QCOMPARE(userRows(target), 1);
+            open.commit();
+        }
+        QVERIFY(Backup::check(target).ok());
+        QCOMPARE(userRows(env.dbPath()), 2);
+    }
+
+    void copiesWhileAnotherThreadWrites()
+    {
+        TestEnv env;
+        const QString path = env.dbPath();
+        std::atomic<bool> stop{false};
+        std::atomic<int> transactions{0};
+        // Trainees are added two at a time: every consistent copy holds an
+        // even number of them.
+        std::thread writer([&] {
+            Database db = Database::open(path);
+            for (int i = 0; !stop; ++i) {
+                DbTransaction pair(db);
+                addTrainee(db, QStringLiteral("A%1").arg(i));
+                addTrainee(db, QStringLiteral("B%1").arg(i));
+                pair.commit();
+                ++transactions;
+            }
+        });
+        QStringList faults;
+        for (int i = 0; i < 4; ++i) {
+            QTRY_VERIFY(transactions > 2 * i);
+            const QString target = QDir(env.dir()).filePath(QStringLiteral("copy%1.MDB").arg(i));
+            const Backup::Result result = Backup::copy(path, target);
+            if (!result.ok())
+                faults << result.detail;
+            else if (!Backup::check(target).ok() || userRows(target) % 2 != 0)
+                faults << QStringLiteral("copy %1: %2 trainees").arg(i).arg(userRows(target));
+        }
+        stop = true;
+        writer.join();
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        QVERIFY(transactions > 4);
+    }
+
+    void dailyBackupsKeepTheLastSeven()
+    {
+        TestEnv env;
+        const QString folder = DataFolder::backupsPath();
+        QDir().mkpath(folder);
+        const QString other =
+            QDir(folder).filePath(QStringLiteral("bodybuild-before-restore-2024-01-01-120000.MDB"));
+        QVERIFY(Backup::copy(env.dbPath(), other).ok());
+
+        const QDate first(2024, 3, 27);
+        for (int day = 0; day < 10; ++day) {
+            bool taken = false;
+            QVERIFY(DataFolder::takeDailyBackup(first.addDays(day), &taken).ok());
+            QVERIFY(taken);
+        }
+        bool taken = true;
+        QVERIFY(DataFolder::takeDailyBackup(first.addDays(9), &taken).ok());
+        QVERIFY(!taken); // once a day
+
+        QStringList expected;
+        for (int day = 3; day < 10; ++day)
+            expected << Backup::dailyFileName(first.addDays(day));
+        QCOMPARE(Backup::dailyBackups(folder), expected);
+        QCOMPARE(expected.first(), QStringLiteral("bodybuild-2024-03-30.MDB"));
+        QVERIFY(QFileInfo(other).isFile());
+        QCOMPARE(QDir(folder).entryList(QDir::Files).size(), 8);
+
+        // The program's own: on a thread, after the delay.
+        Clock::setToday(first.addDays(10));
+        DailyBackup daily;
+        QSignalSpy finished(&daily, &DailyBackup::finished);
+        daily.start(0);
+        QVERIFY(finished.wait(10000));
+        Clock::setToday(QDate());
+        QCOMPARE(finished.first().first().toString(), QString());
+        QCOMPARE(Backup::dailyBackups(folder).last(), Backup::dailyFileName(first.addDays(10)));
+        QCOMPARE(Backup::dailyBackups(folder).size(), 7);
+    }
+
+    void fullDiskLeavesNothingBehind()
+    {
+        TestEnv env;
+        Startup startup(hidden());
+        QCOMPARE(startup.start(), Startup::Result::Ready);
+        const QByteArray before = fileBytes(env.dbPath());
+        QVERIFY(before.size() > 64 * 1024);
+        const QString target = QDir(env.dir()).filePath(QStringLiteral("backup.MDB"));
+        env.prompt().answerFile(target);
+        {
+            FileSizeLimit limit(32 * 1024);
+            if (!limit.active())
+                QSKIP("the file size limit cannot be lowered here");
+            trigger(startup.mainWindow(), QStringLiteral("mnuBackUpNow"));
+        }
+        const Prompt::Message& told = env.prompt().last();
+        QCOMPARE(told.icon, Prompt::Icon::Critical);
+        QVERIFY2(told.text.contains(QStringLiteral("The partial copy was removed.")),
+                 qPrintable(told.text));
+        QVERIFY2(told.text.contains(QStringLiteral("Your database was not changed.")),
+                 qPrintable(told.text));
+        QVERIFY(!QFileInfo::exists(target));
+        QVERIFY(!QFileInfo::exists(target + QStringLiteral(".partial")));
+        QCOMPARE(fileBytes(env.dbPath()), before);
+        QVERIFY(Tables().isOpen());
+    }
+
+    void restoreRefusesABadFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("text file") << "text"
+                                   << "is not a Liftwise database";
+        QTest::newRow("another program's database") << "foreign"
+                                                    << "is not a Liftwise database";
+        QTest::newRow("damaged") << "damaged"
+                                 << "is damaged";
+        QTest::newRow("newer schema") << "newer"
+                                      << "newer version of Liftwise";
+    }
+
+    void restoreRefusesABadFile()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        TestEnv env;
+        const QString candidate = QDir(env.dir()).filePath(QStringLiteral("candidate.MDB"));
+        if (kind == QLatin1String("text")) {
+            QFile file(candidate);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(8192, 'x'));
+        } else if (kind == QLatin1String("foreign")) {
+            Database other = Database::create(candidate);
+            other.exec(QStringLiteral("CREATE TABLE notes (text TEXT)"));
+        } else {
+            QVERIFY(Backup::copy(env.dbPath(), candidate).ok());
+            if (kind == QLatin1String("newer")) {
+                Database newer = Database::open(candidate);
+                newer.exec(QStringLiteral("PRAGMA user_version = %1")
+                               .arg(Backup::knownSchemaVersion() + 1));
+            } else {
+                // The last page cut short and its end overwritten.
+                QFile file(candidate);
+                QVERIFY(file.open(QIODevice::ReadWrite));
+                file.seek(file.size() / 2);
+                file.write(QByteArray(int(file.size() / 2), '\x5a'));
+            }
+        }
+
+        Startup startup(hidden());
+        QCOMPARE(startup.start(), Startup::Result::Ready);
+        const QByteArray before = fileBytes(env.dbPath());
+        env.prompt().answerFile(candidate);
+        trigger(startup.mainWindow(), QStringLiteral("mnuRestoreBackup"));
+        QCOMPARE(env.prompt().texts().size(), 1); // refused before any question
+        const Prompt::Message& told = env.prompt().last();
+        QCOMPARE(told.icon, Prompt::Icon::Critical);
+        QVERIFY2(told.text.contains(reason), qPrintable(told.text));
+        QVERIFY2(told.text.contains(QStringLiteral("Your database was not changed.")),
+                 qPrintable(told.text));
+        QCOMPARE(fileBytes(env.dbPath()), before);
+        QVERIFY(!QFileInfo::exists(DataFolder::backupsPath()));
+    }
+
+    void restoreBringsBackABackup()
+    {
+        TestEnv env;
+        {
+            Database db = Database::open(env.dbPath());
+            addTrainee(db, QStringLiteral("Bob"));
+        }
+        Startup startup(hidden());
+        QCOMPARE(startup.start(), Startup::Result::Ready);
+        frmTrainees* main = startup.mainWindow();
+
+        const QString backup = QDir(env.dir()).filePath(QStringLiteral("saved.MDB"));
+        env.prompt().answerFile(backup);
+        trigger(main, QStringLiteral("mnuBackUpNow"));
+        QCOMPARE(env.prompt().last().text, QStringLiteral("The database was backed up to %1.")
+                                               .arg(QDir::toNativeSeparators(backup)));
+
+        addTrainee(Tables().database(), QStringLiteral("Carl"));
+        main->LoadTraineeList();
+        QVERIFY(listed(main).contains(QStringLiteral("Carl")));
+
+        env.prompt().answerFile(backup);
+        env.prompt().answer(Prompt::Answer::Yes);
+        trigger(main, QStringLiteral("mnuRestoreBackup"));
+        const QStringList texts = env.prompt().texts();
+        QVERIFY2(texts.last().startsWith(QStringLiteral("The workout log was restored from ")),
+                 qPrintable(texts.last()));
+        QCOMPARE(env.prompt().asked.at(env.prompt().asked.size() - 2).message.title,
+                 QStringLiteral("Restore?"));
+
+        QVERIFY(Tables().isOpen());
+        QVERIFY(Tables().locationFeature());
+        QCOMPARE(listed(main), (QStringList{QStringLiteral("(none)"), QStringLiteral("Bob")}));
+        QCOMPARE(userRows(env.dbPath()), 1);
+        // The database it replaced was kept.
+        const QStringList kept =
+            QDir(DataFolder::backupsPath())
+                .entryList({QStringLiteral("bodybuild-before-restore-*.MDB")}, QDir::Files);
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(userRows(QDir(DataFolder::backupsPath()).filePath(kept.first())), 2);
+    }
+
+    void databaseKeepsRollbackJournalAndFullSync()
+    {
+        TestEnv env;
+        Database db = Database::open(env.dbPath());
+        QSqlQuery journal = db.select(QStringLiteral("PRAGMA journal_mode"));
+        QVERIFY(journal.next());
+        QCOMPARE(journal.value(0).toString(), QStringLiteral("delete"));
+        QSqlQuery sync = db.select(QStringLiteral("PRAGMA synchronous"));
+        QVERIFY(sync.next());
+        QCOMPARE(sync.value(0).toInt(), 2); // FULL
+    }
+};
+
+QTEST_MAIN(tst_backup)
+#include "tst_backup.moc"
