@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <chrono>
 #include <memory>
 
 class frmAbout;
@@ -21,6 +22,7 @@ public:
         Ready,      // the main window is shown; run the event loop
         SecondCopy, // another copy runs and was brought to the front; end with 0
         Failed,     // the database could not be opened; the reason was shown; end with 1
+        NoAnswer,   // another copy runs but did not answer; the user was told; end with 1
     };
 
     struct Options {
@@ -28,6 +30,8 @@ public:
         bool readOnlyDatabase = false;
         // Shows the main window maximised when start-up ends.
         bool showMainWindow = true;
+        // How long a later copy waits for the running copy to answer.
+        std::chrono::milliseconds answerTimeout{5000};
     };
 
     explicit Startup(Options options);
