@@ -143,6 +143,10 @@ private slots:
         QTest::newRow("empty routine") << "DefaultWizardRoutine" << "" << "(none)" << "(none)";
         QTest::newRow("course") << "DefaultCourse" << "Track 5k" << "Track 5k" << "Track 5k";
         QTest::newRow("blank is a value") << "SportSite1" << " " << " " << " ";
+        QTest::newRow("commas") << "DefaultCourse" << "Track, 5k, hills" << "Track, 5k, hills" << "Track, 5k, hills";
+        QTest::newRow("INI's own signs") << "SportSite2" << "\"A\"; B=C #1 [x]" << "\"A\"; B=C #1 [x]" << "\"A\"; B=C #1 [x]";
+        QTest::newRow("at sign and backslash") << "SportSite3" << "@home\\x" << "@home\\x" << "@home\\x";
+        QTest::newRow("letters beyond ASCII") << "SportSite5" << "Åsa's gym" << "Åsa's gym" << "Åsa's gym";
         // clang-format on
     }
     void noneRules()
