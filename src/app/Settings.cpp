@@ -136,10 +136,18 @@ std::optional<QString> StoredText(const QSettings& store, const QString& key,
     return value.toString();
 }
 
-void ShowUnreadableKey(const QString& key)
+// What reading `key` from `store` gives, as ValueAsRead. A value that cannot be
+// read (or a store that cannot, given as null) is reported by its key and gives
+// the default.
+QString ReadKey(const QSettings* store, const QString& key, const QString& defaultValue)
 {
-    ShowExclamation(nullptr, QStringLiteral("Error in reading '") + key +
-                                 QStringLiteral("' from INI file / registry"));
+    std::optional<QString> value = store ? StoredText(*store, key, defaultValue) : std::nullopt;
+    if (!value) {
+        ShowExclamation(nullptr, QStringLiteral("Error in reading '") + key +
+                                     QStringLiteral("' from INI file / registry"));
+        value = defaultValue;
+    }
+    return ValueAsRead(*value, defaultValue);
 }
 
 } // namespace
@@ -182,14 +190,7 @@ bool SaveSettingValue(const QString& key, const QString& value)
 QString ReadSettingValue(const QString& key, const QString& defaultValue)
 {
     const auto store = OpenStore();
-    std::optional<QString> value;
-    if (StoreReadable(*store))
-        value = StoredText(*store, key, defaultValue);
-    if (!value) {
-        ShowUnreadableKey(key);
-        value = defaultValue;
-    }
-    return ValueAsRead(*value, defaultValue);
+    return ReadKey(StoreReadable(*store) ? store.get() : nullptr, key, defaultValue);
 }
 
 void ReadAllSettings()
@@ -204,14 +205,9 @@ void ReadAllSettings()
         return;
     }
     for (const SettingEntry& entry : kSettingTable) {
-        const QString key = QLatin1String(entry.key);
         const QString defaultValue = QLatin1String(entry.defaultValue);
-        std::optional<QString> value = StoredText(*store, key, defaultValue);
-        if (!value) {
-            ShowUnreadableKey(key);
-            value = defaultValue;
-        }
-        entry.assign(settings, ValueAsRead(*value, defaultValue), defaultValue);
+        entry.assign(settings, ReadKey(store.get(), QLatin1String(entry.key), defaultValue),
+                     defaultValue);
     }
 }
 
