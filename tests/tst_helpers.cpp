@@ -16,11 +16,13 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QSoundEffect>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -210,6 +212,72 @@ private slots:
         QCOMPARE(shape(), std::nullopt);
 
         cHourglass neverShown; // no Display: nothing to put back
+    }
+
+    void questionsShowTheNormalPointer()
+    {
+        auto shape = [] {
+            const QCursor* cursor = QApplication::overrideCursor();
+            return cursor ? std::optional(cursor->shape()) : std::nullopt;
+        };
+        {
+            BusyPointer busy;
+            {
+                cHourglass substitute;
+                substitute.Display(Qt::PointingHandCursor);
+                ShowError(m_main.get(), QStringLiteral("The diary could not be saved."));
+                QVERIFY(!AskYesNo(m_main.get(), QStringLiteral("Go on?"), QStringLiteral("Go on")));
+                QFont font;
+                Prompt::current().chooseFont(m_main.get(), font);
+                Prompt::current().saveFileName(m_main.get(), QStringLiteral("Save"), {}, {});
+                // The work after the questions shows its pointers again, in order.
+                QCOMPARE(shape(), Qt::PointingHandCursor);
+            }
+            QCOMPARE(shape(), Qt::WaitCursor);
+        }
+        QCOMPARE(shape(), std::nullopt);
+        QCOMPARE((*m_prompt)->asked.size(), 4);
+        for (const ScriptedPrompt::Asked& asked : std::as_const((*m_prompt)->asked)) {
+            QCOMPARE(asked.pointer, std::nullopt);
+            QCOMPARE(asked.parent, m_main.get());
+        }
+    }
+
+    void messageBoxShowsPlainTextAndTheNormalPointer()
+    {
+        // The real message box, closed by a click as soon as it shows.
+        QString text;
+        Qt::TextFormat format = Qt::AutoText;
+        std::optional<Qt::CursorShape> pointer = Qt::BlankCursor;
+        QTimer watcher;
+        watcher.setInterval(10);
+        connect(&watcher, &QTimer::timeout, this, [&] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                auto* box = qobject_cast<QMessageBox*>(widget);
+                if (!box || !box->isVisible())
+                    continue;
+                text = box->text();
+                format = box->textFormat();
+                const QCursor* cursor = QApplication::overrideCursor();
+                pointer = cursor ? std::optional(cursor->shape()) : std::nullopt;
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+        watcher.start();
+        std::unique_ptr<Prompt> scripted = Prompt::install(nullptr);
+        std::optional<Qt::CursorShape> after;
+        {
+            BusyPointer busy;
+            ShowInformation(m_main.get(), QStringLiteral("Al <b>Big was added."));
+            after = QApplication::overrideCursor()->shape();
+        }
+        Prompt::install(std::move(scripted));
+        watcher.stop();
+
+        QCOMPARE(text, QStringLiteral("Al <b>Big was added."));
+        QCOMPARE(format, Qt::PlainText);
+        QCOMPARE(pointer, std::nullopt);
+        QCOMPARE(after, Qt::WaitCursor);
     }
 
     void autoCompleteCombo_data()

@@ -201,13 +201,13 @@ private slots:
     {
         Started s;
         s.main->show();
-        ChangeSetting("ToolBar", "N");
-        ChangeSetting("StatusBar", "N");
+        ChangeSetting(s.main, "ToolBar", "N");
+        ChangeSetting(s.main, "StatusBar", "N");
         s.main->mnuExerciseView_Click(0); // already shown: only the bars change
         QVERIFY(!s.main->findChild<QToolBar*>("tbTrainees")->isVisible());
         QVERIFY(!s.main->statusPanels()->isVisible());
-        ChangeSetting("ToolBar", "Y");
-        ChangeSetting("StatusBar", "Y");
+        ChangeSetting(s.main, "ToolBar", "Y");
+        ChangeSetting(s.main, "StatusBar", "Y");
         s.main->mnuExerciseView_Click(0);
         QVERIFY(s.main->findChild<QToolBar*>("tbTrainees")->isVisible());
         QVERIFY(s.main->statusPanels()->isVisible());
@@ -312,7 +312,7 @@ private slots:
         Started s;
         QCOMPARE(s.action("mnuSite0")->text(), QStringLiteral("NFL"));
         QCOMPARE(s.action("mnuSite9")->text(), QStringLiteral("NBC Sports"));
-        ChangeSetting("SportSite3", "");
+        ChangeSetting(s.main, "SportSite3", "");
         s.main->SetupSportSiteMenus();
         QCOMPARE(s.action("mnuSite2")->text(), QString());
         QVERIFY(s.action("mnuSite2")->isVisible());

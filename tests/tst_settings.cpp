@@ -1,10 +1,14 @@
 #include "app/Settings.h"
 #include "support/ScriptedPrompt.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QWidget>
 #include <QtTest>
+
+#include <unistd.h>
 
 // Every test works on a settings file of its own in a fresh folder.
 class tst_Settings : public QObject
@@ -14,6 +18,12 @@ class tst_Settings : public QObject
 private:
     QString iniPath() const { return m_dir->filePath(QStringLiteral("LW.ini")); }
     // What the file holds under MAIN/key, read past the store.
+    void writeIni(const QByteArray& content) const
+    {
+        QFile file(iniPath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
     QVariant stored(const QString& key) const
     {
         return QSettings(iniPath(), QSettings::IniFormat).value(QStringLiteral("MAIN/") + key);
@@ -107,7 +117,7 @@ private slots:
         for (const SettingKey& k : SettingKeys()) {
             const bool number = k.key == "NextTip" || k.key == "ExerciseView";
             const QString value = number ? QString::number(n++) : k.key + QStringLiteral("-value");
-            SaveSettingValue(k.key, value);
+            QVERIFY(SaveSettingValue(k.key, value));
             expected << k.key + QLatin1Char('=') + value;
         }
         QCOMPARE(stored(QStringLiteral("SportSite10")).toString(),
@@ -133,6 +143,10 @@ private slots:
         QTest::newRow("empty routine") << "DefaultWizardRoutine" << "" << "(none)" << "(none)";
         QTest::newRow("course") << "DefaultCourse" << "Track 5k" << "Track 5k" << "Track 5k";
         QTest::newRow("blank is a value") << "SportSite1" << " " << " " << " ";
+        QTest::newRow("commas") << "DefaultCourse" << "Track, 5k, hills" << "Track, 5k, hills" << "Track, 5k, hills";
+        QTest::newRow("INI's own signs") << "SportSite2" << "\"A\"; B=C #1 [x]" << "\"A\"; B=C #1 [x]" << "\"A\"; B=C #1 [x]";
+        QTest::newRow("at sign and backslash") << "SportSite3" << "@home\\x" << "@home\\x" << "@home\\x";
+        QTest::newRow("letters beyond ASCII") << "SportSite5" << "Åsa's gym" << "Åsa's gym" << "Åsa's gym";
         // clang-format on
     }
     void noneRules()
@@ -147,7 +161,7 @@ private slots:
         QCOMPARE(ReadSettingValue(key, SettingDefault(key)), readBack);
 
         // The in-memory copy set with ChangeSetting matches what the next start reads.
-        ChangeSetting(key, saved);
+        QVERIFY(ChangeSetting(nullptr, key, saved));
         const CurrentSettings changed = Settings();
         ReadAllSettings();
         QVERIFY(changed == Settings());
@@ -178,34 +192,135 @@ private slots:
         QVERIFY((*m_prompt)->asked.isEmpty());
     }
 
-    void unreadableStoreReportsEachKeyAndUsesDefaults()
+    void unreadableFileIsReportedOnceAndGivesTheDefaults_data()
     {
-        QFile file(iniPath());
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("[MAIN\nToolBar=N\nNextTip=5\nthis line is no setting\n");
-        file.close();
-        SettingsStore::useFile(iniPath());
+        QTest::addColumn<QString>("obstacle");
+        QTest::newRow("folder in its place") << "folder";
+        QTest::newRow("no read permission") << "unreadable";
+        QTest::newRow("not an INI file") << "malformed";
+    }
+    void unreadableFileIsReportedOnceAndGivesTheDefaults()
+    {
+        QFETCH(QString, obstacle);
+        if (obstacle == "unreadable" && ::geteuid() == 0)
+            QSKIP("permission bits do not stop root from reading");
+        if (obstacle == "folder") {
+            QVERIFY(QDir().mkpath(iniPath()));
+        } else {
+            writeIni(obstacle == "malformed"
+                         ? "[MAIN\nToolBar=N\nNextTip=5\nthis line is no setting\n"
+                         : "[MAIN]\nToolBar=N\nNextTip=5\n");
+            if (obstacle == "unreadable")
+                QVERIFY(QFile::setPermissions(iniPath(), QFile::WriteOwner));
+        }
+        Settings().ToolBar = QStringLiteral("N");
 
         ReadAllSettings(); // returns: a bad store never stops the program
 
-        QStringList expected;
-        for (const SettingKey& k : SettingKeys())
-            expected << QStringLiteral("Error in reading '%1' from INI file / registry").arg(k.key);
-        QCOMPARE((*m_prompt)->texts(), expected);
-        const Prompt::Message& first = (*m_prompt)->asked.first().message;
-        QCOMPARE(first.icon, Prompt::Icon::Exclamation);
-        QCOMPARE(first.buttons, Prompt::Buttons::Ok);
-        QCOMPARE(first.title, AppTitle());
-        QCOMPARE(Settings().ToolBar, QStringLiteral("Y"));
-        QCOMPARE(Settings().NextTip, qint16(0));
-        QCOMPARE(Settings().DefaultCourse, QStringLiteral("(none)"));
+        QCOMPARE((*m_prompt)->texts(),
+                 QStringList{QStringLiteral("Liftwise could not read its settings from %1. The "
+                                            "default settings are used.")
+                                 .arg(QDir::toNativeSeparators(iniPath()))});
+        const Prompt::Message& shown = (*m_prompt)->last();
+        QCOMPARE(shown.icon, Prompt::Icon::Exclamation);
+        QCOMPARE(shown.buttons, Prompt::Buttons::Ok);
+        QCOMPARE(shown.title, AppTitle());
+        QCOMPARE(Settings(), DefaultSettings());
+    }
 
-        // Saving rewrites the file; from then on it reads cleanly.
-        SaveSettingValue(QStringLiteral("ShowTips"), QStringLiteral("N"));
-        (*m_prompt)->asked.clear();
-        QCOMPARE(ReadSettingValue(QStringLiteral("ShowTips"), QStringLiteral("Y")),
-                 QStringLiteral("N"));
+    void unreadableValueIsReportedByItsKey()
+    {
+        writeIni("[MAIN]\nToolBar=@Rect(1 2 3 4)\nNextTip=5\n");
+        ReadAllSettings();
+        QCOMPARE((*m_prompt)->texts(), QStringList{QStringLiteral(
+                                           "Error in reading 'ToolBar' from INI file / registry")});
+        QCOMPARE(Settings().ToolBar, QStringLiteral("Y"));
+        QCOMPARE(Settings().NextTip, qint16(5));
+    }
+
+    void malformedFileReadsCleanlyOnceSaved()
+    {
+        writeIni("[MAIN\nToolBar=N\n");
+        QVERIFY(SaveSettingValue(QStringLiteral("ShowTips"), QStringLiteral("N")));
+        ReadAllSettings();
         QVERIFY((*m_prompt)->asked.isEmpty());
+        QCOMPARE(Settings().ShowTips, QStringLiteral("N"));
+    }
+
+    void valuesWithCommas()
+    {
+        // Typed into the file by hand, without quotes.
+        writeIni("[MAIN]\nDefaultCourse=treadmill, manual\n");
+        ReadAllSettings();
+        QCOMPARE(Settings().DefaultCourse, QStringLiteral("treadmill, manual"));
+        QCOMPARE(ReadSettingValue(QStringLiteral("DefaultCourse"), QStringLiteral("(none)")),
+                 QStringLiteral("treadmill, manual"));
+
+        // Saved by the program.
+        QVERIFY(ChangeSetting(nullptr, QStringLiteral("DefaultLocation"),
+                              QStringLiteral("Gym, north")));
+        QCOMPARE(stored(QStringLiteral("DefaultLocation")).toString(),
+                 QStringLiteral("Gym, north"));
+        Settings() = DefaultSettings();
+        ReadAllSettings();
+        QCOMPARE(Settings().DefaultLocation, QStringLiteral("Gym, north"));
+        QCOMPARE(Settings().DefaultCourse, QStringLiteral("treadmill, manual"));
+        QVERIFY((*m_prompt)->asked.isEmpty());
+    }
+
+    void failedSaveIsReportedAndChangesNothing_data()
+    {
+        QTest::addColumn<QString>("obstacle");
+        QTest::newRow("read-only file") << "read-only";
+        QTest::newRow("its folder is a file") << "blocked";
+        QTest::newRow("folder in its place") << "folder";
+    }
+    void failedSaveIsReportedAndChangesNothing()
+    {
+        QFETCH(QString, obstacle);
+        if (obstacle == "read-only" && ::geteuid() == 0)
+            QSKIP("permission bits do not stop root from writing");
+        QString file = iniPath();
+        if (obstacle == "blocked") {
+            QFile blocker(m_dir->filePath(QStringLiteral("blocker")));
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+            file = blocker.fileName() + QStringLiteral("/LW.ini");
+            SettingsStore::useFile(file);
+        }
+        QVERIFY(ChangeSetting(nullptr, QStringLiteral("ToolBar"), QStringLiteral("N")) ==
+                (obstacle != "blocked"));
+        const QString before = Settings().ToolBar;
+        if (obstacle == "read-only")
+            QVERIFY(QFile::setPermissions(iniPath(), QFile::ReadOwner));
+        if (obstacle == "folder")
+            QVERIFY(QFile::remove(iniPath()) && QDir().mkpath(iniPath()));
+        (*m_prompt)->asked.clear();
+
+        QWidget window;
+        QVERIFY(!ChangeSetting(&window, QStringLiteral("ToolBar"), QStringLiteral("Y")));
+
+        QCOMPARE(
+            (*m_prompt)->texts(),
+            QStringList{QStringLiteral("Liftwise could not save your settings to %1. Check that "
+                                       "you may write to that file and its folder.")
+                            .arg(QDir::toNativeSeparators(file))});
+        QCOMPARE((*m_prompt)->last().icon, Prompt::Icon::Critical);
+        QCOMPARE((*m_prompt)->asked.last().parent, &window);
+        QCOMPARE(Settings().ToolBar, before);
+
+        // The failure does not stay with the store: once the file can be written
+        // again, reads are clean and give what was saved before.
+        if (obstacle == "read-only")
+            QVERIFY(QFile::setPermissions(iniPath(), QFile::ReadOwner | QFile::WriteOwner));
+        if (obstacle == "folder")
+            QVERIFY(QDir(iniPath()).removeRecursively() && SaveSettingValue("ToolBar", "N"));
+        (*m_prompt)->asked.clear();
+        QCOMPARE(ReadSettingValue(QStringLiteral("ToolBar"), QStringLiteral("Y")), before);
+        ReadAllSettings();
+        QCOMPARE(Settings().ToolBar, before);
+        QVERIFY((*m_prompt)->asked.isEmpty());
+        QVERIFY(ChangeSetting(&window, QStringLiteral("ShowTips"), QStringLiteral("N")) ==
+                (obstacle != "blocked"));
     }
 };
 

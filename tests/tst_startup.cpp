@@ -86,12 +86,13 @@ private slots:
         QCOMPARE(startup.start(), Startup::Result::Ready);
         QCOMPARE(env.prompt().asked.size(), 1);
         QCOMPARE(env.prompt().last().title, QStringLiteral("Update?"));
+        QCOMPARE(env.prompt().asked.last().pointer, std::nullopt); // the normal pointer
         QCOMPARE(Tables().locationFeature(), yes);
 
         // The first phase counts up to 20 (or 17 without the location and course
         // tables); the second phase starts again from 0.
         const QList<int> trail = startup.progressTrail();
-        const int secondPhase = trail.indexOf(0, 1);
+        const qsizetype secondPhase = trail.indexOf(0, 1);
         QVERIFY(secondPhase > 0);
         QCOMPARE(trail.at(secondPhase - 1), lastFirstPhaseValue);
         QCOMPARE(trail.last(), 12);

@@ -23,3 +23,17 @@ cHourglass::~cHourglass()
     if (m_displayed)
         QApplication::restoreOverrideCursor();
 }
+
+NormalPointer::NormalPointer()
+{
+    while (const QCursor* pointer = QApplication::overrideCursor()) {
+        m_lifted.append(*pointer);
+        QApplication::restoreOverrideCursor();
+    }
+}
+
+NormalPointer::~NormalPointer()
+{
+    for (auto pointer = m_lifted.crbegin(); pointer != m_lifted.crend(); ++pointer)
+        QApplication::setOverrideCursor(*pointer);
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCursor>
+#include <QList>
 #include <Qt>
 #include <optional>
 
@@ -32,4 +34,20 @@ class BusyPointer : public cHourglass
 {
 public:
     [[nodiscard]] BusyPointer() { Display(); }
+};
+
+// The normal pointer over a question, a message or a standard dialog: while it
+// lives, every busy pointer is lifted; destroying it puts them back as they were,
+// so the work that goes on after the question shows the busy pointer again. The
+// prompt layer wraps every dialog in one.
+class NormalPointer
+{
+public:
+    [[nodiscard]] NormalPointer();
+    ~NormalPointer();
+    NormalPointer(const NormalPointer&) = delete;
+    NormalPointer& operator=(const NormalPointer&) = delete;
+
+private:
+    QList<QCursor> m_lifted; // the override pointers, the topmost first
 };

@@ -1,5 +1,7 @@
 #include "app/Prompt.h"
 
+#include "app/Hourglass.h"
+
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDialog>
@@ -13,11 +15,50 @@ std::unique_ptr<Prompt>& slot()
     static std::unique_ptr<Prompt> prompt = std::make_unique<QtPrompt>();
     return prompt;
 }
+
+// Hands every call on to the installed prompt with the normal pointer showing.
+class NormalPointerPrompt final : public Prompt
+{
+public:
+    Answer show(QWidget* parent, const Message& message) override
+    {
+        NormalPointer normal;
+        return slot()->show(parent, message);
+    }
+    QString openFileName(QWidget* parent, const QString& caption, const QString& dir,
+                         const QString& filter) override
+    {
+        NormalPointer normal;
+        return slot()->openFileName(parent, caption, dir, filter);
+    }
+    QString saveFileName(QWidget* parent, const QString& caption, const QString& dir,
+                         const QString& filter) override
+    {
+        NormalPointer normal;
+        return slot()->saveFileName(parent, caption, dir, filter);
+    }
+    bool chooseFont(QWidget* parent, QFont& font) override
+    {
+        NormalPointer normal;
+        return slot()->chooseFont(parent, font);
+    }
+    bool chooseColor(QWidget* parent, QColor& colour) override
+    {
+        NormalPointer normal;
+        return slot()->chooseColor(parent, colour);
+    }
+    bool choosePrinter(QWidget* parent, QPrinter& printer) override
+    {
+        NormalPointer normal;
+        return slot()->choosePrinter(parent, printer);
+    }
+};
 } // namespace
 
 Prompt& Prompt::current()
 {
-    return *slot();
+    static NormalPointerPrompt prompt;
+    return prompt;
 }
 
 std::unique_ptr<Prompt> Prompt::install(std::unique_ptr<Prompt> prompt)
@@ -57,6 +98,7 @@ Prompt::Answer QtPrompt::show(QWidget* parent, const Message& message)
 {
     QMessageBox box(parent);
     box.setWindowTitle(message.title.isEmpty() ? AppTitle() : message.title);
+    box.setTextFormat(Qt::PlainText);
     box.setText(message.text);
     switch (message.icon) {
     case Icon::None: box.setIcon(QMessageBox::NoIcon); break;

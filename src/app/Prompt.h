@@ -38,7 +38,9 @@ public:
     virtual bool chooseColor(QWidget* parent, QColor& colour) = 0;
     virtual bool choosePrinter(QWidget* parent, QPrinter& printer) = 0;
 
-    // The program-wide prompt; the real Qt one unless a test installed another.
+    // The program-wide prompt: the installed one (the real Qt one unless a test
+    // installed another), seen through a layer that shows the normal pointer
+    // over every dialog and puts a busy pointer back afterwards.
     static Prompt& current();
     // Installs `prompt` (nullptr restores the real one); returns the previous.
     static std::unique_ptr<Prompt> install(std::unique_ptr<Prompt> prompt);
@@ -55,7 +57,8 @@ void ShowExclamation(QWidget* parent, const QString& text);
 void ShowError(QWidget* parent, const QString& text);
 bool AskYesNo(QWidget* parent, const QString& text, const QString& title);
 
-// The real Qt implementation.
+// The real Qt implementation. Message texts are plain text: a name such as
+// "Al <b>Big" shows as typed.
 class QtPrompt : public Prompt
 {
 public:

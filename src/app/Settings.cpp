@@ -2,8 +2,11 @@
 
 #include "app/Prompt.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -93,27 +96,58 @@ QString& OverridePath()
     return path;
 }
 
-// One QSettings for the whole run (reopened when the file changes). Qt caches a
-// parsed INI file and reports a format error only to the object that parsed
-// it, so a fresh object per read would report a broken file for the first key
-// only; this one keeps reporting it for every key read.
-std::unique_ptr<QSettings>& Store()
+// A fresh QSettings for each operation, so that the error state of one (a write
+// that failed) never colours the next.
+std::unique_ptr<QSettings> OpenStore()
 {
-    static std::unique_ptr<QSettings> store;
-    return store;
+    if (OverridePath().isEmpty())
+        return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+                                           QStringLiteral("LW"));
+    return std::make_unique<QSettings>(OverridePath(), QSettings::IniFormat);
 }
 
-QSettings& OpenStore()
+// Whether the store's file can be read as a whole (a missing file can: it holds
+// nothing). QSettings reads the file when it is made and keeps the outcome in
+// its status: a folder in the file's place or a file without read permission
+// gives an access error, a file that is no INI file a format error.
+bool StoreReadable(const QSettings& store)
 {
-    auto& store = Store();
-    if (!store) {
-        if (OverridePath().isEmpty())
-            store = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                                QStringLiteral("LW"));
-        else
-            store = std::make_unique<QSettings>(OverridePath(), QSettings::IniFormat);
+    if (store.status() != QSettings::NoError)
+        return false;
+    const QFileInfo file(store.fileName());
+    return !file.exists() || (file.isFile() && file.isReadable());
+}
+
+// The text stored under `key`, `defaultValue` when nothing is; nothing when the
+// value cannot be read as text.
+std::optional<QString> StoredText(const QSettings& store, const QString& key,
+                                  const QString& defaultValue)
+{
+    const QVariant value = store.value(kGroup + QLatin1Char('/') + key);
+    if (!value.isValid())
+        return defaultValue;
+    // An INI value with unquoted commas (DefaultCourse=treadmill, manual, typed by
+    // hand) comes back as a list of its parts; joined again it is the text as
+    // written. What Liftwise writes is a single text: Qt quotes its commas.
+    if (value.typeId() == QMetaType::QStringList)
+        return value.toStringList().join(QStringLiteral(", "));
+    if (!value.canConvert<QString>())
+        return std::nullopt;
+    return value.toString();
+}
+
+// What reading `key` from `store` gives, as ValueAsRead. A value that cannot be
+// read (or a store that cannot, given as null) is reported by its key and gives
+// the default.
+QString ReadKey(const QSettings* store, const QString& key, const QString& defaultValue)
+{
+    std::optional<QString> value = store ? StoredText(*store, key, defaultValue) : std::nullopt;
+    if (!value) {
+        ShowExclamation(nullptr, QStringLiteral("Error in reading '") + key +
+                                     QStringLiteral("' from INI file / registry"));
+        value = defaultValue;
     }
-    return *store;
+    return ValueAsRead(*value, defaultValue);
 }
 
 } // namespace
@@ -140,35 +174,39 @@ QString SportSiteKey(int n)
     return QStringLiteral("SportSite%1").arg(n);
 }
 
-void SaveSettingValue(const QString& key, const QString& value)
+bool SaveSettingValue(const QString& key, const QString& value)
 {
-    QSettings& store = OpenStore();
-    store.setValue(kGroup + QLatin1Char('/') + key, value.isEmpty() ? kNone : value);
-    store.sync();
-    // The write replaced the whole file; a format error of the old content no
-    // longer applies, so the next read starts afresh.
-    if (store.status() == QSettings::FormatError)
-        Store().reset();
+    const auto store = OpenStore();
+    // Checked before the value is set: Qt keeps a value it could not write in its
+    // cache of the file, and a later read would give it as if it were saved.
+    if (!store->isWritable())
+        return false;
+    store->setValue(kGroup + QLatin1Char('/') + key, value.isEmpty() ? kNone : value);
+    store->sync();
+    // A format error is the old content's, which the write has replaced.
+    return store->status() == QSettings::NoError || store->status() == QSettings::FormatError;
 }
 
 QString ReadSettingValue(const QString& key, const QString& defaultValue)
 {
-    QSettings& store = OpenStore();
-    QString value = store.value(kGroup + QLatin1Char('/') + key, defaultValue).toString();
-    if (store.status() != QSettings::NoError) {
-        ShowExclamation(nullptr, QStringLiteral("Error in reading '") + key +
-                                     QStringLiteral("' from INI file / registry"));
-        value = defaultValue;
-    }
-    return ValueAsRead(value, defaultValue);
+    const auto store = OpenStore();
+    return ReadKey(StoreReadable(*store) ? store.get() : nullptr, key, defaultValue);
 }
 
 void ReadAllSettings()
 {
     CurrentSettings& settings = Settings();
+    const auto store = OpenStore();
+    if (!StoreReadable(*store)) {
+        settings = DefaultSettings();
+        ShowExclamation(nullptr, QStringLiteral("Liftwise could not read its settings from %1. "
+                                                "The default settings are used.")
+                                     .arg(QDir::toNativeSeparators(store->fileName())));
+        return;
+    }
     for (const SettingEntry& entry : kSettingTable) {
         const QString defaultValue = QLatin1String(entry.defaultValue);
-        entry.assign(settings, ReadSettingValue(QLatin1String(entry.key), defaultValue),
+        entry.assign(settings, ReadKey(store.get(), QLatin1String(entry.key), defaultValue),
                      defaultValue);
     }
 }
@@ -188,25 +226,28 @@ CurrentSettings DefaultSettings()
     return settings;
 }
 
-void ChangeSetting(const QString& key, const QString& value)
+bool ChangeSetting(QWidget* parent, const QString& key, const QString& value)
 {
+    if (!SaveSettingValue(key, value)) {
+        ShowError(parent, QStringLiteral("Liftwise could not save your settings to %1. Check that "
+                                         "you may write to that file and its folder.")
+                              .arg(QDir::toNativeSeparators(SettingsStore::fileName())));
+        return false;
+    }
     if (const SettingEntry* entry = FindEntry(key)) {
         const QString defaultValue = QLatin1String(entry->defaultValue);
         entry->assign(Settings(), ValueAsRead(value.isEmpty() ? kNone : value, defaultValue),
                       defaultValue);
     }
-    SaveSettingValue(key, value);
+    return true;
 }
 
 void SettingsStore::useFile(const QString& path)
 {
-    if (Store())
-        Store()->sync();
-    Store().reset();
     OverridePath() = path;
 }
 
 QString SettingsStore::fileName()
 {
-    return OpenStore().fileName();
+    return OpenStore()->fileName();
 }

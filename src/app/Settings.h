@@ -4,6 +4,8 @@
 #include <QString>
 #include <QtGlobal>
 
+class QWidget;
+
 // The user's preferences: text values in the per-user settings store under the
 // application "LW", group "MAIN" (on Linux ~/.config/LW.ini). All of them are
 // read once at start-up into the current settings; a window that changes one
@@ -50,21 +52,26 @@ QString SettingDefault(const QString& key);
 QString SportSiteKey(int n);
 
 // Writes `value` under `key` at once; the empty text is stored as "(none)".
-void SaveSettingValue(const QString& key, const QString& value);
-// Reads `key`, giving `defaultValue` when it is missing. A store that cannot be
-// read shows "Error in reading '<key>' from INI file / registry" and gives the
-// default; it never stops the program.
+// False when the store could not be written: nothing changed then. Asks nothing.
+bool SaveSettingValue(const QString& key, const QString& value);
+// Reads `key`, giving `defaultValue` when it is missing. A store or a value that
+// cannot be read shows "Error in reading '<key>' from INI file / registry" and
+// gives the default; it never stops the program.
 QString ReadSettingValue(const QString& key, const QString& defaultValue);
-// Fills the current settings from the store, every key in the table's order.
+// Fills the current settings from the store, every key in the table's order. A
+// store that cannot be read as a whole is reported once and gives every
+// default; a single value that cannot be read is reported by its key.
 void ReadAllSettings();
 
 // The process-wide current settings.
 CurrentSettings& Settings();
 // The settings as they are with nothing stored: every default of the table.
 CurrentSettings DefaultSettings();
-// Sets `key` in the current settings to the value the store will give back
-// for `value` at the next start, and saves it.
-void ChangeSetting(const QString& key, const QString& value);
+// Saves `value` under `key` and sets the current settings to what the store
+// will give back for it at the next start. When the store cannot be written the
+// error is shown over `parent` (the window that saved), the current settings
+// keep their value and the result is false.
+bool ChangeSetting(QWidget* parent, const QString& key, const QString& value);
 
 // Where the store lives. Tests point it at a file of their own.
 namespace SettingsStore {

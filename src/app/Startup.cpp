@@ -44,20 +44,28 @@ Startup::~Startup()
 
 int Startup::exitCode(Result result)
 {
-    return result == Result::Failed ? 1 : 0;
+    return result == Result::Ready || result == Result::SecondCopy ? 0 : 1;
 }
 
 Startup::Result Startup::start()
 {
     const QString programDirectory = ProgramDirectory::dataPath();
 
-    // A second copy hands over before it reads or writes anything.
+    // A second copy hands over before it reads or writes anything. The running
+    // copy listens at once, so a copy started while this one is still starting
+    // (or asking the upgrade question) hands over too instead of opening the file.
     m_instance = std::make_unique<SingleInstance>(programDirectory);
-    if (m_instance->handOverToRunningCopy())
+    switch (m_instance->claim(m_options.answerTimeout)) {
+    case SingleInstance::Claim::Running:
+        break;
+    case SingleInstance::Claim::HandedOver:
         return Result::SecondCopy;
-    // Listen at once, so a copy started while this one is still starting (or
-    // asking the upgrade question) hands over too instead of opening the file.
-    m_instance->listen();
+    case SingleInstance::Claim::NoAnswer:
+        ShowError(nullptr, QStringLiteral("Liftwise is already running, but it did not answer. "
+                                          "Close the other copy of Liftwise (or end it if it no "
+                                          "longer responds) and start Liftwise again."));
+        return Result::NoAnswer;
+    }
 
     if (!DataFolder::prepare())
         return Result::Failed;

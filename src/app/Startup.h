@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <chrono>
 #include <memory>
 
 class DailyBackup;
@@ -22,6 +23,7 @@ public:
         Ready,      // the main window is shown; run the event loop
         SecondCopy, // another copy runs and was brought to the front; end with 0
         Failed,     // the data folder or the database could not be used; the reason was shown; end with 1
+        NoAnswer,   // another copy runs but did not answer; the user was told; end with 1
     };
 
     struct Options {
@@ -32,6 +34,8 @@ public:
         // Takes the day's backup of the database a few seconds after the main
         // window is shown (the program does; tests and benchmarks do not).
         bool dailyBackup = false;
+        // How long a later copy waits for the running copy to answer.
+        std::chrono::milliseconds answerTimeout{5000};
     };
 
     explicit Startup(Options options);

@@ -1,46 +1,60 @@
 #include "support/ScriptedPrompt.h"
 
-Prompt::Answer ScriptedPrompt::show(QWidget*, const Message& message)
+#include <QApplication>
+#include <QCursor>
+
+void ScriptedPrompt::record(const QString& kind, QWidget* parent, const Message& message)
 {
-    asked.append({QStringLiteral("message"), message});
+    const QCursor* pointer = QApplication::overrideCursor();
+    asked.append({kind, message, parent, pointer ? std::optional(pointer->shape()) : std::nullopt});
+}
+
+Prompt::Answer ScriptedPrompt::show(QWidget* parent, const Message& message)
+{
+    record(QStringLiteral("message"), parent, message);
     if (!m_answers.isEmpty())
         return m_answers.dequeue();
     switch (message.buttons) {
     case Buttons::YesNo:
-    case Buttons::YesNoCancel: return Answer::No;
-    case Buttons::OkCancel: return Answer::Cancel;
-    case Buttons::Ok: break;
+    case Buttons::YesNoCancel:
+        return Answer::No;
+    case Buttons::OkCancel:
+        return Answer::Cancel;
+    case Buttons::Ok:
+        break;
     }
     return Answer::Ok;
 }
 
-QString ScriptedPrompt::openFileName(QWidget*, const QString& caption, const QString&, const QString&)
+QString ScriptedPrompt::openFileName(QWidget* parent, const QString& caption, const QString&,
+                                     const QString&)
 {
-    asked.append({QStringLiteral("openFile"), {QString(), caption}});
+    record(QStringLiteral("openFile"), parent, {QString(), caption});
     return m_files.isEmpty() ? QString() : m_files.dequeue();
 }
 
-QString ScriptedPrompt::saveFileName(QWidget*, const QString& caption, const QString&, const QString&)
+QString ScriptedPrompt::saveFileName(QWidget* parent, const QString& caption, const QString&,
+                                     const QString&)
 {
-    asked.append({QStringLiteral("saveFile"), {QString(), caption}});
+    record(QStringLiteral("saveFile"), parent, {QString(), caption});
     return m_files.isEmpty() ? QString() : m_files.dequeue();
 }
 
-bool ScriptedPrompt::chooseFont(QWidget*, QFont&)
+bool ScriptedPrompt::chooseFont(QWidget* parent, QFont&)
 {
-    asked.append({QStringLiteral("font"), {}});
+    record(QStringLiteral("font"), parent);
     return false;
 }
 
-bool ScriptedPrompt::chooseColor(QWidget*, QColor&)
+bool ScriptedPrompt::chooseColor(QWidget* parent, QColor&)
 {
-    asked.append({QStringLiteral("colour"), {}});
+    record(QStringLiteral("colour"), parent);
     return false;
 }
 
-bool ScriptedPrompt::choosePrinter(QWidget*, QPrinter&)
+bool ScriptedPrompt::choosePrinter(QWidget* parent, QPrinter&)
 {
-    asked.append({QStringLiteral("printer"), {}});
+    record(QStringLiteral("printer"), parent);
     return false;
 }
 

@@ -4,22 +4,27 @@
 
 #include <QQueue>
 #include <QStringList>
+#include <optional>
 
 // A Prompt for tests: records every message and dialog asked for, and answers
-// from a queue of scripted answers. With the queue empty a message gets its
-// "safe" answer (No for questions, Ok otherwise) and dialogs are cancelled.
+// from a queue of scripted answers. Installed, it is reached through
+// Prompt::current() like the real one, so it sees the pointer the user would. With the queue empty
+// a message gets its "safe" answer (No for questions, Ok otherwise) and dialogs are cancelled.
 class ScriptedPrompt : public Prompt
 {
 public:
     struct Asked {
         QString kind; // "message", "openFile", "saveFile", "font", "colour", "printer"
         Message message;
+        QWidget* parent = nullptr;
+        // The override pointer on screen while it was asked (none: the normal one).
+        std::optional<Qt::CursorShape> pointer;
     };
 
     Answer show(QWidget* parent, const Message& message) override;
     QString openFileName(QWidget*, const QString& caption, const QString&, const QString&) override;
     QString saveFileName(QWidget*, const QString& caption, const QString&, const QString&) override;
-    bool chooseFont(QWidget*, QFont& font) override;
+    bool chooseFont(QWidget* parent, QFont& font) override;
     bool chooseColor(QWidget*, QColor& colour) override;
     bool choosePrinter(QWidget*, QPrinter&) override;
 
@@ -33,6 +38,8 @@ public:
     const Message& last() const { return asked.constLast().message; }
 
 private:
+    void record(const QString& kind, QWidget* parent, const Message& message = {});
+
     QQueue<Answer> m_answers;
     QQueue<QString> m_files;
 };
