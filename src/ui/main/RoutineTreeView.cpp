@@ -1,20 +1,18 @@
 #include "ui/main/RoutineTreeView.h"
 
 #include "app/Helpers.h"
-#include "app/ProgramDirectory.h"
 #include "app/Prompt.h"
+#include "data/CatalogueQueries.h"
 #include "data/SharedTables.h"
 #include "ui/main/RoutineTree.h"
 
-#include <QFile>
 #include <QScopedValueRollback>
 #include <QTreeWidgetItemIterator>
 
 namespace {
 QIcon nodeIcon(const QString& name)
 {
-    const QString path = ProgramDirectory::file(QStringLiteral("icons/") + name);
-    return QFile::exists(path) ? QIcon(path) : QIcon();
+    return ProgramIcon(QStringLiteral("icons/") + name);
 }
 } // namespace
 
@@ -192,9 +190,7 @@ bool RoutineTreeView::isProgramName(const QString& text)
         return false;
     try {
         BusyPointer busy;
-        QSqlQuery row = Tables().database().select(
-            QStringLiteral("SELECT 1 From [program] Where [ProgramName] = ? LIMIT 1"), {text});
-        return row.next();
+        return ProgramExists(Tables().database(), text);
     } catch (const DbError& error) {
         ShowError(this,
                   QStringLiteral("An error occurred reading the programs.\n\n") + error.text());

@@ -23,7 +23,12 @@ class frmTrainees : public QMainWindow
 {
     Q_OBJECT
 public:
-    enum View { LogView = 0, DiaryView = 1, BrowserView = 2 };
+    enum View
+    {
+        LogView = 0,
+        DiaryView = 1,
+        BrowserView = 2
+    };
 
     explicit frmTrainees(QWidget* parent = nullptr);
     ~frmTrainees() override;
@@ -90,9 +95,12 @@ private:
     QAction* addMenuItem(QMenu* menu, const QString& name, const QString& caption,
                          const QKeySequence& shortcut = {}, std::function<void()> action = {});
     QAction* addNeedsTrainee(QMenu* menu, const QString& name, const QString& caption,
-                             const QKeySequence& shortcut = {},
-                             const QString& message = QStringLiteral("You need to select a trainee"));
+                             const QKeySequence& shortcut = {});
     void cboTrainee_Click();
+    // Selects "(none)" in the trainee list, which leaves no trainee current.
+    void selectNone();
+    // The status hint while no trainee is current.
+    QString noTraineeHint() const;
     void applyBarSettings();
     void showLogOrLogo();
     void setViewIcon(const QString& file);
@@ -144,7 +152,3 @@ private:
     bool m_closingByCode = false;
     bool m_shutDown = false;
 };
-
-// The main window's current trainee, for the windows opened from it; empty
-// when no trainee is chosen or no main window exists.
-QString CurrentTrainee();

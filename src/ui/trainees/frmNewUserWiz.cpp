@@ -2,14 +2,13 @@
 
 #include "app/Clock.h"
 #include "app/Helpers.h"
-#include "app/ProgramDirectory.h"
+#include "app/NoneItem.h"
 #include "app/Prompt.h"
 #include "app/Settings.h"
 #include "app/SpinButton.h"
 #include "data/SharedTables.h"
 
 #include <QButtonGroup>
-#include <QFile>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -21,7 +20,17 @@
 
 namespace {
 
-enum Page { Introduction = 1, Name, Age, Type, Where, Sport, Experience, Review };
+enum Page
+{
+    Introduction = 1,
+    Name,
+    Age,
+    Type,
+    Where,
+    Sport,
+    Experience,
+    Review
+};
 
 // The name of the user logged on to the system, at most 39 characters.
 QString systemUserName()
@@ -34,8 +43,7 @@ QString systemUserName()
 
 QPixmap wizardPicture()
 {
-    const QString path = ProgramDirectory::file(QStringLiteral("icons/wizard-trainee.svg"));
-    return QFile::exists(path) ? QIcon(path).pixmap(QSize(126, 221)) : QPixmap();
+    return ProgramIcon(QStringLiteral("icons/wizard-trainee.svg")).pixmap(QSize(126, 221));
 }
 
 } // namespace
@@ -147,7 +155,8 @@ void frmNewUserWiz::buildPages()
     auto* sportColumn = static_cast<QVBoxLayout*>(sportFrame->layout());
     sportColumn->addWidget(sportLabel);
     sportColumn->addWidget(lstSport);
-    connect(m_sport, &QButtonGroup::idClicked, this, [this](int id) { lstSport->setEnabled(id == 1); });
+    connect(m_sport, &QButtonGroup::idClicked, this,
+            [this](int id) { lstSport->setEnabled(id == 1); });
 
     optionFrame(Experience, QStringLiteral("Click on one..."), QStringLiteral("optExpertise"),
                 {QString(), QString(), QString(), QString(), QString()}, m_level, optExpertise);
@@ -208,6 +217,8 @@ bool frmNewUserWiz::IsPageIncomplete(int n) const
 
 bool frmNewUserWiz::CheckPageBeforeNext(int n)
 {
+    if (n == Name)
+        return checkName();
     if (n != Age)
         return true;
     const NewTrainee::AgeCheck check = NewTrainee::CheckAge(txtYearsOld->text());
@@ -217,6 +228,17 @@ bool frmNewUserWiz::CheckPageBeforeNext(int n)
     }
     m_age = check.age;
     return true;
+}
+
+bool frmNewUserWiz::checkName()
+{
+    // "(none)" in the trainee list means no trainee.
+    if (!IsNoneItem(txtNewName->text()))
+        return true;
+    ShowInformation(this, NoneItemRefusedMessage());
+    txtNewName->setFocus();
+    txtNewName->selectAll();
+    return false;
 }
 
 bool frmNewUserWiz::FinishWizard()
@@ -229,6 +251,8 @@ bool frmNewUserWiz::FinishWizard()
         ShowInformation(this, QStringLiteral("Enter the name you would like to use..."));
         return false;
     }
+    if (!checkName())
+        return false;
     try {
         if (NewTrainee::NameTaken(db, a.name)) {
             ShowInformation(this, NewTrainee::NameTakenMessage());
