@@ -555,7 +555,14 @@ private slots:
         QCOMPARE(panel.objectName(), QStringLiteral("fraExerciseLog"));
         QCOMPARE(panel.title(), QStringLiteral("Update exercise log"));
         QVERIFY(!panel.isEnabled());
-        QVERIFY(panel.isHidden());
+        // Hidden in its window until a trainee is chosen.
+        {
+            QWidget window;
+            auto* inWindow = new ExerciseLogPanel(&window);
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QVERIFY(!inWindow->isVisible());
+        }
 
         auto* save = child<QPushButton>(panel, "cmdApply");
         QVERIFY(save);
@@ -736,15 +743,30 @@ private slots:
         panel.setTrainee(QStringLiteral("Bob"));
         panel.LoadExercise(QStringLiteral("Bench press"), QStringLiteral("Chest"),
                            QStringLiteral("chest"));
-        child<QComboBox>(panel, "cboDate")->setCurrentIndex(5);
-        child<QLineEdit>(panel, "txtSets")->setText(QStringLiteral("3"));
-        child<QLineEdit>(panel, "txtReps")->setText(QStringLiteral("10"));
-        child<QLineEdit>(panel, "txtWeight")->setText(QStringLiteral("0"));
-        child<QComboBox>(panel, "cboWorkoutLocation")->setEditText(QStringLiteral("Basement"));
-        QVERIFY(panel.saveButton()->isEnabledTo(&panel));
+        panel.show();
+        panel.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&panel));
+        // Typed and chosen as a user does.
+        auto* date = child<QComboBox>(panel, "cboDate");
+        date->setFocus();
+        for (int i = 0; i < 5; ++i)
+            QTest::keyClick(date, Qt::Key_Down);
+        QCOMPARE(date->currentIndex(), 5);
+        for (const auto& [box, text] :
+             {std::pair{"txtSets", "3"}, {"txtReps", "10"}, {"txtWeight", "0"}}) {
+            auto* line = child<QLineEdit>(panel, box);
+            line->setFocus();
+            QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(line, QString::fromLatin1(text));
+        }
+        auto* location = child<QComboBox>(panel, "cboWorkoutLocation");
+        location->setFocus();
+        QTest::keyClick(location->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(location->lineEdit(), QStringLiteral("Basement"));
+        QVERIFY(panel.saveButton()->isEnabled());
 
         const qint64 before = logRowCount();
-        QVERIFY(panel.Save());
+        QTest::mouseClick(panel.saveButton(), Qt::LeftButton);
         QVERIFY(env.prompt().asked.isEmpty());
         QCOMPARE(logRowCount(), before + 1);
         const QSqlRecord row = lastLogRow();
