@@ -208,6 +208,14 @@ private slots:
                "HAVING count(*) > 1 "
                "UNION ALL SELECT 'position ' || Position FROM position GROUP BY Position HAVING count(*) > 1 "
                "UNION ALL SELECT 'site ' || MenuName FROM sportSites GROUP BY MenuName HAVING count(*) > 1";
+        // "(none)" is what the lists show for "nothing chosen".
+        QTest::newRow("no name reads as (none)")
+            << "SELECT 'location' FROM locations WHERE Location = '(none)' "
+               "UNION ALL SELECT 'course' FROM courses WHERE Course = '(none)' "
+               "UNION ALL SELECT 'routine' FROM routineNames WHERE Routine = '(none)' "
+               "UNION ALL SELECT 'program' FROM programNames WHERE ProgramName = '(none)' "
+               "UNION ALL SELECT 'exercise' FROM exercises WHERE ExerciseNickName = '(none)' "
+               "UNION ALL SELECT 'trainee' FROM user WHERE LikesToBeCalled = '(none)'";
         QTest::newRow("names fit their 50-character fields")
             << "SELECT Exercise FROM exercises WHERE length(Exercise) > 50 "
                "UNION ALL SELECT ProgramName FROM programNames WHERE length(ProgramName) > 50 "
