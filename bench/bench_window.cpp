@@ -285,12 +285,13 @@ struct Parts
     std::vector<qint64> settle; // the layout and repaint it posted
 };
 
-qint64 median(std::vector<qint64> v)
+// The median in nanoseconds, as formatTime takes it; -1 for no samples.
+double median(std::vector<qint64> v)
 {
     if (v.empty())
         return -1;
     std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
+    return static_cast<double>(v[v.size() / 2]);
 }
 
 // --- The main window under measurement ------------------------------------------------

@@ -105,13 +105,3 @@ QString frmAbout::description() const
 {
     return lblDescription->text();
 }
-
-int frmAbout::progressValue() const
-{
-    return pbConnectToDatabases->value();
-}
-
-int frmAbout::progressMaximum() const
-{
-    return pbConnectToDatabases->maximum();
-}

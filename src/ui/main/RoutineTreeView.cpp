@@ -10,6 +10,8 @@
 #include <QTreeWidgetItemIterator>
 
 namespace {
+const QString kClickProgram = QStringLiteral("Click on a program to view exercises.");
+
 QIcon nodeIcon(const QString& name)
 {
     return ProgramIcon(QStringLiteral("icons/") + name);
@@ -162,7 +164,7 @@ void RoutineTreeView::tvPrograms_NodeClick(QTreeWidgetItem* node)
     if (text.contains(QLatin1String("Day "))) {
         emit daySelected();
         SetStatusText(QStringLiteral("same"),
-                      QStringLiteral("Click on a program to view exercises."));
+                      kClickProgram);
         return;
     }
 
@@ -205,7 +207,7 @@ void RoutineTreeView::tvPrograms_Expand(QTreeWidgetItem* node)
     const QString text = node->text(0);
     if (text.contains(QLatin1String("Day")))
         SetStatusText(QStringLiteral("same"),
-                      QStringLiteral("Click on a program to view exercises."));
+                      kClickProgram);
     if (isProgramName(text))
         SetStatusText(QStringLiteral("same"),
                       QStringLiteral("Click on an exercise to log values."));

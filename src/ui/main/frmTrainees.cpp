@@ -37,6 +37,9 @@ namespace {
 // The refusals of the items that need a current trainee.
 const QString kSelectTrainee = QStringLiteral("You need to select a trainee");
 const QString kSelectTraineeFirst = QStringLiteral("You need to select a trainee first.");
+// The status texts while no trainee is chosen, and the diary view's hint.
+const QString kSelectATrainee = QStringLiteral("Select a trainee.");
+const QString kOpenADiary = QStringLiteral("Open a diary");
 
 // Pixels of a length given in twips (1440 per inch) on `widget`'s screen.
 int twips(const QWidget* widget, int value)
@@ -156,12 +159,13 @@ QWidget* frmTrainees::createLogPage()
 
     fraLogo = new QWidget(page);
     fraLogo->setObjectName(QStringLiteral("fraLogo"));
-    fraLogo->setAccessibleName(QStringLiteral("Liftwise log"));
+    const QString logoCaption = QStringLiteral("Liftwise log");
+    fraLogo->setAccessibleName(logoCaption);
     auto* logoLayout = new QVBoxLayout(fraLogo);
     auto* logo = new QLabel(fraLogo);
     logo->setPixmap(LiftwiseIcon().pixmap(128, 128));
     logo->setAlignment(Qt::AlignCenter);
-    auto* caption = new QLabel(QStringLiteral("Liftwise log"), fraLogo);
+    auto* caption = new QLabel(logoCaption, fraLogo);
     caption->setAlignment(Qt::AlignCenter);
     QFont big = caption->font();
     big.setPointSizeF(big.pointSizeF() * 1.6);
@@ -572,11 +576,11 @@ void frmTrainees::cboTrainee_Click()
         } else if (m_view == DiaryView) {
             LoadRoutineTree();
             SetStatusText(QStringLiteral("Diary name: ") + DiaryFileName(chosen),
-                          QStringLiteral("Open a diary"));
+                          kOpenADiary);
         }
     } else {
         if (m_view == LogView) {
-            SetStatusText(QStringLiteral("Select a trainee."), QString());
+            SetStatusText(kSelectATrainee, QString());
             DrawEmptyTree();
             fraExerciseLog->ResetLog();
             m_logSide->setCurrentWidget(fraLogo);
@@ -585,7 +589,7 @@ void frmTrainees::cboTrainee_Click()
             mnuPictures->setChecked(true);
             mnuDetails->setEnabled(false);
         } else if (m_view == DiaryView) {
-            SetStatusText(QStringLiteral("Select a trainee."), QStringLiteral("Open a diary"));
+            SetStatusText(kSelectATrainee, kOpenADiary);
         }
     }
 }

@@ -51,7 +51,6 @@ public:
 
     // The view switch of the View menu (0 log, 1 diary, 2 browser).
     void mnuExerciseView_Click(int index);
-    View currentView() const { return m_view; }
 
     // A menu item or toolbar button that needs a current trainee: shows
     // `message` and answers false when there is none.

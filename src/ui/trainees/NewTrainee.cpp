@@ -11,6 +11,7 @@ namespace NewTrainee {
 
 namespace {
 const QString kValidAge = QStringLiteral(" Enter a valid age");
+const QString kPressNext = QStringLiteral("Press the 'Next' button to continue.");
 } // namespace
 
 const QStringList& Sports()
@@ -122,7 +123,7 @@ QStringList PageText(int n)
                 QStringLiteral("your workout needs."),
                 QString(),
                 QStringLiteral("Or, you can build your own routine if you like."),
-                QStringLiteral("Press the 'Next' button to continue.")};
+                kPressNext};
     case 2:
         return {QStringLiteral("Trainee names are used to track workouts and "),
                 QStringLiteral("personal information"),
@@ -130,7 +131,7 @@ QStringList PageText(int n)
                 QStringLiteral("Type in the name you want to use and "),
                 QStringLiteral("press the 'Next' button."),
                 QString(),
-                QStringLiteral("Enter the name you would like to use...")};
+                NamePrompt()};
     case 3:
         return {QStringLiteral("Your age is used to determine the types of exercises "),
                 QStringLiteral("and routines you should be doing."),
@@ -144,7 +145,7 @@ QStringList PageText(int n)
                 QString(),
                 QStringLiteral(" Select the type of workout which best suits you."),
                 QString(),
-                QStringLiteral("Press the 'Next' button to continue.")};
+                kPressNext};
     case 5:
         return {QStringLiteral("Select the location where you plan to workout."), QString(),
                 QStringLiteral("This is used to determine the types of "),
@@ -227,6 +228,11 @@ void AddTrainee(Database& db, const Answers& a, const QString& routine, const QD
         users.cancelUpdate();
         throw;
     }
+}
+
+QString NamePrompt()
+{
+    return QStringLiteral("Enter the name you would like to use...");
 }
 
 QString NameTakenMessage()

@@ -72,6 +72,8 @@ bool NameTaken(Database& db, const QString& name);
 void AddTrainee(Database& db, const Answers& answers, const QString& routine, const QDate& startDate);
 
 // Messages.
+// The name page's last line, also shown when Finish finds the name box empty.
+QString NamePrompt();
 QString NameTakenMessage();
 QString DefaultRoutineMessage();
 QString RoutineAssignedMessage(const QString& name, const QString& routine);

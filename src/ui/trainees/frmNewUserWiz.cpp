@@ -248,7 +248,7 @@ bool frmNewUserWiz::FinishWizard()
     Database& db = Tables().database();
     if (a.name.isEmpty()) {
         // Only reachable after a refused name emptied the box on this page.
-        ShowInformation(this, QStringLiteral("Enter the name you would like to use..."));
+        ShowInformation(this, NewTrainee::NamePrompt());
         return false;
     }
     if (!checkName())

@@ -51,7 +51,6 @@ public:
     // enabled on every page.
     void setFinishEarly(bool finishEarly);
     void setItemLoaded(bool loaded);
-    bool itemLoaded() const { return m_itemLoaded; }
 
     // The window's help topic, used for a page without a topic of its own
     // (SetHelpTopic on page(n)). "?" shows only when there is a topic.
