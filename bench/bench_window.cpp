@@ -11,6 +11,7 @@
 #include "Harness.h"
 
 #include "app/Clock.h"
+#include "app/NoneItem.h"
 #include "app/ProgramDirectory.h"
 #include "app/Prompt.h"
 #include "app/Settings.h"
@@ -596,7 +597,7 @@ int startupChildMain(int argc, char* argv[], const QString& dir, const QElapsedT
     const auto* list = startup.mainWindow()->findChild<QComboBox*>(QStringLiteral("cboTrainee"));
     QStringList names;
     for (int i = 0; list && i < list->count(); ++i)
-        if (list->itemText(i) != QLatin1String("(none)"))
+        if (!IsNoneItem(list->itemText(i)))
             names << list->itemText(i);
     QTextStream out(stdout);
     out << kReadyTag << ' ' << ns << ' ' << peak << '\n' << traineeNamesAnswer(names) << Qt::endl;

@@ -35,12 +35,13 @@ public:
 
     // Fills the lists, the tree and the menus once the database is open, and
     // shows the view of the ExerciseView setting. `progress` receives the
-    // start-up progress values.
+    // start-up progress values. Throws DbError when the trainees cannot be read.
     void PrepareViews(const std::function<void(int)>& progress = {});
 
     // The trainee chosen in the trainee list; empty for "(none)".
     QString currentTrainee() const { return m_currentTrainee; }
-    // Refills the trainee list from the user table and selects "(none)".
+    // Refills the trainee list from the user table (rows without a name left
+    // out) and selects "(none)". Throws DbError when the table cannot be read.
     void LoadTraineeList();
     // Makes `trainee` the current trainee through the trainee list.
     void SelectTrainee(const QString& trainee);
