@@ -1,23 +1,23 @@
 #pragma once
 
 #include <QList>
+#include <QStringList>
 #include <QVariant>
 
 class Database;
 
 // The queries on routines (the routine table with the programs it plans).
 
-// One row of a routine joined with one exercise of its program: a routine row
-// gives one of these per exercise of its program, in the order of the program
-// table, or one with a Null exercise when its program has none.
-struct RoutineExerciseRow
+// One row of a routine with the exercises of the program it names.
+struct RoutineRow
 {
-    qint64 routineRow = 0; // the routine row's rowid
-    QVariant day;          // the Day as stored (a number, a text or Null)
-    QVariant program;      // the ProgramName as stored (Null: a null QVariant)
-    QVariant exercise;     // the ExerciseNickName, or a null QVariant
+    QVariant day;     // the Day as stored (a number or a text); null for Null
+    QVariant program; // the ProgramName; null for Null
+    // The program's exercises in the order of the program table; Null ones
+    // left out.
+    QStringList exercises;
 };
 
-// The rows of `routine` in table order, each with its program's exercises.
-// The empty routine matches no row. Throws DbError.
-QList<RoutineExerciseRow> RoutineExerciseRows(Database& db, const QString& routine);
+// The rows of `routine` in table order, each with its program's exercises, read
+// in one statement. The empty routine matches no row. Throws DbError.
+QList<RoutineRow> RoutineRows(Database& db, const QString& routine);

@@ -58,33 +58,21 @@ RoutineTreeData ReadRoutineTree(Database& db, const QString& trainee)
     // The routine's rows in table order, each with its program's exercises in
     // the order of the program table.
     QSet<QString> keys;
-    qint64 routineRow = 0;
-    bool first = true;
-    QStringList* exercises = nullptr; // of the program node the current routine row added
-    for (const RoutineExerciseRow& row : RoutineExerciseRows(db, tree.routine)) {
-        if (first || row.routineRow != routineRow) {
-            first = false;
-            routineRow = row.routineRow;
-            exercises = nullptr;
-            if (row.day.isNull() || row.program.isNull())
-                continue;
-            const QString program = row.program.toString();
-            if (program == QLatin1String("off") || program == QLatin1String("repeat"))
-                continue;
-            const int day = RoutineDay(dayNumber(row.day));
-            if (day < 1 || day > 7)
-                continue;
-            RoutineTreeDay& node = tree.days[day - 1];
-            const QString key = program + node.key;
-            if (keys.contains(key))
-                continue;
-            keys.insert(key);
-            node.programs.append({program, key, {}});
-            exercises =
-                &node.programs.last().exercises; // no node is added before the next routine row
-        }
-        if (exercises && !row.exercise.isNull())
-            *exercises << row.exercise.toString();
+    for (const RoutineRow& row : RoutineRows(db, tree.routine)) {
+        if (row.day.isNull() || row.program.isNull())
+            continue;
+        const QString program = row.program.toString();
+        if (program == QLatin1String("off") || program == QLatin1String("repeat"))
+            continue;
+        const int day = RoutineDay(dayNumber(row.day));
+        if (day < 1 || day > 7)
+            continue;
+        RoutineTreeDay& node = tree.days[day - 1];
+        const QString key = program + node.key;
+        if (keys.contains(key))
+            continue;
+        keys.insert(key);
+        node.programs.append({program, key, row.exercises});
     }
     return tree;
 }
