@@ -3,7 +3,6 @@
 #include "data/CatalogueQueries.h"
 #include "data/Numeric.h"
 #include "data/RecordSet.h"
-#include "data/TraineeQueries.h"
 
 #include <cmath>
 
@@ -204,11 +203,6 @@ RoutineChoice ChooseStartingRoutine(Database& db, const Answers& a, const QStrin
     if (routine.isEmpty())
         return {defaultRoutine, true};
     return {routine, false};
-}
-
-bool NameTaken(Database& db, const QString& name)
-{
-    return TraineeExists(db, name);
 }
 
 void AddTrainee(Database& db, const Answers& a, const QString& routine, const QDate& startDate)

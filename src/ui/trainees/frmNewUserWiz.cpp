@@ -7,6 +7,7 @@
 #include "app/Settings.h"
 #include "app/SpinButton.h"
 #include "data/SharedTables.h"
+#include "data/TraineeQueries.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -254,7 +255,7 @@ bool frmNewUserWiz::FinishWizard()
     if (!checkName())
         return false;
     try {
-        if (NewTrainee::NameTaken(db, a.name)) {
+        if (TraineeExists(db, a.name)) {
             ShowInformation(this, NewTrainee::NameTakenMessage());
             txtNewName->clear();
             return false;
