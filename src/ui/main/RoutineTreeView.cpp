@@ -163,8 +163,7 @@ void RoutineTreeView::tvPrograms_NodeClick(QTreeWidgetItem* node)
     const QString text = node->text(0);
     if (text.contains(QLatin1String("Day "))) {
         emit daySelected();
-        SetStatusText(QStringLiteral("same"),
-                      kClickProgram);
+        SetStatusText(QStringLiteral("same"), kClickProgram);
         return;
     }
 
@@ -206,8 +205,7 @@ void RoutineTreeView::tvPrograms_Expand(QTreeWidgetItem* node)
 {
     const QString text = node->text(0);
     if (text.contains(QLatin1String("Day")))
-        SetStatusText(QStringLiteral("same"),
-                      kClickProgram);
+        SetStatusText(QStringLiteral("same"), kClickProgram);
     if (isProgramName(text))
         SetStatusText(QStringLiteral("same"),
                       QStringLiteral("Click on an exercise to log values."));

@@ -575,8 +575,7 @@ void frmTrainees::cboTrainee_Click()
             mnuDetails->setEnabled(true);
         } else if (m_view == DiaryView) {
             LoadRoutineTree();
-            SetStatusText(QStringLiteral("Diary name: ") + DiaryFileName(chosen),
-                          kOpenADiary);
+            SetStatusText(QStringLiteral("Diary name: ") + DiaryFileName(chosen), kOpenADiary);
         }
     } else {
         if (m_view == LogView) {
