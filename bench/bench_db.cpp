@@ -3,6 +3,7 @@
 // gives the same answer.
 #include "Generator.h"
 #include "Harness.h"
+#include "data/LogQueries.h"
 
 #include <QDate>
 
@@ -17,10 +18,6 @@ const QString kLog = QStringLiteral("setsAndReps");
 // The log panel's and the statistics' record sets over one trainee's log.
 const QString kTraineeLogSql =
     QStringLiteral("SELECT * From SetsAndReps Where [LikesToBeCalled] = ? Order by [Date]");
-const QString kLatestRowidSql =
-    QStringLiteral("SELECT rowid From SetsAndReps Where [LikesToBeCalled] = ? "
-                   "AND [ExerciseNickName] = ? Order by rowid DESC LIMIT 1");
-const QString kRowSql = QStringLiteral("SELECT * From SetsAndReps Where rowid = ?");
 
 const QString kFloorConnection = QStringLiteral("lw-bench-floor-open");
 
@@ -238,26 +235,19 @@ void addDatabaseOperations(Registry& registry)
         };
     }
 
-    // The log panel's latest entry of an exercise: the highest rowid of the
-    // trainee's rows of the exercise, then a set over that one row.
+    // The log panel's latest entry of an exercise (LatestLogEntry): the highest
+    // rowid of the trainee's rows of the exercise, then a set over that one row.
     {
         Operation& op = registry.add(QStringLiteral("latest entry of an exercise"));
         op.prepare = openTables;
         op.run.body = [](BenchContext& c) -> QVariant {
-            QVariant lastRow;
-            {
-                QSqlQuery last = c.database().select(kLatestRowidSql, {c.trainee, c.exercise});
-                if (last.next())
-                    lastRow = last.value(0);
-            }
-            RecordSet rs(c.database(), kRowSql, {lastRow});
-            if (rs.recordCount() == 0)
+            const std::optional<LogEntryValues> entry =
+                LatestLogEntry(c.database(), c.trainee, c.exercise);
+            if (!entry)
                 return {};
-            rs.moveLast();
-            QStringList fields;
-            for (const char* f : {"Date", "Sets", "Reps", "Weight"})
-                fields << rs.value(QLatin1String(f)).toString();
-            return fields.join(u' ');
+            return QStringList({entry->date.toString(Qt::ISODate), entry->sets.value_or(QString()),
+                                entry->reps.value_or(QString()), entry->weight.value_or(QString())})
+                .join(u' ');
         };
         op.floor.body = [](BenchContext& c) -> QVariant {
             QSqlQuery q =

@@ -11,10 +11,12 @@
 #include "Harness.h"
 
 #include "app/Clock.h"
+#include "app/NoneItem.h"
 #include "app/ProgramDirectory.h"
 #include "app/Prompt.h"
 #include "app/Settings.h"
 #include "app/Startup.h"
+#include "data/CatalogueQueries.h"
 #include "data/Schema.h"
 #include "ui/main/ExerciseLogPanel.h"
 #include "ui/main/LogEntry.h"
@@ -147,8 +149,8 @@ public:
     ~EventWatch() override { qApp->removeEventFilter(this); }
 
     qint64 delivered = 0;
-    bool painted = false;     // the main window received its first paint event
-    bool paintDone = false;   // ... and the event loop came back after it
+    bool painted = false;   // the main window received its first paint event
+    bool paintDone = false; // ... and the event loop came back after it
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -201,7 +203,8 @@ void copyResources(const QString& dir)
         const QString to = QDir(dir).filePath(source.relativeFilePath(from));
         QDir().mkpath(QFileInfo(to).absolutePath());
         if (!QFileInfo::exists(to) && !QFile::copy(from, to))
-            throw DbError(DbErrorCode::CouldNotOpen, QStringLiteral("cannot copy %1 to %2").arg(from, to));
+            throw DbError(DbErrorCode::CouldNotOpen,
+                          QStringLiteral("cannot copy %1 to %2").arg(from, to));
     }
 }
 
@@ -224,7 +227,9 @@ QString treeEntry(int day, const QString& program, const QString& exercise)
 
 QString listAnswer(const QStringList& entries, const QString& what)
 {
-    return QStringLiteral("%1 %2: %3").arg(entries.size()).arg(what, entries.join(QStringLiteral("; ")));
+    return QStringLiteral("%1 %2: %3")
+        .arg(entries.size())
+        .arg(what, entries.join(QStringLiteral("; ")));
 }
 
 QString numberText(const QString& text)
@@ -281,12 +286,13 @@ struct Parts
     std::vector<qint64> settle; // the layout and repaint it posted
 };
 
-qint64 median(std::vector<qint64> v)
+// The median in nanoseconds, as formatTime takes it; -1 for no samples.
+double median(std::vector<qint64> v)
 {
     if (v.empty())
         return -1;
     std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
+    return static_cast<double>(v[v.size() / 2]);
 }
 
 // --- The main window under measurement ------------------------------------------------
@@ -328,8 +334,8 @@ void openMainWindow(BenchContext& c)
     c.tables().close(); // Startup opens them again, with the upgrade check
     const QString dir = QFileInfo(c.path()).absolutePath();
     if (QFileInfo(c.path()).fileName() != Schema::databaseFileName())
-        throw DbError(DbErrorCode::CouldNotOpen, c.path() + QStringLiteral(" is not ") +
-                                                     Schema::databaseFileName());
+        throw DbError(DbErrorCode::CouldNotOpen,
+                      c.path() + QStringLiteral(" is not ") + Schema::databaseFileName());
     copyResources(dir);
 
     auto w = std::make_unique<MainWindow>();
@@ -413,7 +419,8 @@ void chooseTraineeAndExercise(BenchContext& c)
     mw.main->SelectTrainee(c.trainee);
     settle(mw.watch);
     if (mw.main->currentTrainee() != c.trainee)
-        throw DbError(DbErrorCode::GeneralEngine, c.trainee + QStringLiteral(" is not in the trainee list"));
+        throw DbError(DbErrorCode::GeneralEngine,
+                      c.trainee + QStringLiteral(" is not in the trainee list"));
     const QList<QTreeWidgetItem*> nodes =
         mw.main->routineTree()->findItems(c.exercise, Qt::MatchExactly | Qt::MatchRecursive);
     mw.program.clear();
@@ -424,7 +431,8 @@ void chooseTraineeAndExercise(BenchContext& c)
         }
     const std::optional<QString> group = ExerciseMuscleGroup(c.database(), c.exercise);
     if (!group)
-        throw DbError(DbErrorCode::GeneralEngine, c.exercise + QStringLiteral(" is not in the catalogue"));
+        throw DbError(DbErrorCode::GeneralEngine,
+                      c.exercise + QStringLiteral(" is not in the catalogue"));
     mw.muscleGroup = *group;
 }
 
@@ -513,7 +521,8 @@ QVariant runStartupChild(BenchContext& c)
     child.setProcessChannelMode(QProcess::SeparateChannels);
     QElapsedTimer launched;
     launched.start();
-    child.start(QCoreApplication::applicationFilePath(), {kStartupChildFlag, g_startup->dir.path()});
+    child.start(QCoreApplication::applicationFilePath(),
+                {kStartupChildFlag, g_startup->dir.path()});
     QByteArray out;
     qint64 fromLaunch = -1;
     while (child.waitForReadyRead(60'000) || child.state() == QProcess::Running) {
@@ -531,11 +540,10 @@ QVariant runStartupChild(BenchContext& c)
     // "LW-STARTUP-READY <ns> <peak KiB>\n<answer>\n"
     const QList<QByteArray> lines = out.split('\n');
     const QList<QByteArray> ready = lines.value(0).split(' ');
-    if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0 || ready.value(0) != kReadyTag ||
-        ready.size() != 3)
+    if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0 ||
+        ready.value(0) != kReadyTag || ready.size() != 3)
         throw DbError(DbErrorCode::GeneralEngine,
-                      QStringLiteral("the start-up child failed: ") +
-                          errors.replace(u'\n', u' '));
+                      QStringLiteral("the start-up child failed: ") + errors.replace(u'\n', u' '));
     c.reportedNs = ready[1].toLongLong();
     c.reportedPeakKiB = std::max(c.reportedPeakKiB, ready[2].toLongLong());
     if (fromLaunch >= 0)
@@ -589,7 +597,7 @@ int startupChildMain(int argc, char* argv[], const QString& dir, const QElapsedT
     const auto* list = startup.mainWindow()->findChild<QComboBox*>(QStringLiteral("cboTrainee"));
     QStringList names;
     for (int i = 0; list && i < list->count(); ++i)
-        if (list->itemText(i) != QLatin1String("(none)"))
+        if (!IsNoneItem(list->itemText(i)))
             names << list->itemText(i);
     QTextStream out(stdout);
     out << kReadyTag << ' ' << ns << ' ' << peak << '\n' << traineeNamesAnswer(names) << Qt::endl;
@@ -663,9 +671,7 @@ void addWindowOperations(Registry& registry)
             throwIfPrompted(*mw.prompt, QStringLiteral("choosing a trainee"));
             return routineTreeAnswer(mw.main->routineTree());
         };
-        op.run.end = [](BenchContext&) {
-            closeMainWindow(QStringLiteral("choose a trainee"));
-        };
+        op.run.end = [](BenchContext&) { closeMainWindow(QStringLiteral("choose a trainee")); };
         op.floor = routineTreeFloor();
     }
 
@@ -703,7 +709,8 @@ void addWindowOperations(Registry& registry)
         };
         op.run.body = [](BenchContext& c) -> QVariant {
             MainWindow& mw = window();
-            timedAction(mw, [&] { mw.panel->LoadExercise(c.exercise, mw.program, mw.muscleGroup); });
+            timedAction(mw,
+                        [&] { mw.panel->LoadExercise(c.exercise, mw.program, mw.muscleGroup); });
             return {};
         };
         op.run.answer = [](BenchContext&, const QVariant&) -> QVariant {
@@ -717,9 +724,7 @@ void addWindowOperations(Registry& registry)
                 text(LogField::Weight),
                 qobject_cast<QPlainTextEdit*>(panel.box(LogField::Description))->toPlainText());
         };
-        op.run.end = [](BenchContext&) {
-            closeMainWindow(QStringLiteral("load an exercise"));
-        };
+        op.run.end = [](BenchContext&) { closeMainWindow(QStringLiteral("load an exercise")); };
         op.floor.body = [](BenchContext& c) -> QVariant {
             QSqlQuery q = c.directQuery(
                 QStringLiteral("SELECT Date, Sets, Reps, Weight, Description FROM setsAndReps "
@@ -733,8 +738,8 @@ void addWindowOperations(Registry& registry)
         op.floor.answer = [](BenchContext& c, const QVariant& row) -> QVariant {
             const QVariantList v = row.toList();
             if (v.isEmpty())
-                return latestEntryAnswer(NoSetsLoggedText(), QStringLiteral("0"), QStringLiteral("0"),
-                                         QStringLiteral("0"), QString());
+                return latestEntryAnswer(NoSetsLoggedText(), QStringLiteral("0"),
+                                         QStringLiteral("0"), QStringLiteral("0"), QString());
             const QDate date = QDate::fromString(v[0].toString().left(10), Qt::ISODate);
             return latestEntryAnswer(MostRecentLogText(c.exercise, date), v[1].toString(),
                                      v[2].toString(), v[3].toString(), v[4].toString());
@@ -774,9 +779,7 @@ void addWindowOperations(Registry& registry)
             return addedRowsAnswer(c, mw.lastRowidBefore);
         };
         op.run.tearDown = [](BenchContext& c) { deleteLogRowsAfter(c, window().lastRowidBefore); };
-        op.run.end = [](BenchContext&) {
-            closeMainWindow(QStringLiteral("save a log entry"));
-        };
+        op.run.end = [](BenchContext&) { closeMainWindow(QStringLiteral("save a log entry")); };
 
         static qint64 floorRowidBefore = 0;
         op.floor.setUp = [](BenchContext& c) { floorRowidBefore = maxLogRowid(c); };
@@ -787,7 +790,8 @@ void addWindowOperations(Registry& registry)
                                "Sets, Reps, Weight, Description, Duration, Location) "
                                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                 {c.trainee, Clock::today().toString(Qt::ISODate), c.exercise, e.sets.toDouble(),
-                 e.reps.toDouble(), e.weight.toDouble(), e.description, e.duration.toInt(), e.location});
+                 e.reps.toDouble(), e.weight.toDouble(), e.description, e.duration.toInt(),
+                 e.location});
             return q.numRowsAffected();
         };
         op.floor.answer = [](BenchContext& c, const QVariant&) -> QVariant {

@@ -92,11 +92,14 @@ private slots:
             << with({kGroups}, "SELECT Exercise FROM exercises WHERE MuscleGroup IS NULL "
                                "OR MuscleGroup NOT IN (SELECT g FROM groups)");
         QTest::newRow("exercise muscle belongs to its group")
-            << "SELECT Exercise || ': ' || coalesce(Muscle, '(null)') FROM exercises x WHERE NOT EXISTS "
-               "(SELECT 1 FROM muscles m WHERE m.Muscle = x.Muscle AND m.MuscleGroup = x.MuscleGroup)";
+            << "SELECT Exercise || ': ' || coalesce(Muscle, '(null)') FROM exercises x WHERE NOT "
+               "EXISTS "
+               "(SELECT 1 FROM muscles m WHERE m.Muscle = x.Muscle AND m.MuscleGroup = "
+               "x.MuscleGroup)";
         QTest::newRow("exercise equipment exists")
             << "SELECT Exercise || ': ' || coalesce(EquipmentType, '(null)') FROM exercises "
-               "WHERE EquipmentType IS NULL OR EquipmentType NOT IN (SELECT Description FROM equipment)";
+               "WHERE EquipmentType IS NULL OR EquipmentType NOT IN (SELECT Description FROM "
+               "equipment)";
         QTest::newRow("exercise position exists")
             << "SELECT Exercise || ': ' || coalesce(Position, '(null)') FROM exercises "
                "WHERE Position IS NULL OR Position NOT IN (SELECT Position FROM position)";
@@ -120,15 +123,18 @@ private slots:
 
         // Programs and routines.
         QTest::newRow("program description present, at most 255 characters")
-            << "SELECT ProgramName FROM programNames WHERE length(trim(coalesce(Description, ''))) = 0 "
+            << "SELECT ProgramName FROM programNames WHERE length(trim(coalesce(Description, ''))) "
+               "= 0 "
                "OR length(Description) > 255";
         QTest::newRow("every program has exercises")
             << "SELECT ProgramName FROM programNames n WHERE NOT EXISTS "
                "(SELECT 1 FROM program p WHERE p.ProgramName = n.ProgramName)";
         QTest::newRow("program rows: known program, known exercise, level 1")
-            << "SELECT coalesce(ProgramName, '(null)') || ': ' || coalesce(ExerciseNickName, '(null)') "
+            << "SELECT coalesce(ProgramName, '(null)') || ': ' || coalesce(ExerciseNickName, "
+               "'(null)') "
                "FROM program WHERE ProgramName NOT IN (SELECT ProgramName FROM programNames) "
-               "OR ExerciseNickName NOT IN (SELECT ExerciseNickName FROM exercises) OR Level IS NOT 1";
+               "OR ExerciseNickName NOT IN (SELECT ExerciseNickName FROM exercises) OR Level IS "
+               "NOT 1";
         QTest::newRow("no exercise twice in a program")
             << "SELECT ProgramName || ': ' || ExerciseNickName FROM program "
                "GROUP BY ProgramName, ExerciseNickName HAVING count(*) > 1";
@@ -139,10 +145,11 @@ private slots:
                "|| coalesce(ProgramName, '(null)') FROM routine "
                "WHERE Routine NOT IN (SELECT Routine FROM routineNames) OR Day NOT BETWEEN 1 AND 7 "
                "OR (ProgramName NOT IN ('off', 'repeat') "
-               "AND ProgramName NOT IN (SELECT ProgramName FROM programNames)) OR ProgramName IS NULL";
-        QTest::newRow("every routine has all seven days")
-            << with({kDays}, "SELECT n.Routine || ' day ' || d FROM routineNames n, days WHERE NOT EXISTS "
-                             "(SELECT 1 FROM routine r WHERE r.Routine = n.Routine AND r.Day = d)");
+               "AND ProgramName NOT IN (SELECT ProgramName FROM programNames)) OR ProgramName IS "
+               "NULL";
+        QTest::newRow("every routine has all seven days") << with(
+            {kDays}, "SELECT n.Routine || ' day ' || d FROM routineNames n, days WHERE NOT EXISTS "
+                     "(SELECT 1 FROM routine r WHERE r.Routine = n.Routine AND r.Day = d)");
         QTest::newRow("an off or repeat day holds nothing else; no program twice a day")
             << "SELECT Routine || ' day ' || Day FROM routine GROUP BY Routine, Day "
                "HAVING (sum(ProgramName IN ('off', 'repeat')) > 0 AND count(*) > 1) "
@@ -151,12 +158,13 @@ private slots:
         // The new-trainee wizard's starting routine.
         QTest::newRow("every wizard row names a routine")
             << "SELECT rowid || ': ' || coalesce(WizardRoutine, '(null)') FROM workoutWizard "
-               "WHERE WizardRoutine IS NULL OR WizardRoutine NOT IN (SELECT Routine FROM routineNames)";
-        QTest::newRow("every age group, goal and place proposes a routine")
-            << with({kCodes},
-                    QStringLiteral("SELECT a.c || '/' || g.c || '/' || e.c FROM codes a, codes g, codes e "
-                                   "WHERE coalesce(%1, '') NOT IN (SELECT Routine FROM routineNames)")
-                        .arg(QLatin1String(kProposed)));
+               "WHERE WizardRoutine IS NULL OR WizardRoutine NOT IN (SELECT Routine FROM "
+               "routineNames)";
+        QTest::newRow("every age group, goal and place proposes a routine") << with(
+            {kCodes},
+            QStringLiteral("SELECT a.c || '/' || g.c || '/' || e.c FROM codes a, codes g, codes e "
+                           "WHERE coalesce(%1, '') NOT IN (SELECT Routine FROM routineNames)")
+                .arg(QLatin1String(kProposed)));
         QTest::newRow("a trainee with no sport is not proposed a sport routine")
             << with({kCodes, kSports},
                     QStringLiteral("SELECT a.c || '/' || g.c || '/' || e.c || ': ' || %1 "
@@ -164,27 +172,27 @@ private slots:
                                    "(SELECT 1 FROM sports WHERE instr(lower(%1), s) > 0)")
                         .arg(QLatin1String(kProposed)));
         QTest::newRow("every sport finds its routine in any letter case")
-            << with({kSports}, "SELECT s FROM sports WHERE coalesce((SELECT WizardRoutine FROM workoutWizard "
-                               "WHERE instr(lower(WizardRoutine), s) > 0 ORDER BY rowid LIMIT 1), '') "
-                               "NOT IN (SELECT Routine FROM routineNames)");
+            << with({kSports},
+                    "SELECT s FROM sports WHERE coalesce((SELECT WizardRoutine FROM workoutWizard "
+                    "WHERE instr(lower(WizardRoutine), s) > 0 ORDER BY rowid LIMIT 1), '') "
+                    "NOT IN (SELECT Routine FROM routineNames)");
         QTest::newRow("home routines need only home equipment")
-            << with({kCodes},
-                    QStringLiteral("SELECT DISTINCT r.Routine || ': ' || x.ExerciseNickName || ' (' "
-                                   "|| x.EquipmentType || ')' FROM codes a, codes g, codes e "
-                                   "JOIN routine r ON r.Routine = %1 "
-                                   "JOIN program p ON p.ProgramName = r.ProgramName "
-                                   "JOIN exercises x ON x.ExerciseNickName = p.ExerciseNickName "
-                                   "WHERE e.c = 1 AND x.EquipmentType NOT IN %2")
-                        .arg(QLatin1String(kProposed), QLatin1String(kHomeEquipment)));
-        QTest::newRow("routines for trainees of 50 and over use no barbell")
-            << with({kCodes},
-                    QStringLiteral("SELECT DISTINCT r.Routine || ': ' || x.ExerciseNickName "
-                                   "FROM codes a, codes g, codes e "
-                                   "JOIN routine r ON r.Routine = %1 "
-                                   "JOIN program p ON p.ProgramName = r.ProgramName "
-                                   "JOIN exercises x ON x.ExerciseNickName = p.ExerciseNickName "
-                                   "WHERE a.c = 3 AND x.EquipmentType = 'barbell'")
-                        .arg(QLatin1String(kProposed)));
+            << with({kCodes}, QStringLiteral(
+                                  "SELECT DISTINCT r.Routine || ': ' || x.ExerciseNickName || ' (' "
+                                  "|| x.EquipmentType || ')' FROM codes a, codes g, codes e "
+                                  "JOIN routine r ON r.Routine = %1 "
+                                  "JOIN program p ON p.ProgramName = r.ProgramName "
+                                  "JOIN exercises x ON x.ExerciseNickName = p.ExerciseNickName "
+                                  "WHERE e.c = 1 AND x.EquipmentType NOT IN %2")
+                                  .arg(QLatin1String(kProposed), QLatin1String(kHomeEquipment)));
+        QTest::newRow("routines for trainees of 50 and over use no barbell") << with(
+            {kCodes}, QStringLiteral("SELECT DISTINCT r.Routine || ': ' || x.ExerciseNickName "
+                                     "FROM codes a, codes g, codes e "
+                                     "JOIN routine r ON r.Routine = %1 "
+                                     "JOIN program p ON p.ProgramName = r.ProgramName "
+                                     "JOIN exercises x ON x.ExerciseNickName = p.ExerciseNickName "
+                                     "WHERE a.c = 3 AND x.EquipmentType = 'barbell'")
+                          .arg(QLatin1String(kProposed)));
 
         // Reference tables.
         QTest::newRow("equipment Type is the row number")
@@ -199,15 +207,28 @@ private slots:
                "UNION ALL SELECT MenuName FROM sportSites WHERE URL NOT LIKE 'https://%' "
                "OR instr(URL, ' ') > 0 OR length(URL) > 255";
         QTest::newRow("names are unique")
-            << "SELECT 'exercise ' || Exercise FROM exercises GROUP BY Exercise HAVING count(*) > 1 "
+            << "SELECT 'exercise ' || Exercise FROM exercises GROUP BY Exercise HAVING count(*) > "
+               "1 "
                "UNION ALL SELECT 'program ' || ProgramName FROM programNames GROUP BY ProgramName "
                "HAVING count(*) > 1 "
-               "UNION ALL SELECT 'routine ' || Routine FROM routineNames GROUP BY Routine HAVING count(*) > 1 "
-               "UNION ALL SELECT 'muscle ' || Muscle FROM muscles GROUP BY Muscle HAVING count(*) > 1 "
+               "UNION ALL SELECT 'routine ' || Routine FROM routineNames GROUP BY Routine HAVING "
+               "count(*) > 1 "
+               "UNION ALL SELECT 'muscle ' || Muscle FROM muscles GROUP BY Muscle HAVING count(*) "
+               "> 1 "
                "UNION ALL SELECT 'equipment ' || Description FROM equipment GROUP BY Description "
                "HAVING count(*) > 1 "
-               "UNION ALL SELECT 'position ' || Position FROM position GROUP BY Position HAVING count(*) > 1 "
-               "UNION ALL SELECT 'site ' || MenuName FROM sportSites GROUP BY MenuName HAVING count(*) > 1";
+               "UNION ALL SELECT 'position ' || Position FROM position GROUP BY Position HAVING "
+               "count(*) > 1 "
+               "UNION ALL SELECT 'site ' || MenuName FROM sportSites GROUP BY MenuName HAVING "
+               "count(*) > 1";
+        // "(none)" is what the lists show for "nothing chosen".
+        QTest::newRow("no name reads as (none)")
+            << "SELECT 'location' FROM locations WHERE Location = '(none)' "
+               "UNION ALL SELECT 'course' FROM courses WHERE Course = '(none)' "
+               "UNION ALL SELECT 'routine' FROM routineNames WHERE Routine = '(none)' "
+               "UNION ALL SELECT 'program' FROM programNames WHERE ProgramName = '(none)' "
+               "UNION ALL SELECT 'exercise' FROM exercises WHERE ExerciseNickName = '(none)' "
+               "UNION ALL SELECT 'trainee' FROM user WHERE LikesToBeCalled = '(none)'";
         QTest::newRow("names fit their 50-character fields")
             << "SELECT Exercise FROM exercises WHERE length(Exercise) > 50 "
                "UNION ALL SELECT ProgramName FROM programNames WHERE length(ProgramName) > 50 "

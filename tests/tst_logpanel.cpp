@@ -62,6 +62,24 @@ void addLogRow(const QString& trainee, const QString& date, const QString& exerc
          description});
 }
 
+// Clicks Save as a user does, with the panel on screen. A save that goes
+// through disables Save until the next change; a refused one leaves it enabled.
+void clickSave(ExerciseLogPanel& panel)
+{
+    if (!panel.isVisible()) {
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    }
+    QVERIFY(panel.saveButton()->isEnabled());
+    QTest::mouseClick(panel.saveButton(), Qt::LeftButton);
+}
+
+bool saved(ExerciseLogPanel& panel)
+{
+    clickSave(panel);
+    return !QTest::currentTestFailed() && !panel.saveButton()->isEnabled();
+}
+
 qint64 logRowCount()
 {
     QSqlQuery q = Tables().database().select(QStringLiteral("SELECT count(*) FROM [setsAndReps]"));
@@ -555,7 +573,14 @@ private slots:
         QCOMPARE(panel.objectName(), QStringLiteral("fraExerciseLog"));
         QCOMPARE(panel.title(), QStringLiteral("Update exercise log"));
         QVERIFY(!panel.isEnabled());
-        QVERIFY(panel.isHidden());
+        // Hidden in its window until a trainee is chosen.
+        {
+            QWidget window;
+            auto* inWindow = new ExerciseLogPanel(&window);
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QVERIFY(!inWindow->isVisible());
+        }
 
         auto* save = child<QPushButton>(panel, "cmdApply");
         QVERIFY(save);
@@ -736,15 +761,30 @@ private slots:
         panel.setTrainee(QStringLiteral("Bob"));
         panel.LoadExercise(QStringLiteral("Bench press"), QStringLiteral("Chest"),
                            QStringLiteral("chest"));
-        child<QComboBox>(panel, "cboDate")->setCurrentIndex(5);
-        child<QLineEdit>(panel, "txtSets")->setText(QStringLiteral("3"));
-        child<QLineEdit>(panel, "txtReps")->setText(QStringLiteral("10"));
-        child<QLineEdit>(panel, "txtWeight")->setText(QStringLiteral("0"));
-        child<QComboBox>(panel, "cboWorkoutLocation")->setEditText(QStringLiteral("Basement"));
-        QVERIFY(panel.saveButton()->isEnabledTo(&panel));
+        panel.show();
+        panel.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&panel));
+        // Typed and chosen as a user does.
+        auto* date = child<QComboBox>(panel, "cboDate");
+        date->setFocus();
+        for (int i = 0; i < 5; ++i)
+            QTest::keyClick(date, Qt::Key_Down);
+        QCOMPARE(date->currentIndex(), 5);
+        for (const auto& [box, text] :
+             {std::pair{"txtSets", "3"}, {"txtReps", "10"}, {"txtWeight", "0"}}) {
+            auto* line = child<QLineEdit>(panel, box);
+            line->setFocus();
+            QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(line, QString::fromLatin1(text));
+        }
+        auto* location = child<QComboBox>(panel, "cboWorkoutLocation");
+        location->setFocus();
+        QTest::keyClick(location->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(location->lineEdit(), QStringLiteral("Basement"));
+        QVERIFY(panel.saveButton()->isEnabled());
 
         const qint64 before = logRowCount();
-        QVERIFY(panel.Save());
+        QTest::mouseClick(panel.saveButton(), Qt::LeftButton);
         QVERIFY(env.prompt().asked.isEmpty());
         QCOMPARE(logRowCount(), before + 1);
         const QSqlRecord row = lastLogRow();
@@ -782,7 +822,7 @@ private slots:
         child<QLineEdit>(panel, "txtTime")->setText(QStringLiteral("0"));
         child<QLineEdit>(panel, "txtDistance")->setText(QStringLiteral("2"));
         child<QComboBox>(panel, "cboCourse")->setCurrentText(QStringLiteral("track"));
-        QVERIFY(panel.Save());
+        QVERIFY(saved(panel));
         const QSqlRecord row = lastLogRow();
         QVERIFY(row.isNull("Sets"));
         QVERIFY(row.isNull("Reps"));
@@ -816,7 +856,7 @@ private slots:
                            QStringLiteral("general"));
         QVERIFY(!enabled(panel, "cboCourse")); // cardio keeps it off
         child<QLineEdit>(panel, "txtTime")->setText(QStringLiteral("25"));
-        QVERIFY(panel.Save());
+        QVERIFY(saved(panel));
         QVERIFY(env.prompt().asked.isEmpty());
         const QSqlRecord row = lastLogRow();
         QCOMPARE(row.value("Time").toDouble(), 25.0);
@@ -842,7 +882,7 @@ private slots:
         const qint64 before = logRowCount();
         const int cursorBefore = Cursor(QStringLiteral("setsAndReps")).recordCount();
 
-        QVERIFY(!panel.Save());
+        QVERIFY(!saved(panel));
         QCOMPARE(env.prompt().texts(), QStringList({kBoth}));
         QCOMPARE(env.prompt().last().buttons, Prompt::Buttons::Ok);
         QCOMPARE(panel.focusWidget(), sets);
@@ -852,7 +892,7 @@ private slots:
 
         // The next Save starts a fresh row.
         sets->setText(QStringLiteral("3"));
-        QVERIFY(panel.Save());
+        QVERIFY(saved(panel));
         QCOMPARE(logRowCount(), before + 1);
         QCOMPARE(lastLogRow().value("Sets").toDouble(), 3.0);
     }
@@ -894,7 +934,7 @@ private slots:
         child<QComboBox>(panel, "cboWorkoutLocation")->setEditText(location);
         const qint64 before = logRowCount();
 
-        QVERIFY(!panel.Save());
+        QVERIFY(!saved(panel));
         QCOMPARE(env.prompt().texts(),
                  QStringList({QStringLiteral("There was an error in saving the information. "
                                              "The error is ") +
@@ -904,7 +944,7 @@ private slots:
         child<QLineEdit>(panel, "txtSets")->setText(QStringLiteral("3"));
         child<QLineEdit>(panel, "txtDuration")->setText(QStringLiteral("60"));
         child<QComboBox>(panel, "cboWorkoutLocation")->setEditText(QStringLiteral("home"));
-        QVERIFY(panel.Save());
+        QVERIFY(saved(panel));
         QCOMPARE(logRowCount(), before + 1);
         QCOMPARE(lastLogRow().value("Location").toString(), QStringLiteral("home"));
     }
@@ -914,32 +954,39 @@ private slots:
         TestEnv env;
         ExerciseLogPanel panel;
         panel.setEnabled(true);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        // A click on a spin button's arrow.
+        const auto click = [&panel](const char* spinner, bool up) {
+            auto* button = child<SpinButton>(panel, spinner);
+            QTest::mouseClick(up ? button->upButton() : button->downButton(), Qt::LeftButton);
+        };
         auto* sets = child<QLineEdit>(panel, "txtSets");
         auto* reps = child<QLineEdit>(panel, "txtReps");
         auto* weight = child<QLineEdit>(panel, "txtWeight");
 
         sets->setText(QStringLiteral("5"));
-        child<SpinButton>(panel, "SpinButton1")->up();
+        click("SpinButton1", true);
         QCOMPARE(sets->text(), QStringLiteral(" 6"));
-        child<SpinButton>(panel, "SpinButton1")->down();
+        click("SpinButton1", false);
         QCOMPARE(sets->text(), QStringLiteral(" 5"));
 
         reps->setText(QStringLiteral("0"));
-        child<SpinButton>(panel, "SpinButton2")->down();
+        click("SpinButton2", false);
         QCOMPARE(env.prompt().texts(), QStringList({kNot}));
         QCOMPARE(reps->text(), QStringLiteral("0"));
 
         sets->setText(QStringLiteral("0"));
         reps->setText(QStringLiteral("12"));
         weight->setText(QStringLiteral("40"));
-        child<SpinButton>(panel, "SpinButton1")->down();
+        click("SpinButton1", false);
         QCOMPARE(env.prompt().texts(), QStringList({kNot, kAreNot}));
         QCOMPARE(sets->text(), QStringLiteral("0"));
         QCOMPARE(reps->text(), QStringLiteral("0"));
         QCOMPARE(weight->text(), QStringLiteral("0"));
 
         // The arrows and the keyboard work them too.
-        child<SpinButton>(panel, "SpinButton3")->upButton()->click();
+        click("SpinButton3", true);
         QCOMPARE(weight->text(), QStringLiteral(" 1"));
         QTest::keyClick(weight, Qt::Key_Up);
         QCOMPARE(weight->text(), QStringLiteral(" 2"));

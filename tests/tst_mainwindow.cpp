@@ -11,8 +11,11 @@
 #include "ui/main/RoutineTreeView.h"
 #include "ui/main/frmTrainees.h"
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
@@ -32,7 +35,8 @@ void addFixture(const QString& dbPath)
     const QList<QVariantList> exercises = {
         {"Bench press", "chest"}, {"Push-up", "chest"}, {"Treadmill run", "general"}};
     for (const QVariantList& e : exercises)
-        db.exec("INSERT INTO exercises (Exercise, ExerciseNickName, MuscleGroup) VALUES (?, ?, ?)", {e[0], e[0], e[1]});
+        db.exec("INSERT INTO exercises (Exercise, ExerciseNickName, MuscleGroup) VALUES (?, ?, ?)",
+                {e[0], e[0], e[1]});
     const QList<QVariantList> program = {
         {"Chest", "Bench press"}, {"Chest", "Push-up"}, {"Cardio", "Treadmill run"}};
     for (const QVariantList& p : program)
@@ -63,15 +67,29 @@ QTreeWidgetItem* findNode(QTreeWidget* tree, const QString& text)
     return found.isEmpty() ? nullptr : found.first();
 }
 
-struct Started {
+// Writes an empty file at `path`.
+bool touch(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly);
+}
+
+struct Started
+{
     TestEnv env;
     Startup startup;
     frmTrainees* main = nullptr;
 
-    Started() : startup(options())
+    // `moreSql`: statements run on the fixture before start-up.
+    explicit Started(const QStringList& moreSql = {}) : startup(options())
     {
         Clock::setToday(QDate(2026, 12, 13));
         addFixture(env.dbPath());
+        if (!moreSql.isEmpty()) {
+            Database db = Database::open(env.dbPath());
+            for (const QString& sql : moreSql)
+                db.exec(sql);
+        }
         if (startup.start() == Startup::Result::Ready)
             main = startup.mainWindow();
     }
@@ -85,11 +103,39 @@ struct Started {
     }
     QComboBox* trainees() const { return main->findChild<QComboBox*>("cboTrainee"); }
     QAction* action(const QString& name) const { return main->findChild<QAction*>(name); }
-    void choose(const QString& trainee)
+    QStringList traineeItems() const
     {
+        QStringList items;
+        for (int i = 0; i < trainees()->count(); ++i)
+            items << trainees()->itemText(i);
+        return items;
+    }
+    // Shows the window, so that it takes mouse and keyboard input.
+    bool show()
+    {
+        main->show();
+        main->activateWindow();
+        return QTest::qWaitForWindowActive(main);
+    }
+    // Chooses `trainee` in the trainee list as a user does: a click opens the
+    // list, a click on the name chooses it.
+    bool choose(const QString& trainee)
+    {
+        if (!main->isVisible() && !show())
+            return false;
         QComboBox* box = trainees();
-        box->setCurrentIndex(box->findText(trainee));
-        emit box->activated(box->currentIndex());
+        const int index = box->findText(trainee, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (index < 0)
+            return false;
+        QTest::mouseClick(box, Qt::LeftButton);
+        QAbstractItemView* list = box->view();
+        if (!QTest::qWaitFor([&] { return list->isVisible(); }))
+            return false;
+        // The list takes no click that comes as fast as a double click.
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        const QRect item = list->visualRect(list->model()->index(index, 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
+        return QTest::qWaitFor([&] { return !list->isVisible(); }) && box->currentIndex() == index;
     }
 };
 
@@ -105,56 +151,87 @@ private slots:
         Started s;
         QVERIFY(s.main);
         QComboBox* box = s.trainees();
-        QStringList items;
-        for (int i = 0; i < box->count(); ++i)
-            items << box->itemText(i);
-        QCOMPARE(items, QStringList({"(none)", "Ann", "Bob"}));
+        QCOMPARE(s.traineeItems(), QStringList({"(none)", "Ann", "Bob"}));
         QCOMPARE(box->currentText(), QStringLiteral("(none)"));
         QCOMPARE(s.main->statusPanels()->panelText(2), QStringLiteral("Select a trainee"));
+    }
+
+    // A Null or empty name in the user table is left out of the list; the
+    // trainees after it are still listed.
+    void traineeListSkipsNullNames()
+    {
+        Started s({"INSERT INTO user (LikesToBeCalled, Routine) VALUES (NULL, 'Strength A')",
+                   "INSERT INTO user (LikesToBeCalled, Routine) VALUES ('', 'Strength A')",
+                   "INSERT INTO user (LikesToBeCalled, Routine) VALUES ('Cara', 'Strength A')"});
+        QVERIFY(s.main);
+        QCOMPARE(s.traineeItems(), QStringList({"(none)", "Ann", "Bob", "Cara"}));
+        QVERIFY(s.env.prompt().asked.isEmpty());
     }
 
     void choosingATraineeFillsTheTree()
     {
         Started s;
-        s.choose("Bob");
+        QVERIFY(s.choose("Bob"));
         QCOMPARE(s.main->currentTrainee(), QStringLiteral("Bob"));
         QCOMPARE(s.main->statusPanels()->panelText(2), QStringLiteral("Bob: Strength A"));
-        QCOMPARE(s.main->statusPanels()->panelText(3), QStringLiteral("Click on a day to view programs"));
+        QCOMPARE(s.main->statusPanels()->panelText(3),
+                 QStringLiteral("Click on a day to view programs"));
         RoutineTreeView* tree = s.main->routineTree();
         QCOMPARE(tree->topLevelItemCount(), 7);
         QCOMPARE(tree->topLevelItem(0)->childCount(), 1);
         QCOMPARE(tree->topLevelItem(1)->childCount(), 0);
         QCOMPARE(tree->topLevelItem(6)->childCount(), 0);
         QVERIFY(s.action("mnuDetails")->isEnabled());
-        QVERIFY(s.main->logPanel()->isVisible() || !s.main->isVisible());
+        QVERIFY(s.main->isVisible());
+        QVERIFY(s.main->logPanel()->isVisible());
+        QVERIFY(!s.main->findChild<QWidget*>("fraLogo")->isVisible());
 
-        s.choose("(none)");
+        QVERIFY(s.choose("(none)"));
         QCOMPARE(s.main->currentTrainee(), QString());
         QCOMPARE(s.main->statusPanels()->panelText(2), QStringLiteral("Select a trainee."));
         QCOMPARE(tree->topLevelItem(0)->childCount(), 0);
         QVERIFY(!s.action("mnuDetails")->isEnabled());
         QVERIFY(s.action("mnuPictures")->isChecked());
+        QVERIFY(!s.main->logPanel()->isVisible());
+        QVERIFY(s.main->findChild<QWidget*>("fraLogo")->isVisible());
     }
 
     void logAWorkoutFromTheTree()
     {
         Started s;
-        s.main->show();
-        s.choose("Bob");
+        QVERIFY(s.choose("Bob"));
         RoutineTreeView* tree = s.main->routineTree();
         QTreeWidgetItem* exercise = findNode(tree, "Push-up");
         QVERIFY(exercise);
-        emit tree->itemClicked(exercise, 0);
+        tree->scrollToItem(exercise); // opens its day and program
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
+                          tree->visualItemRect(exercise).center());
         ExerciseLogPanel* panel = s.main->logPanel();
         QVERIFY(panel->isEnabled());
+        QCOMPARE(panel->title(), QStringLiteral("Update exercise log for Chest"));
 
         auto* date = panel->findChild<QComboBox*>("cboDate");
-        date->setCurrentIndex(5);
-        panel->findChild<QLineEdit*>("txtSets")->setText("3");
-        panel->findChild<QLineEdit*>("txtReps")->setText("12");
-        panel->findChild<QLineEdit*>("txtWeight")->setText("0");
-        QVERIFY(panel->Save());
-        QCOMPARE(count("SELECT count(*) FROM setsAndReps WHERE LikesToBeCalled = ? AND ExerciseNickName = ? "
+        date->setFocus();
+        for (int i = 0; i < 5; ++i)
+            QTest::keyClick(date, Qt::Key_Down);
+        QCOMPARE(date->currentIndex(), 5);
+        const struct
+        {
+            const char* box;
+            const char* text;
+        } typed[] = {{"txtSets", "3"}, {"txtReps", "12"}, {"txtWeight", "0"}};
+        for (const auto& t : typed) {
+            auto* box = panel->findChild<QLineEdit*>(t.box);
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(box, t.text);
+            QCOMPARE(box->text(), QString::fromLatin1(t.text));
+        }
+        QTest::mouseClick(panel->saveButton(), Qt::LeftButton);
+        QVERIFY(!panel->saveButton()->isEnabled());
+        QVERIFY(s.env.prompt().asked.isEmpty());
+        QCOMPARE(count("SELECT count(*) FROM setsAndReps WHERE LikesToBeCalled = ? AND "
+                       "ExerciseNickName = ? "
                        "AND Date = ? AND Sets = 3 AND Reps = 12",
                        {"Bob", "Push-up", "2026-12-08"}),
                  1);
@@ -217,14 +294,22 @@ private slots:
     {
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("message");
-        QTest::newRow("toolbar Statistics") << "tbCalendar" << "You need to select a trainee";
-        QTest::newRow("toolbar Routine") << "tbRoutines" << "You need to select a trainee first.";
-        QTest::newRow("toolbar Exercise log") << "tbExercises" << "You need to select a trainee first.";
-        QTest::newRow("toolbar Records") << "tbPersonalbest" << "You need to select a trainee";
-        QTest::newRow("menu Measures") << "mnuMeasures" << "You need to select a trainee";
-        QTest::newRow("menu Change routine") << "mnuChangeRoutine" << "You need to select a trainee";
-        QTest::newRow("menu workout sheet") << "mnuPrintWorkoutSheet" << "You need to select a trainee";
-        QTest::newRow("menu Delete") << "mnuDelete" << "You need to select a trainee";
+        QTest::newRow("toolbar Statistics") << "tbCalendar"
+                                            << "You need to select a trainee";
+        QTest::newRow("toolbar Routine") << "tbRoutines"
+                                         << "You need to select a trainee first.";
+        QTest::newRow("toolbar Exercise log") << "tbExercises"
+                                              << "You need to select a trainee first.";
+        QTest::newRow("toolbar Records") << "tbPersonalbest"
+                                         << "You need to select a trainee";
+        QTest::newRow("menu Measures") << "mnuMeasures"
+                                       << "You need to select a trainee";
+        QTest::newRow("menu Change routine") << "mnuChangeRoutine"
+                                             << "You need to select a trainee";
+        QTest::newRow("menu workout sheet") << "mnuPrintWorkoutSheet"
+                                            << "You need to select a trainee";
+        QTest::newRow("menu Delete") << "mnuDelete"
+                                     << "You need to select a trainee";
     }
 
     void needsATrainee()
@@ -238,7 +323,7 @@ private slots:
         QCOMPARE(s.env.prompt().texts(), QStringList({message}));
         QCOMPARE(s.env.prompt().last().buttons, Prompt::Buttons::Ok);
 
-        s.choose("Bob");
+        QVERIFY(s.choose("Bob"));
         item->trigger();
         QCOMPARE(s.env.prompt().texts().size(), action == "mnuDelete" ? 2 : 1);
     }
@@ -246,14 +331,13 @@ private slots:
     void deletingATrainee()
     {
         Started s;
-        QFile diary(DiaryFilePath("Bob"));
-        QVERIFY(diary.open(QIODevice::WriteOnly));
-        diary.close();
-        s.choose("Bob");
+        QVERIFY(touch(DiaryFilePath("Bob")));
+        QVERIFY(s.choose("Bob"));
 
         s.env.prompt().answer(Prompt::Answer::No);
         s.action("mnuDelete")->trigger();
-        QCOMPARE(s.env.prompt().last().text, QStringLiteral("Are you sure you want to delete Bob?"));
+        QCOMPARE(s.env.prompt().last().text,
+                 QStringLiteral("Are you sure you want to delete Bob?"));
         QCOMPARE(s.env.prompt().last().title, QStringLiteral("Delete trainee?"));
         QCOMPARE(count("SELECT count(*) FROM user WHERE LikesToBeCalled = 'Bob'"), 1);
 
@@ -261,10 +345,13 @@ private slots:
         s.env.prompt().answer(Prompt::Answer::Yes);
         s.action("mnuDelete")->trigger();
         QCOMPARE(s.env.prompt().texts().mid(1),
-                 QStringList({"Are you sure you want to delete Bob?", "Do you want to delete the diary file? (Bob.rtf)",
+                 QStringList({"Are you sure you want to delete Bob?",
+                              "Do you want to delete the diary file? (Bob.rtf)",
                               "Bob successfully deleted."}));
         for (const char* table : {"user", "growth", "setsAndReps"})
-            QCOMPARE(count(QStringLiteral("SELECT count(*) FROM %1 WHERE LikesToBeCalled = 'Bob'").arg(table)), 0);
+            QCOMPARE(count(QStringLiteral("SELECT count(*) FROM %1 WHERE LikesToBeCalled = 'Bob'")
+                               .arg(table)),
+                     0);
         QCOMPARE(count("SELECT count(*) FROM setsAndReps WHERE LikesToBeCalled = 'Ann'"), 1);
         QVERIFY(!QFile::exists(DiaryFilePath("Bob")));
         QCOMPARE(s.trainees()->findText("Bob"), -1);
@@ -272,24 +359,93 @@ private slots:
         QCOMPARE(s.main->currentTrainee(), QString());
     }
 
+    // Names that once shared a diary file: deleting one trainee leaves the
+    // other's diary.
+    void deletingKeepsAnotherTraineesDiary_data()
+    {
+        QTest::addColumn<QString>("deleted");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("slash and underscore") << "a/b"
+                                              << "a_b";
+        QTest::newRow("backslash and underscore") << "a\\b"
+                                                  << "a_b";
+        QTest::newRow("leading dot and underscore") << ".Sam"
+                                                    << "_Sam";
+    }
+    void deletingKeepsAnotherTraineesDiary()
+    {
+        QFETCH(QString, deleted);
+        QFETCH(QString, kept);
+        Started s({QStringLiteral("INSERT INTO user (LikesToBeCalled) VALUES ('%1')").arg(deleted),
+                   QStringLiteral("INSERT INTO user (LikesToBeCalled) VALUES ('%1')").arg(kept)});
+        QVERIFY(touch(DiaryFilePath(deleted)));
+        QVERIFY(touch(DiaryFilePath(kept)));
+        QVERIFY(s.choose(deleted));
+        s.env.prompt().answer(Prompt::Answer::Yes);
+        s.env.prompt().answer(Prompt::Answer::Yes);
+        s.action("mnuDelete")->trigger();
+        QCOMPARE(s.env.prompt().last().text, deleted + QStringLiteral(" successfully deleted."));
+        QVERIFY(!QFile::exists(DiaryFilePath(deleted)));
+        QVERIFY(QFile::exists(DiaryFilePath(kept)));
+        QCOMPARE(QDir(s.env.dir()).entryList({"*.rtf"}, QDir::Files | QDir::Hidden),
+                 QStringList({DiaryFileName(kept)}));
+    }
+
+    // A diary that cannot be deleted (here a folder stands in its place) is
+    // reported, and the deletion is not announced as a success.
+    void aDiaryThatCannotBeDeletedIsReported()
+    {
+        Started s;
+        QVERIFY(QDir().mkpath(DiaryFilePath("Bob")));
+        QVERIFY(s.choose("Bob"));
+        s.env.prompt().answer(Prompt::Answer::Yes);
+        s.env.prompt().answer(Prompt::Answer::Yes);
+        s.action("mnuDelete")->trigger();
+        QCOMPARE(s.env.prompt().texts().size(), 3);
+        QCOMPARE(s.env.prompt().texts().at(1),
+                 QStringLiteral("Do you want to delete the diary file? (Bob.rtf)"));
+        const Prompt::Message& last = s.env.prompt().last();
+        QVERIFY2(last.text.startsWith(QStringLiteral(
+                     "Bob was deleted, but the diary file Bob.rtf could not be deleted.")),
+                 qPrintable(last.text));
+        QCOMPARE(last.icon, Prompt::Icon::Critical);
+        QVERIFY(!s.env.prompt().texts().contains(QStringLiteral("Bob successfully deleted.")));
+        QCOMPARE(count("SELECT count(*) FROM user WHERE LikesToBeCalled = 'Bob'"), 0);
+        QCOMPARE(s.main->currentTrainee(), QString());
+    }
+
     void deletingWithoutADiaryAsksNoDiaryQuestion()
     {
         Started s;
-        s.choose("Ann");
+        QVERIFY(s.choose("Ann"));
         s.env.prompt().answer(Prompt::Answer::Yes);
         s.action("mnuDelete")->trigger();
-        QCOMPARE(s.env.prompt().texts(),
-                 QStringList({"Are you sure you want to delete Ann?", "Ann successfully deleted."}));
+        QCOMPARE(s.env.prompt().texts(), QStringList({"Are you sure you want to delete Ann?",
+                                                      "Ann successfully deleted."}));
     }
 
     void aNewTraineeBecomesCurrent()
     {
         Started s;
-        Tables().database().exec("INSERT INTO user (LikesToBeCalled, Routine) VALUES ('Cara', 'Strength A')");
+        Tables().database().exec(
+            "INSERT INTO user (LikesToBeCalled, Routine) VALUES ('Cara', 'Strength A')");
         s.main->TraineeAdded("Cara");
         QCOMPARE(s.main->currentTrainee(), QStringLiteral("Cara"));
         QCOMPARE(s.trainees()->currentText(), QStringLiteral("Cara"));
-        QCOMPARE(s.main->routineTree()->topLevelItem(0)->child(0)->text(0), QStringLiteral("Chest"));
+        QCOMPARE(s.main->routineTree()->topLevelItem(0)->child(0)->text(0),
+                 QStringLiteral("Chest"));
+    }
+
+    // An added name that the refreshed list does not hold leaves the list and
+    // the current trainee in agreement: "(none)" and no trainee.
+    void anAddedTraineeNotInTheListLeavesNoneCurrent()
+    {
+        Started s;
+        QVERIFY(s.choose("Bob"));
+        s.main->TraineeAdded("Zed");
+        QCOMPARE(s.trainees()->currentText(), QStringLiteral("(none)"));
+        QCOMPARE(s.main->currentTrainee(), QString());
+        QCOMPARE(s.main->routineTree()->topLevelItem(0)->childCount(), 0);
     }
 
     void firstPaintOffersANewTrainee()
@@ -298,13 +454,30 @@ private slots:
         Startup startup(Started::options());
         QCOMPARE(startup.start(), Startup::Result::Ready);
         startup.mainWindow()->FirstPaint(); // answered No
-        QCOMPARE(env.prompt().texts(), QStringList({"There are no trainees. Do you want to add a trainee now?"}));
+        QCOMPARE(env.prompt().texts(),
+                 QStringList({"There are no trainees. Do you want to add a trainee now?"}));
         QCOMPARE(env.prompt().last().title, QStringLiteral("Add trainees?"));
         QCOMPARE(env.prompt().last().buttons, Prompt::Buttons::YesNo);
 
         Started withTrainees;
         withTrainees.main->FirstPaint();
         QVERIFY(withTrainees.env.prompt().asked.isEmpty());
+    }
+
+    // A database that cannot be written cannot take a trainee: no offer.
+    void firstPaintOffersNothingOnAReadOnlyDatabase()
+    {
+        TestEnv env;
+        Startup::Options options = Started::options();
+        options.readOnlyDatabase = true;
+        Startup startup(options);
+        QCOMPARE(startup.start(), Startup::Result::Ready);
+        const QStringList atStart = env.prompt().texts(); // the read-only warning
+        startup.mainWindow()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(startup.mainWindow()));
+        QTest::qWait(50); // the first paint's offer comes after the paint
+        startup.mainWindow()->FirstPaint();
+        QCOMPARE(env.prompt().texts(), atStart);
     }
 
     void sportSiteMenusFollowTheSettings()

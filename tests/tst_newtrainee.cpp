@@ -6,6 +6,7 @@
 #include "ui/trainees/NewTrainee.h"
 #include "ui/trainees/frmNewUserWiz.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QLineEdit>
 #include <QListWidget>
@@ -29,7 +30,9 @@ void useRules(Database& db)
         {1, 2, 1, "Baseball and Softball conditioning"},
     };
     for (const QVariantList& r : rules)
-        db.exec("INSERT INTO workoutWizard (Age, Goal, Equipment, WizardRoutine) VALUES (?, ?, ?, ?)", r);
+        db.exec(
+            "INSERT INTO workoutWizard (Age, Goal, Equipment, WizardRoutine) VALUES (?, ?, ?, ?)",
+            r);
 }
 
 Answers answers(int age, int type, int place, const QString& sport = {})
@@ -43,6 +46,33 @@ Answers answers(int age, int type, int place, const QString& sport = {})
     a.sport = !sport.isEmpty();
     a.sportName = sport;
     return a;
+}
+
+// Types `text` into `box` over what it held, as a user does.
+void type(QLineEdit* box, const QString& text)
+{
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClicks(box, text);
+}
+
+// Clicks `button`; an option button on its indicator, at its left end (a wide
+// option button takes clicks on its indicator and caption only).
+void click(QAbstractButton* button)
+{
+    const bool option = qobject_cast<QRadioButton*>(button);
+    const QPoint at = option ? QPoint(qMin(8, button->width() / 2), button->height() / 2)
+                             : button->rect().center();
+    QTest::mouseClick(button, Qt::LeftButton, {}, at);
+}
+
+// Shows the wizard so that it takes mouse and keyboard input.
+bool showWizard(frmNewUserWiz& wizard)
+{
+    wizard.show();
+    wizard.activateWindow();
+    return QTest::qWaitForWindowActive(&wizard);
 }
 
 int count(const QString& sql, const QVariantList& values = {})
@@ -97,7 +127,8 @@ private slots:
 
         QCOMPARE(SpinAge("", true).text, QStringLiteral(" 1"));
         QCOMPARE(SpinAge(" 30", false).text, QStringLiteral(" 29"));
-        for (const auto& [text, up] : {std::pair{QStringLiteral("99"), true}, std::pair{QStringLiteral(" 1"), false}}) {
+        for (const auto& [text, up] :
+             {std::pair{QStringLiteral("99"), true}, std::pair{QStringLiteral(" 1"), false}}) {
             const AgeSpin spin = SpinAge(text, up);
             QVERIFY(spin.refused);
             QCOMPARE(spin.message, QStringLiteral(" Enter a valid age"));
@@ -114,13 +145,24 @@ private slots:
         QTest::addColumn<QString>("defaultRoutine");
         QTest::addColumn<QString>("routine");
         QTest::addColumn<bool>("usedDefault");
-        QTest::newRow("first matching rule") << 30 << 3 << 2 << "" << "(none)" << "Club bodybuilding" << false;
-        QTest::newRow("sport in any letter case") << 30 << 3 << 2 << "tennis" << "(none)" << "Senior TENNIS and golf" << false;
-        QTest::newRow("sport with blanks") << 12 << 1 << 1 << "baseball and softball" << "(none)"
-                                            << "Baseball and Softball conditioning" << false;
-        QTest::newRow("unmatched sport keeps the rule") << 12 << 1 << 1 << "wrestling" << "(none)" << "Home endurance" << false;
-        QTest::newRow("no rule, no default") << 60 << 1 << 2 << "" << "(none)" << "(none)" << true;
-        QTest::newRow("no rule, a default") << 60 << 1 << 2 << "" << "Starter" << "Starter" << true;
+        QTest::newRow("first matching rule") << 30 << 3 << 2 << ""
+                                             << "(none)"
+                                             << "Club bodybuilding" << false;
+        QTest::newRow("sport in any letter case") << 30 << 3 << 2 << "tennis"
+                                                  << "(none)"
+                                                  << "Senior TENNIS and golf" << false;
+        QTest::newRow("sport with blanks") << 12 << 1 << 1 << "baseball and softball"
+                                           << "(none)"
+                                           << "Baseball and Softball conditioning" << false;
+        QTest::newRow("unmatched sport keeps the rule") << 12 << 1 << 1 << "wrestling"
+                                                        << "(none)"
+                                                        << "Home endurance" << false;
+        QTest::newRow("no rule, no default") << 60 << 1 << 2 << ""
+                                             << "(none)"
+                                             << "(none)" << true;
+        QTest::newRow("no rule, a default") << 60 << 1 << 2 << ""
+                                            << "Starter"
+                                            << "Starter" << true;
     }
 
     void startingRoutine()
@@ -135,7 +177,8 @@ private slots:
         TestEnv env;
         Database db = Database::open(env.dbPath());
         useRules(db);
-        const RoutineChoice choice = ChooseStartingRoutine(db, answers(age, type, place, sport), defaultRoutine);
+        const RoutineChoice choice =
+            ChooseStartingRoutine(db, answers(age, type, place, sport), defaultRoutine);
         QCOMPARE(choice.routine, routine);
         QCOMPARE(choice.usedDefault, usedDefault);
     }
@@ -148,9 +191,11 @@ private slots:
         const QStringList review = ReviewText(a);
         QCOMPARE(review.at(3), QStringLiteral("The name you will use is Kim."));
         QCOMPARE(review.at(4), QStringLiteral("You are  31 years old. "));
-        QCOMPARE(review.at(5), QStringLiteral("The type of workout you'll start with is General conditioning. "));
+        QCOMPARE(review.at(5),
+                 QStringLiteral("The type of workout you'll start with is General conditioning. "));
         QCOMPARE(review.at(7), QStringLiteral("Most of your workouts will be at a club. "));
-        QCOMPARE(review.at(9), QStringLiteral("Your experience and conditioning level is advanced."));
+        QCOMPARE(review.at(9),
+                 QStringLiteral("Your experience and conditioning level is advanced."));
         QCOMPARE(review.last(), QStringLiteral("Your sport is golf. "));
     }
 
@@ -163,37 +208,42 @@ private slots:
         {
             frmNewUserWiz wizard;
             QSignalSpy added(&wizard, &frmNewUserWiz::traineeAdded);
-            wizard.show();
+            QVERIFY(showWizard(wizard));
             auto* name = wizard.findChild<QLineEdit*>("txtNewName");
             auto* age = wizard.findChild<QLineEdit*>("txtYearsOld");
-            wizard.next();
-            name->setText("Kim");
-            wizard.next();
-            QVERIFY(!wizard.cmdWizard(3)->isEnabled()); // the age box is empty
-            age->setText("abc");
-            wizard.next();
+            QPushButton* next = wizard.cmdWizard(3);
+            click(next);
+            type(name, "Kim");
+            click(next);
             QCOMPARE(wizard.currentPage(), 3);
-            QCOMPARE(env.prompt().last().text, QStringLiteral("You need to enter a number for years old."));
-            age->setText("30");
-            wizard.next();
-            wizard.findChild<QRadioButton*>("optType0")->click();
-            wizard.next();
-            wizard.findChild<QRadioButton*>("optWhere1")->click();
-            wizard.next();
-            wizard.next();
-            wizard.next();
+            QVERIFY(!next->isEnabled()); // the age box is empty
+            type(age, "abc");
+            click(next);
+            QCOMPARE(wizard.currentPage(), 3);
+            QCOMPARE(env.prompt().last().text,
+                     QStringLiteral("You need to enter a number for years old."));
+            type(age, "30");
+            click(next);
+            click(wizard.findChild<QRadioButton*>("optType0"));
+            click(next);
+            click(wizard.findChild<QRadioButton*>("optWhere1"));
+            click(next);
+            click(next);
+            click(next);
             QCOMPARE(wizard.currentPage(), 8);
             QVERIFY(wizard.pageText(8).contains("Most of your workouts will be at a club. "));
-            wizard.finish();
+            click(wizard.cmdWizard(4));
             QCOMPARE(added.size(), 1);
             QCOMPARE(added.first().first().toString(), QStringLiteral("Kim"));
         }
-        QCOMPARE(env.prompt().last().text,
-                 QStringLiteral("The name of the routine assigned to \nKim is Club bodybuilding.\n\n"
-                                "Kim will now be set up as the current trainee.\nExercises can then be logged."));
-        QSqlQuery row = Tables().database().exec(
-            "SELECT Routine, TypeOfWorkout, WhereToWorkout, ExpertiseLevel, YearsOld, StartDate FROM user "
-            "WHERE LikesToBeCalled = 'Kim'");
+        QCOMPARE(
+            env.prompt().last().text,
+            QStringLiteral(
+                "The name of the routine assigned to \nKim is Club bodybuilding.\n\n"
+                "Kim will now be set up as the current trainee.\nExercises can then be logged."));
+        QSqlQuery row = Tables().database().exec("SELECT Routine, TypeOfWorkout, WhereToWorkout, "
+                                                 "ExpertiseLevel, YearsOld, StartDate FROM user "
+                                                 "WHERE LikesToBeCalled = 'Kim'");
         QVERIFY(row.next());
         QCOMPARE(row.value(0).toString(), QStringLiteral("Club bodybuilding"));
         QCOMPARE(row.value(1).toInt(), 3);
@@ -210,8 +260,11 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("emptied");
-        QTest::newRow("name taken") << "Bob" << "Sorry. That name you entered is already taken.\n\nTry again." << true;
-        QTest::newRow("write refused") << QString(60, 'x') << "An error occurred adding the trainee" << false;
+        QTest::newRow("name taken")
+            << "Bob"
+            << "Sorry. That name you entered is already taken.\n\nTry again." << true;
+        QTest::newRow("write refused")
+            << QString(60, 'x') << "An error occurred adding the trainee" << false;
     }
 
     void finishRefusesAndKeepsTheAnswers()
@@ -221,28 +274,57 @@ private slots:
         QFETCH(bool, emptied);
         TestEnv env;
         Tables().open(env.dbPath(), true, Database::Mode::ReadWrite);
-        Tables().database().exec("INSERT INTO user (LikesToBeCalled, Routine) VALUES ('Bob', '(none)')");
+        Tables().database().exec(
+            "INSERT INTO user (LikesToBeCalled, Routine) VALUES ('Bob', '(none)')");
         const int before = count("SELECT count(*) FROM user");
         {
             frmNewUserWiz wizard;
             QSignalSpy added(&wizard, &frmNewUserWiz::traineeAdded);
-            wizard.show();
-            wizard.next();
-            wizard.findChild<QLineEdit*>("txtNewName")->setText(name);
-            wizard.next();
-            wizard.findChild<QLineEdit*>("txtYearsOld")->setText("40");
+            QVERIFY(showWizard(wizard));
+            QPushButton* next = wizard.cmdWizard(3);
+            click(next);
+            type(wizard.findChild<QLineEdit*>("txtNewName"), name);
+            click(next);
+            type(wizard.findChild<QLineEdit*>("txtYearsOld"), "40");
             for (int i = 0; i < 5; ++i)
-                wizard.next();
+                click(next);
             QCOMPARE(wizard.currentPage(), 8);
-            wizard.finish();
+            click(wizard.cmdWizard(4));
             QVERIFY(wizard.isVisible());
             QCOMPARE(wizard.currentPage(), 8);
             QCOMPARE(added.size(), 0);
-            QVERIFY2(env.prompt().last().text.startsWith(message), qPrintable(env.prompt().last().text));
+            QVERIFY2(env.prompt().last().text.startsWith(message),
+                     qPrintable(env.prompt().last().text));
             QCOMPARE(wizard.findChild<QLineEdit*>("txtNewName")->text().isEmpty(), emptied);
             QCOMPARE(wizard.findChild<QLineEdit*>("txtYearsOld")->text(), QStringLiteral("40"));
         }
         QCOMPARE(count("SELECT count(*) FROM user"), before);
+        Tables().close();
+    }
+
+    // "(none)" in the trainee list means no trainee, so it is no name.
+    void noneIsRefusedAsAName()
+    {
+        TestEnv env;
+        Tables().open(env.dbPath(), true, Database::Mode::ReadWrite);
+        {
+            frmNewUserWiz wizard;
+            QVERIFY(showWizard(wizard));
+            auto* name = wizard.findChild<QLineEdit*>("txtNewName");
+            QPushButton* next = wizard.cmdWizard(3);
+            click(next);
+            type(name, "(none)");
+            click(next);
+            QCOMPARE(wizard.currentPage(), 2);
+            QCOMPARE(
+                env.prompt().texts(),
+                QStringList({"\"(none)\" cannot be used as a name. Please type another name."}));
+            QCOMPARE(name->text(), QStringLiteral("(none)"));
+
+            type(name, "(none) 2"); // a name that only contains it is a name
+            click(next);
+            QCOMPARE(wizard.currentPage(), 3);
+        }
         Tables().close();
     }
 
@@ -253,12 +335,14 @@ private slots:
         {
             frmNewUserWiz wizard;
             RecordSet levels(Tables().database(), "levels");
-            QCOMPARE(wizard.findChild<QRadioButton*>("optExpertise0")->text(), levels.text("Description"));
+            QCOMPARE(wizard.findChild<QRadioButton*>("optExpertise0")->text(),
+                     levels.text("Description"));
             auto* sports = wizard.findChild<QListWidget*>("lstSport");
             QCOMPARE(sports->count(), 12);
             QCOMPARE(sports->currentItem()->text(), QStringLiteral("baseball and softball"));
             QVERIFY(!sports->isEnabled());
-            wizard.findChild<QRadioButton*>("optSpecificSport1")->click();
+            QVERIFY(showWizard(wizard));
+            click(wizard.findChild<QRadioButton*>("optSpecificSport1"));
             QVERIFY(sports->isEnabled());
             QVERIFY(wizard.findChild<QRadioButton*>("optType0")->isChecked());
         }

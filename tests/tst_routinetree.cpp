@@ -4,6 +4,7 @@
 #include "app/StatusBar.h"
 #include "data/SharedTables.h"
 #include "support/TestEnv.h"
+#include "ui/main/RoutineTree.h"
 #include "ui/main/RoutineTreeView.h"
 
 #include <QDir>
@@ -12,7 +13,9 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -125,14 +128,25 @@ private slots:
                 {QStringLiteral("Split"), 5, QStringLiteral("Leg Day 1")},
                 {QStringLiteral("Split"), 6, QStringLiteral("Legs")},
                 {QStringLiteral("Split"), 6, QStringLiteral("Daybreak")},
-                {QStringLiteral("Split"), 7, QStringLiteral("repeat")}});
+                {QStringLiteral("Split"), 7, QStringLiteral("repeat")},
+                // Days no week has: far outside the int range, and just
+                // outside the week; 0.5 and 7.4 round into it.
+                {QStringLiteral("Wild"), 1e30, QStringLiteral("Legs")},
+                {QStringLiteral("Wild"), -1e30, QStringLiteral("Legs")},
+                {QStringLiteral("Wild"), 9.3e18, QStringLiteral("Legs")},
+                {QStringLiteral("Wild"), -2147483649.0, QStringLiteral("Legs")},
+                {QStringLiteral("Wild"), 7.5, QStringLiteral("Legs")},
+                {QStringLiteral("Wild"), 0.49, QStringLiteral("Legs")},
+                {QStringLiteral("Wild"), 0.5, QStringLiteral("Chest")},
+                {QStringLiteral("Wild"), 7.4, QStringLiteral("Cardio")}});
         // "bob" comes first in table order: Bob's lookup must not take it.
         insert(QStringLiteral("user"),
                {QStringLiteral("LikesToBeCalled"), QStringLiteral("Routine")},
                {{QStringLiteral("bob"), QStringLiteral("Other")},
                 {QStringLiteral("Bob"), QStringLiteral("Split")},
                 {QStringLiteral("Nobody"), QStringLiteral("(none)")},
-                {QStringLiteral("Ann"), QStringLiteral("Empty")}});
+                {QStringLiteral("Ann"), QStringLiteral("Empty")},
+                {QStringLiteral("Wild"), QStringLiteral("Wild")}});
     }
 
     void cleanupTestCase()
@@ -178,6 +192,51 @@ private slots:
         QCOMPARE(outline(tree), expected);
         QCOMPARE(message(), QStringLiteral("Bob: Split"));
         QCOMPARE(hint(), QStringLiteral("Ready..."));
+    }
+
+    // A day that is no day of the week (huge, infinite, NaN) is left out,
+    // never rounded into an int it does not fit.
+    void dayOfARoutineRow_data()
+    {
+        QTest::addColumn<double>("stored");
+        QTest::addColumn<int>("day");
+        const double inf = std::numeric_limits<double>::infinity();
+        // clang-format off
+        QTest::newRow("1") << 1.0 << 1;
+        QTest::newRow("0.5 rounds up") << 0.5 << 1;
+        QTest::newRow("7.49") << 7.49 << 7;
+        QTest::newRow("7.5 is past the week") << 7.5 << 0;
+        QTest::newRow("0.49") << 0.49 << 0;
+        QTest::newRow("-3") << -3.0 << 0;
+        QTest::newRow("1e30") << 1e30 << 0;
+        QTest::newRow("-1e30") << -1e30 << 0;
+        QTest::newRow("just past the int range") << 2147483648.0 << 0;
+        QTest::newRow("just below the int range") << -2147483649.0 << 0;
+        QTest::newRow("infinity") << inf << 0;
+        QTest::newRow("minus infinity") << -inf << 0;
+        QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << 0;
+        // clang-format on
+    }
+    void dayOfARoutineRow()
+    {
+        QFETCH(double, stored);
+        QFETCH(int, day);
+        QCOMPARE(RoutineDay(stored), day);
+    }
+
+    void daysOutsideTheWeekAreLeftOut()
+    {
+        RoutineTreeView tree;
+        QCOMPARE(tree.LoadRoutineTree(QStringLiteral("Wild")), QStringLiteral("Wild"));
+        QStringList expected = emptyDays();
+        expected.insert(1, QStringLiteral("  Chest Chest'1' #5"));
+        expected.insert(2, QStringLiteral("    Bench #6"));
+        expected.insert(3, QStringLiteral("    Ghost #6"));
+        expected.insert(4, QStringLiteral("    Curl #6"));
+        expected.append(QStringLiteral("  Cardio Cardio'7' #5"));
+        expected.append(QStringLiteral("    Run #6"));
+        QCOMPARE(outline(tree), expected);
+        QVERIFY(m_env->prompt().asked.isEmpty());
     }
 
     void traineesWithoutProgramsGetSevenEmptyDays_data()

@@ -3,6 +3,7 @@
 // that names it.
 #include "app/ProgramDirectory.h"
 #include "data/Database.h"
+#include "data/TraineeQueries.h"
 #include "support/TestEnv.h"
 #include "ui/diary/DiaryFile.h"
 #include "ui/main/TraineeDeletion.h"
@@ -156,7 +157,7 @@ private slots:
         QCOMPARE(DeleteDiaryQuestion(QStringLiteral("Bob")),
                  QStringLiteral("Do you want to delete the diary file? (Bob.rtf)"));
         QCOMPARE(DeleteDiaryQuestion(QStringLiteral("a/b")),
-                 QStringLiteral("Do you want to delete the diary file? (a_b.rtf)"));
+                 QStringLiteral("Do you want to delete the diary file? (a%002Fb.rtf)"));
         QCOMPARE(DeleteTraineeQuestion(QStringLiteral("Bob")),
                  QStringLiteral("Are you sure you want to delete Bob?"));
         QCOMPARE(TraineeDeletedMessage(QStringLiteral("Bob")),
@@ -167,22 +168,31 @@ private slots:
     {
         QTest::addColumn<QString>("trainee");
         QTest::addColumn<QString>("fileName");
+        const QString longName(300, u'x');
         // clang-format off
         QTest::newRow("plain") << "Bob" << "Bob.rtf";
         QTest::newRow("blanks and inner dots stay") << "Mr. Bob " << "Mr. Bob .rtf";
-        QTest::newRow("parent folder") << "../x" << "_._x.rtf";
-        QTest::newRow("two dots") << ".." << "_..rtf";
-        QTest::newRow("slash") << "a/b" << "a_b.rtf";
-        QTest::newRow("backslash") << "a\\b" << "a_b.rtf";
-        QTest::newRow("leading dot") << ".hidden" << "_hidden.rtf";
-        QTest::newRow("drive colon") << "C:evil" << "C_evil.rtf";
-        QTest::newRow("reserved characters") << "*?\"<>|" << "______.rtf";
-        QTest::newRow("control characters") << QStringLiteral("a\tb\nc\x7f") << "a_b_c_.rtf";
-        QTest::newRow("empty name") << "" << "_.rtf";
+        QTest::newRow("underscore stays") << "a_b" << "a_b.rtf";
+        QTest::newRow("parent folder") << "../x" << "%002E.%002Fx.rtf";
+        QTest::newRow("two dots") << ".." << "%002E..rtf";
+        QTest::newRow("slash") << "a/b" << "a%002Fb.rtf";
+        QTest::newRow("backslash") << "a\\b" << "a%005Cb.rtf";
+        QTest::newRow("leading dot") << ".Sam" << "%002ESam.rtf";
+        QTest::newRow("leading underscore") << "_Sam" << "_Sam.rtf";
+        QTest::newRow("percent sign") << "100%" << "100%0025.rtf";
+        QTest::newRow("typed escape") << "a%002Fb" << "a%0025002Fb.rtf";
+        QTest::newRow("drive colon") << "C:evil" << "C%003Aevil.rtf";
+        QTest::newRow("reserved characters") << "*?\"<>|" << "%002A%003F%0022%003C%003E%007C.rtf";
+        QTest::newRow("control characters") << QStringLiteral("a\tb\nc\x7f") << "a%0009b%000Ac%007F.rtf";
+        QTest::newRow("empty name") << "" << "%.rtf";
         QTest::newRow("letters beyond ASCII") << QStringLiteral("Zoë Łukasz") << QStringLiteral("Zoë Łukasz.rtf");
         QTest::newRow("surrogate pair stays")
             << QString::fromUtf8("Flex \xF0\x9F\x92\xAA") << QString::fromUtf8("Flex \xF0\x9F\x92\xAA.rtf");
-        QTest::newRow("lone surrogate") << QString(QChar(0xD83D)) + QStringLiteral("x") << "_x.rtf";
+        QTest::newRow("lone surrogate") << QString(QChar(0xD83D)) + QStringLiteral("x") << "%D83Dx.rtf";
+        QTest::newRow("long name") << longName << QString();
+        QTest::newRow("long name, one letter more") << longName + u'x' << QString();
+        QTest::newRow("long name of escapes") << QString(100, u'/') << QString();
+        QTest::newRow("long name of wide letters") << QString(200, QChar(0x00E9)) << QString();
         // clang-format on
     }
     void diaryFileStaysInTheProgramDirectory()
@@ -190,7 +200,11 @@ private slots:
         QFETCH(QString, trainee);
         QFETCH(QString, fileName);
         TestEnv env(TestEnv::Db::None);
-        QCOMPARE(DiaryFileName(trainee), fileName);
+        const QString name = DiaryFileName(trainee);
+        if (!fileName.isEmpty())
+            QCOMPARE(name, fileName);
+        QVERIFY2(name.toUtf8().size() <= 255, qPrintable(name));
+        QVERIFY(name.endsWith(QLatin1String(".rtf")));
 
         const QString path = DiaryFilePath(trainee);
         QFile diary(path);
@@ -198,8 +212,32 @@ private slots:
         diary.close();
         const QFileInfo info(path);
         QCOMPARE(info.canonicalPath(), QDir(ProgramDirectory::path()).canonicalPath());
-        QCOMPARE(info.fileName(), fileName);
-        QCOMPARE(QDir(env.dir()).entryList(QDir::Files | QDir::Hidden), QStringList{fileName});
+        QCOMPARE(info.fileName(), name);
+        QCOMPARE(QDir(env.dir()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+    }
+
+    // Names that an escape by substitution would merge, names that spell an
+    // escape, and long names that differ only after the cut.
+    void distinctNamesGiveDistinctDiaries()
+    {
+        QStringList names = {
+            QStringLiteral("a/b"),  QStringLiteral("a\\b"), QStringLiteral("a_b"),
+            QStringLiteral(".Sam"), QStringLiteral("_Sam"), QStringLiteral("%002ESam"),
+            QStringLiteral(""),     QStringLiteral("%"),    QStringLiteral("_"),
+            QStringLiteral(".."),   QStringLiteral("_."),   QStringLiteral("../x"),
+            QStringLiteral("_._x"), QStringLiteral("a:b"),  QStringLiteral("a%003Ab")};
+        const QString longName(300, u'x');
+        names << longName << longName + u'x' << longName + u'y' << QString(299, u'x') + u'/'
+              << QString(100, u'/') << QString(101, u'/') << QString(200, QChar(0x00E9))
+              << QString(201, QChar(0x00E9));
+        QHash<QString, QString> owner;
+        for (const QString& name : names) {
+            const QString file = DiaryFileName(name);
+            QVERIFY2(!owner.contains(file),
+                     qPrintable(QStringLiteral("%1 and %2 share %3")
+                                    .arg(owner.value(file).left(40), name.left(40), file)));
+            owner.insert(file, name);
+        }
     }
 };
 

@@ -109,13 +109,31 @@ void ShowActive(QWidget& window)
     QTRY_COMPARE(QApplication::activeWindow(), &window);
 }
 
-// Steps the wizard forward to page n with the required entry made.
+// A click on a button of the shown wizard.
+void Click(QPushButton* button)
+{
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// Types `text` into `box` over what it held.
+void Type(QLineEdit* box, const QString& text)
+{
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, text);
+}
+
+// Steps the shown wizard forward to page n with Next, the required entry made
+// on the way.
 void GoToPage(TestWizard& wizard, int n)
 {
-    if (n > 2 && wizard.txtRequired->text().isEmpty())
-        wizard.txtRequired->setText(QStringLiteral("x"));
-    while (wizard.currentPage() < n)
-        wizard.next();
+    while (wizard.currentPage() < n) {
+        if (wizard.currentPage() == 2 && wizard.txtRequired->text().isEmpty())
+            Type(wizard.txtRequired, QStringLiteral("x"));
+        const int page = wizard.currentPage();
+        Click(wizard.cmdWizard(3));
+        QVERIFY(wizard.currentPage() > page);
+    }
 }
 
 void WriteFile(const QString& path, const QByteArray& content)
@@ -173,7 +191,7 @@ private slots:
         TestEnv env(TestEnv::Db::None);
         TestWizard wizard;
         ShowActive(wizard);
-        wizard.next();
+        Click(wizard.cmdWizard(3));
         QCOMPARE(wizard.windowTitle(), QStringLiteral("Test - Step 2 of 4"));
         QCOMPARE(wizard.focusWidget(), wizard.txtRequired);
         QVERIFY(!wizard.cmdWizard(3)->isEnabled());
@@ -184,7 +202,7 @@ private slots:
         QVERIFY(wizard.txtRequired->text().isEmpty());
         QVERIFY(!wizard.cmdWizard(3)->isEnabled());
 
-        wizard.txtRequired->setText(QStringLiteral("Bench"));
+        QTest::keyClicks(wizard.txtRequired, QStringLiteral("Bench"));
         wizard.txtOther->setFocus();
         QTest::mouseClick(wizard.txtRequired, Qt::LeftButton);
         QTRY_COMPARE(wizard.txtRequired->selectedText(), QStringLiteral("Bench"));
@@ -202,14 +220,14 @@ private slots:
         QCOMPARE(wizard.entered, (QMap<int, int>{{2, 1}, {3, 1}}));
         QCOMPARE(wizard.checks, 2);
 
-        wizard.cmdWizard(2)->click();
+        Click(wizard.cmdWizard(2));
         QCOMPARE(wizard.currentPage(), 2);
         QCOMPARE(wizard.windowTitle(), QStringLiteral("Test - Step 2 of 4"));
         QCOMPARE(wizard.txtRequired->text(), QStringLiteral("x"));
         QCOMPARE(wizard.entered, (QMap<int, int>{{2, 1}, {3, 1}}));
         QCOMPARE(wizard.checks, 2);
 
-        wizard.cmdWizard(3)->click();
+        Click(wizard.cmdWizard(3));
         QCOMPARE(wizard.currentPage(), 3);
         QCOMPARE(wizard.entered, (QMap<int, int>{{2, 1}, {3, 2}}));
         QCOMPARE(wizard.pageText(3), QStringLiteral("Page 3 text.\n\nSecond line"));
@@ -217,7 +235,7 @@ private slots:
 
         // A page whose check refuses keeps the wizard where it is.
         wizard.mayLeavePage3 = false;
-        wizard.cmdWizard(3)->click();
+        Click(wizard.cmdWizard(3));
         QCOMPARE(wizard.currentPage(), 3);
         QCOMPARE(wizard.windowTitle(), QStringLiteral("Test - Step 3 of 4"));
         QVERIFY(!wizard.entered.contains(4));
@@ -231,7 +249,7 @@ private slots:
         ShowActive(wizard);
         GoToPage(wizard, 3);
         wizard.cmdWizard(3)->setFocus();
-        wizard.cmdWizard(3)->click();
+        Click(wizard.cmdWizard(3));
 
         QCOMPARE(wizard.windowTitle(), QStringLiteral("Test - Step 4 of 4"));
         QCOMPARE(wizard.pageText(4), QStringLiteral("All done."));
@@ -250,7 +268,7 @@ private slots:
         QCOMPARE(wizard.focusWidget(), wizard.txtNote);
 
         // Back from the last page makes Next the default again.
-        wizard.back();
+        Click(wizard.cmdWizard(2));
         QVERIFY(wizard.cmdWizard(3)->isDefault());
         QVERIFY(!wizard.cmdWizard(4)->isDefault());
         QVERIFY(!wizard.cmdWizard(4)->isEnabled());
@@ -320,12 +338,12 @@ private slots:
         TestWizard wizard;
         ShowActive(wizard);
         GoToPage(wizard, 2);
-        wizard.txtRequired->setText(QStringLiteral("Squat"));
+        Type(wizard.txtRequired, QStringLiteral("Squat"));
         const auto exit = [&] {
             if (escape)
                 QTest::keyClick(wizard.txtRequired, Qt::Key_Escape);
             else
-                wizard.cmdWizard(1)->click();
+                Click(wizard.cmdWizard(1));
         };
 
         env.prompt().answer(Prompt::Answer::No);
@@ -394,7 +412,7 @@ private slots:
         GoToPage(wizard, page);
 
         if (button)
-            wizard.cmdWizard(0)->click();
+            Click(wizard.cmdWizard(0));
         else
             QTest::keyClick(wizard.focusWidget(), Qt::Key_F1, modifiers);
         QCOMPARE(HelpShown(), !shown.isEmpty());
@@ -428,12 +446,12 @@ private slots:
         wizard.setFinishEarly(early);
         ShowActive(wizard);
         GoToPage(wizard, page);
-        wizard.txtRequired->setText(QStringLiteral("Deadlift"));
+        wizard.txtRequired->setText(QStringLiteral("Deadlift")); // the entry the wizard saves
         wizard.setItemLoaded(loaded);
         wizard.finishResult = succeeds;
 
         QCOMPARE(wizard.cmdWizard(4)->isEnabled(), enabled);
-        wizard.cmdWizard(4)->click();
+        Click(wizard.cmdWizard(4));
         QCOMPARE(wizard.finishes, enabled ? 1 : 0);
         const bool closes = enabled && succeeds;
         QCOMPARE(wizard.isVisible(), !closes);

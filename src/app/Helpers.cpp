@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QIcon>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPainter>
@@ -54,6 +55,17 @@ void CentreOverMainWindow(QWidget* window)
     const QRect over = main->frameGeometry();
     window->move(over.left() + (over.width() - size.width()) / 2,
                  over.top() + (over.height() - size.height()) / 2);
+}
+
+QIcon ProgramIcon(const QString& file)
+{
+    const QString path = ProgramDirectory::file(file);
+    return QFileInfo(path).isFile() ? QIcon(path) : QIcon();
+}
+
+QIcon LiftwiseIcon()
+{
+    return QIcon(QStringLiteral(":/icons/liftwise.svg"));
 }
 
 void PlayWave(const QString& fileName)

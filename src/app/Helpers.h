@@ -15,6 +15,7 @@
 #include <QString>
 
 class QComboBox;
+class QIcon;
 class QMainWindow;
 class QPainter;
 class QWidget;
@@ -25,7 +26,10 @@ class QWidget;
 QString QuoteSqlText(const QString& text);
 
 // Pixels of a length given in twips (1440 per inch) at `dpi` dots per inch.
-constexpr int TwipsToPixels(int twips, int dpi) { return twips * dpi / 1440; }
+constexpr int TwipsToPixels(int twips, int dpi)
+{
+    return twips * dpi / 1440;
+}
 
 // The main window that dialogs centre over and that holds the menus.
 void RegisterMainWindow(QMainWindow* window);
@@ -35,6 +39,12 @@ QMainWindow* MainWindow();
 // negative position when it is the larger one). Without a main window it stays
 // where it is. Called when a window loads, before it is shown.
 void CentreOverMainWindow(QWidget* window);
+
+// The picture `file` of the program directory (a relative path such as
+// "icons/day.svg") as an icon; a null icon when there is no such file.
+QIcon ProgramIcon(const QString& file);
+// The program's own icon, built into the executable.
+QIcon LiftwiseIcon();
 
 // Plays the wave file `fileName` of the program directory without waiting for
 // it. A missing file or sound device plays nothing and reports nothing.

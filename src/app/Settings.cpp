@@ -1,5 +1,6 @@
 #include "app/Settings.h"
 
+#include "app/NoneItem.h"
 #include "app/Prompt.h"
 
 #include <QDir>
@@ -10,7 +11,6 @@
 
 namespace {
 
-const QString kNone = QStringLiteral("(none)");
 const QString kGroup = QStringLiteral("MAIN");
 
 // Stores the text read for a key into its member of CurrentSettings.
@@ -85,7 +85,7 @@ const SettingEntry* FindEntry(const QString& key)
 // for the keys whose default is "(none)" themselves.
 QString ValueAsRead(const QString& stored, const QString& defaultValue)
 {
-    if (stored == kNone && defaultValue != kNone)
+    if (stored == NoneItem() && defaultValue != NoneItem())
         return QString();
     return stored;
 }
@@ -181,7 +181,7 @@ bool SaveSettingValue(const QString& key, const QString& value)
     // cache of the file, and a later read would give it as if it were saved.
     if (!store->isWritable())
         return false;
-    store->setValue(kGroup + QLatin1Char('/') + key, value.isEmpty() ? kNone : value);
+    store->setValue(kGroup + QLatin1Char('/') + key, value.isEmpty() ? NoneItem() : value);
     store->sync();
     // A format error is the old content's, which the write has replaced.
     return store->status() == QSettings::NoError || store->status() == QSettings::FormatError;
@@ -236,7 +236,7 @@ bool ChangeSetting(QWidget* parent, const QString& key, const QString& value)
     }
     if (const SettingEntry* entry = FindEntry(key)) {
         const QString defaultValue = QLatin1String(entry->defaultValue);
-        entry->assign(Settings(), ValueAsRead(value.isEmpty() ? kNone : value, defaultValue),
+        entry->assign(Settings(), ValueAsRead(value.isEmpty() ? NoneItem() : value, defaultValue),
                       defaultValue);
     }
     return true;

@@ -1,7 +1,6 @@
 #include "ui/dialogs/frmAbout.h"
 
 #include "app/Helpers.h"
-#include "app/ProgramDirectory.h"
 #include "app/Version.h"
 
 #include <QApplication>
@@ -24,7 +23,7 @@ frmAbout::frmAbout(bool aboutMode, QWidget* parent)
 
     auto* Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setPixmap(QIcon(QStringLiteral(":/icons/liftwise.svg")).pixmap(64, 64));
+    Image1->setPixmap(LiftwiseIcon().pixmap(64, 64));
     Image1->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
 
     lbProgram = new QLabel(QStringLiteral("Liftwise"), this);
@@ -34,11 +33,13 @@ frmAbout::frmAbout(bool aboutMode, QWidget* parent)
     big.setBold(true);
     lbProgram->setFont(big);
 
-    lbVersion = new QLabel(QStringLiteral("Version: ") + FormatVersion(AppMajor, AppMinor, AppRevision), this);
+    lbVersion = new QLabel(
+        QStringLiteral("Version: ") + FormatVersion(AppMajor, AppMinor, AppRevision), this);
     lbVersion->setObjectName(QStringLiteral("lbVersion"));
     lbCopyright = new QLabel(QStringLiteral("Copyright \u00A9 2026 the Liftwise developers"), this);
     lbCopyright->setObjectName(QStringLiteral("lbCopyright"));
-    lbComments = new QLabel(QStringLiteral("A weight-training and fitness log for serious lifters."), this);
+    lbComments =
+        new QLabel(QStringLiteral("A weight-training and fitness log for serious lifters."), this);
     lbComments->setObjectName(QStringLiteral("lbComments"));
     lbComments->setWordWrap(true);
 
@@ -103,14 +104,4 @@ void frmAbout::setProgressValue(int value)
 QString frmAbout::description() const
 {
     return lblDescription->text();
-}
-
-int frmAbout::progressValue() const
-{
-    return pbConnectToDatabases->value();
-}
-
-int frmAbout::progressMaximum() const
-{
-    return pbConnectToDatabases->maximum();
 }

@@ -21,8 +21,6 @@ public:
     void setProgressRange(int minimum, int maximum);
     void setProgressValue(int value);
     QString description() const;
-    int progressValue() const;
-    int progressMaximum() const;
 
 private:
     bool m_aboutMode;

@@ -2,10 +2,12 @@
 
 #include "app/Clock.h"
 #include "app/Hourglass.h"
+#include "app/NoneItem.h"
 #include "app/Prompt.h"
 #include "app/Settings.h"
 #include "app/StatusBar.h"
 #include "data/DbError.h"
+#include "data/LogQueries.h"
 #include "data/RecordSet.h"
 #include "data/SharedTables.h"
 
@@ -19,7 +21,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 #include <QToolButton>
@@ -32,7 +33,6 @@ namespace {
 const QString kCaption = QStringLiteral("Update exercise log");
 const QString kWorkout2 = QStringLiteral("Specific workout details");
 const QString kEnterValues = QStringLiteral("Enter values, press Apply to save.");
-const QString kNone = QStringLiteral("(none)");
 
 // The texts of the reset state.
 const QString kZero = QStringLiteral("0");
@@ -373,7 +373,7 @@ void ExerciseLogPanel::fillList(QComboBox* list, const QString& table, const QSt
     std::stable_sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
         return QString::compare(a, b, Qt::CaseInsensitive) < 0;
     });
-    list->addItem(kNone);
+    list->addItem(NoneItem());
     list->addItems(names);
     list->setCurrentIndex(0);
     for (int i = 0; i < list->count(); ++i) {
@@ -468,47 +468,26 @@ void ExerciseLogPanel::LoadExercise(const QString& exercise, const QString& prog
     m_exercise = exercise;
 
     try {
-        // The empty name is Null, which matches no row (QuoteSqlText's rule).
-        // The entry added last, in table order: the highest rowid of the
-        // trainee's rows of the exercise, read through the index on the two
-        // names rather than by opening all of those rows.
-        QVariant lastRow;
-        {
-            QSqlQuery last = Tables().database().select(
-                QStringLiteral("SELECT rowid From SetsAndReps Where [LikesToBeCalled] = ? "
-                               "AND [ExerciseNickName] = ? Order by rowid DESC LIMIT 1"),
-                {Database::nameValue(m_trainee), Database::nameValue(exercise)});
-            if (last.next())
-                lastRow = last.value(0);
-        }
-        RecordSet latest(Tables().database(), QStringLiteral("SELECT * From SetsAndReps Where rowid = ?"),
-                         {lastRow});
-        if (latest.recordCount() > 0) {
-            latest.moveLast();
-            const QVariant date = latest.value(QStringLiteral("Date"));
-            QDate day;
-            if (date.typeId() == QMetaType::QDate)
-                day = date.toDate();
-            else if (date.typeId() == QMetaType::QDateTime)
-                day = date.toDateTime().date();
-            setMostRecent(MostRecentLogText(exercise, day));
+        const std::optional<LogEntryValues> latest =
+            LatestLogEntry(Tables().database(), m_trainee, exercise);
+        if (latest) {
+            setMostRecent(MostRecentLogText(exercise, latest->date));
             SetStatusText(QStringLiteral("same"), kEnterValues);
             const struct
             {
-                const char* field;
+                const std::optional<QString>& value;
                 QLineEdit* box;
-            } copies[] = {{"Sets", txtSets},
-                          {"Reps", txtReps},
-                          {"Weight", txtWeight},
-                          {"Time", txtTime},
-                          {"Distance", txtDistance}};
+            } copies[] = {{latest->sets, txtSets},
+                          {latest->reps, txtReps},
+                          {latest->weight, txtWeight},
+                          {latest->time, txtTime},
+                          {latest->distance, txtDistance}};
             for (const auto& c : copies) {
-                const QString field = QString::fromLatin1(c.field);
-                if (!latest.isNull(field)) // an empty field leaves its box as it was
-                    setBoxText(c.box, latest.text(field));
+                if (c.value) // an empty field leaves its box as it was
+                    setBoxText(c.box, *c.value);
             }
-            if (!latest.isNull(QStringLiteral("Description")))
-                setDescription(latest.text(QStringLiteral("Description")));
+            if (latest->description)
+                setDescription(*latest->description);
         } else {
             setMostRecent(NoSetsLoggedText());
             for (QLineEdit* box : {txtSets, txtReps, txtWeight, txtTime, txtDistance})
@@ -516,7 +495,6 @@ void ExerciseLogPanel::LoadExercise(const QString& exercise, const QString& prog
             setDescription(QString());
         }
         setWorkout2(kWorkout2);
-        latest.close();
     } catch (const DbError& error) {
         ShowError(window(),
                   QStringLiteral("An error occurred loading the exercise log. ") + error.text());

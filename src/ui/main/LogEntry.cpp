@@ -10,6 +10,8 @@
 
 namespace {
 
+const QString kBothSetsAndReps = QStringLiteral("You must enter both sets and repetitions.");
+
 const QLocale& english()
 {
     static const QLocale locale(QLocale::English, QLocale::UnitedStates);
@@ -195,11 +197,9 @@ LogSaveResult ValidateLogSave(const LogSaveInput& input)
         if (!s || !r || !w)
             return engineError(DbErrorCode::Overflow);
         if ((*w > 0 && *r <= 0) || *s <= 0)
-            return refuse(QStringLiteral("You must enter both sets and repetitions."),
-                          LogField::Sets);
+            return refuse(kBothSetsAndReps, LogField::Sets);
         if (*s > 0 && *r <= 0)
-            return refuse(QStringLiteral("You must enter both sets and repetitions."),
-                          LogField::Reps);
+            return refuse(kBothSetsAndReps, LogField::Reps);
     }
 
     // 6. The description.

@@ -9,20 +9,23 @@ class Database;
 
 // What the routine tree shows for one trainee: the seven days of the assigned
 // routine, each with its programs and each program with its exercises.
-struct RoutineTreeProgram {
+struct RoutineTreeProgram
+{
     QString name;
-    QString key; // the program name followed by its day's key, e.g. Chest'3'
+    QString key;           // the program name followed by its day's key, e.g. Chest'3'
     QStringList exercises; // in the order of the program table
 };
 
-struct RoutineTreeDay {
-    int day = 0;                // 1 to 7
-    QString key;                // '1' to '7'
-    QString text;               // "Day 1" to "Day 7"
+struct RoutineTreeDay
+{
+    int day = 0;  // 1 to 7
+    QString key;  // '1' to '7'
+    QString text; // "Day 1" to "Day 7"
     QList<RoutineTreeProgram> programs;
 };
 
-struct RoutineTreeData {
+struct RoutineTreeData
+{
     bool traineeFound = false;
     QString routine; // the trainee's routine, empty when the trainee has no row
     QList<RoutineTreeDay> days;
@@ -37,6 +40,7 @@ QList<RoutineTreeDay> EmptyRoutineDays();
 // 1 to 7 are left out.
 RoutineTreeData ReadRoutineTree(Database& db, const QString& trainee);
 
-// The muscle group of the first exercise whose nickname is `exercise`, or
-// nothing when the catalogue has no such exercise.
-std::optional<QString> ExerciseMuscleGroup(Database& db, const QString& exercise);
+// The day (1 to 7) that a routine row's Day stands for, rounded to the
+// nearest whole day; 0 for a value that is no day of the week (outside 0.5 to
+// 7.5, infinite or NaN).
+int RoutineDay(double day);

@@ -1,20 +1,20 @@
 #include "ui/main/RoutineTreeView.h"
 
 #include "app/Helpers.h"
-#include "app/ProgramDirectory.h"
 #include "app/Prompt.h"
+#include "data/CatalogueQueries.h"
 #include "data/SharedTables.h"
 #include "ui/main/RoutineTree.h"
 
-#include <QFile>
 #include <QScopedValueRollback>
 #include <QTreeWidgetItemIterator>
 
 namespace {
+const QString kClickProgram = QStringLiteral("Click on a program to view exercises.");
+
 QIcon nodeIcon(const QString& name)
 {
-    const QString path = ProgramDirectory::file(QStringLiteral("icons/") + name);
-    return QFile::exists(path) ? QIcon(path) : QIcon();
+    return ProgramIcon(QStringLiteral("icons/") + name);
 }
 } // namespace
 
@@ -163,8 +163,7 @@ void RoutineTreeView::tvPrograms_NodeClick(QTreeWidgetItem* node)
     const QString text = node->text(0);
     if (text.contains(QLatin1String("Day "))) {
         emit daySelected();
-        SetStatusText(QStringLiteral("same"),
-                      QStringLiteral("Click on a program to view exercises."));
+        SetStatusText(QStringLiteral("same"), kClickProgram);
         return;
     }
 
@@ -192,9 +191,7 @@ bool RoutineTreeView::isProgramName(const QString& text)
         return false;
     try {
         BusyPointer busy;
-        QSqlQuery row = Tables().database().select(
-            QStringLiteral("SELECT 1 From [program] Where [ProgramName] = ? LIMIT 1"), {text});
-        return row.next();
+        return ProgramExists(Tables().database(), text);
     } catch (const DbError& error) {
         ShowError(this,
                   QStringLiteral("An error occurred reading the programs.\n\n") + error.text());
@@ -208,8 +205,7 @@ void RoutineTreeView::tvPrograms_Expand(QTreeWidgetItem* node)
 {
     const QString text = node->text(0);
     if (text.contains(QLatin1String("Day")))
-        SetStatusText(QStringLiteral("same"),
-                      QStringLiteral("Click on a program to view exercises."));
+        SetStatusText(QStringLiteral("same"), kClickProgram);
     if (isProgramName(text))
         SetStatusText(QStringLiteral("same"),
                       QStringLiteral("Click on an exercise to log values."));

@@ -1,18 +1,6 @@
 #include "ui/main/TraineeDeletion.h"
 
-#include "data/Database.h"
 #include "ui/diary/DiaryFile.h"
-
-void DeleteTraineeRows(Database& db, const QString& trainee)
-{
-    // A null value compares equal to nothing, so the empty name deletes nothing.
-    const QVariant name = Database::nameValue(trainee);
-    DbTransaction transaction(db);
-    db.exec(QStringLiteral("DELETE From [user] Where [LikesToBeCalled] = ?"), {name});
-    db.exec(QStringLiteral("DELETE From [growth] Where [LikesToBeCalled] = ?"), {name});
-    db.exec(QStringLiteral("DELETE From [setsAndReps] Where [LikesToBeCalled] = ?"), {name});
-    transaction.commit();
-}
 
 QString DeleteTraineeQuestion(const QString& trainee)
 {
@@ -38,4 +26,13 @@ QString DeleteDiaryTitle()
 QString TraineeDeletedMessage(const QString& trainee)
 {
     return trainee + QStringLiteral(" successfully deleted.");
+}
+
+QString DiaryNotDeletedMessage(const QString& trainee, const QString& reason)
+{
+    QString text = trainee + QStringLiteral(" was deleted, but the diary file ") +
+                   DiaryFileName(trainee) + QStringLiteral(" could not be deleted.");
+    if (!reason.isEmpty())
+        text += QStringLiteral("\n\n") + reason;
+    return text;
 }

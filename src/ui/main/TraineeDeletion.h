@@ -2,17 +2,9 @@
 
 #include <QString>
 
-class Database;
-
-// Deleting a trainee (Edit > Delete): the rows and the texts of the questions
-// and messages. The main window asks, shows and refreshes its lists.
-
-// Deletes every user, then every growth, then every setsAndReps row whose
-// LikesToBeCalled equals `trainee` exactly (case and blanks count), all in one
-// transaction: either every row goes or none does. The empty name matches no
-// row. Throws DbError. The shared cursors of the three tables are to be
-// requeried by the caller afterwards.
-void DeleteTraineeRows(Database& db, const QString& trainee);
+// Deleting a trainee (Edit > Delete): the texts of the questions and messages.
+// The rows go through DeleteTraineeRows (data/TraineeQueries.h); the main
+// window asks, shows and refreshes its lists.
 
 // "Are you sure you want to delete <trainee>?"
 QString DeleteTraineeQuestion(const QString& trainee);
@@ -24,3 +16,6 @@ QString DeleteDiaryQuestion(const QString& trainee);
 QString DeleteDiaryTitle();
 // "<trainee> successfully deleted."
 QString TraineeDeletedMessage(const QString& trainee);
+// The trainee's rows are gone but the diary file stayed: "<trainee> was
+// deleted, but the diary file <file name> could not be deleted." and the reason.
+QString DiaryNotDeletedMessage(const QString& trainee, const QString& reason);

@@ -1,10 +1,12 @@
 #include "ui/main/frmTrainees.h"
 
 #include "app/Helpers.h"
+#include "app/NoneItem.h"
 #include "app/ProgramDirectory.h"
 #include "app/Prompt.h"
 #include "app/Settings.h"
 #include "data/SharedTables.h"
+#include "data/TraineeQueries.h"
 #include "ui/diary/DiaryFile.h"
 #include "ui/main/ExerciseLogPanel.h"
 #include "ui/main/MaintenanceActions.h"
@@ -17,7 +19,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -27,16 +28,19 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStackedWidget>
-#include <QToolBar>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
 
-frmTrainees* g_mainWindow = nullptr;
-
-const QString kNone = QStringLiteral("(none)");
+// The refusals of the items that need a current trainee.
+const QString kSelectTrainee = QStringLiteral("You need to select a trainee");
+const QString kSelectTraineeFirst = QStringLiteral("You need to select a trainee first.");
+// The status texts while no trainee is chosen, and the diary view's hint.
+const QString kSelectATrainee = QStringLiteral("Select a trainee.");
+const QString kOpenADiary = QStringLiteral("Open a diary");
 
 // Pixels of a length given in twips (1440 per inch) on `widget`'s screen.
 int twips(const QWidget* widget, int value)
@@ -46,8 +50,7 @@ int twips(const QWidget* widget, int value)
 
 QIcon programIcon(const QString& name)
 {
-    const QString path = ProgramDirectory::file(QStringLiteral("icons/") + name);
-    return QFile::exists(path) ? QIcon(path) : QIcon();
+    return ProgramIcon(QStringLiteral("icons/") + name);
 }
 
 // Right-button release over a control whose context help is the toolbar's:
@@ -91,17 +94,11 @@ void routeHelpToToolbar(QWidget* control, QWidget* toolbar, int topic)
 
 } // namespace
 
-QString CurrentTrainee()
-{
-    return g_mainWindow ? g_mainWindow->currentTrainee() : QString();
-}
-
 frmTrainees::frmTrainees(QWidget* parent) : QMainWindow(parent)
 {
-    g_mainWindow = this;
     setObjectName(QStringLiteral("frmTrainees"));
     setWindowTitle(AppTitle());
-    setWindowIcon(QIcon(QStringLiteral(":/icons/liftwise.svg")));
+    setWindowIcon(LiftwiseIcon());
 
     // The trainee list stands above the Log and Diary views.
     fraTraineeBar = new QWidget(this);
@@ -144,11 +141,7 @@ frmTrainees::frmTrainees(QWidget* parent) : QMainWindow(parent)
     resize(1100, 740);
 }
 
-frmTrainees::~frmTrainees()
-{
-    if (g_mainWindow == this)
-        g_mainWindow = nullptr;
-}
+frmTrainees::~frmTrainees() = default;
 
 QWidget* frmTrainees::createLogPage()
 {
@@ -156,7 +149,8 @@ QWidget* frmTrainees::createLogPage()
     page->setObjectName(QStringLiteral("pageLog"));
 
     tvPrograms = new RoutineTreeView(page);
-    connect(tvPrograms, &RoutineTreeView::daySelected, this, [this] { fraExerciseLog->setEnabled(false); });
+    connect(tvPrograms, &RoutineTreeView::daySelected, this,
+            [this] { fraExerciseLog->setEnabled(false); });
     connect(tvPrograms, &RoutineTreeView::nonExerciseSelected, this,
             [this] { fraExerciseLog->DisableForNonExercise(); });
     connect(tvPrograms, &RoutineTreeView::exerciseSelected, this,
@@ -166,12 +160,13 @@ QWidget* frmTrainees::createLogPage()
 
     fraLogo = new QWidget(page);
     fraLogo->setObjectName(QStringLiteral("fraLogo"));
-    fraLogo->setAccessibleName(QStringLiteral("Liftwise log"));
+    const QString logoCaption = QStringLiteral("Liftwise log");
+    fraLogo->setAccessibleName(logoCaption);
     auto* logoLayout = new QVBoxLayout(fraLogo);
     auto* logo = new QLabel(fraLogo);
-    logo->setPixmap(QIcon(QStringLiteral(":/icons/liftwise.svg")).pixmap(128, 128));
+    logo->setPixmap(LiftwiseIcon().pixmap(128, 128));
     logo->setAlignment(Qt::AlignCenter);
-    auto* caption = new QLabel(QStringLiteral("Liftwise log"), fraLogo);
+    auto* caption = new QLabel(logoCaption, fraLogo);
     caption->setAlignment(Qt::AlignCenter);
     QFont big = caption->font();
     big.setPointSizeF(big.pointSizeF() * 1.6);
@@ -237,7 +232,8 @@ void frmTrainees::createToolbars()
     tbTrainees->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     addToolBar(Qt::TopToolBarArea, tbTrainees);
 
-    struct Button {
+    struct Button
+    {
         const char* caption;
         const char* tag;
         const char* tip;
@@ -245,19 +241,27 @@ void frmTrainees::createToolbars()
         const char* icon;
     };
     const QList<Button> buttons = {
-        {"New", "New", "Create trainees, routines, programs, exercises, diaries", "New workout items", "new.svg"},
-        {"Edit", "Open", "Edit trainees, routines, programs, exercises", "Edit training items", "open.svg"},
+        {"New", "New", "Create trainees, routines, programs, exercises, diaries",
+         "New workout items", "new.svg"},
+        {"Edit", "Open", "Edit trainees, routines, programs, exercises", "Edit training items",
+         "open.svg"},
         {nullptr, nullptr, nullptr, nullptr, nullptr},
-        {"Delete", "Delete", "Delete trainees, routines, programs, exercises", "Delete definitions", "delete.svg"},
+        {"Delete", "Delete", "Delete trainees, routines, programs, exercises", "Delete definitions",
+         "delete.svg"},
         {nullptr, nullptr, nullptr, nullptr, nullptr},
-        {"Routine", "Routines", "Change current routine assignment", "Change workout routine", "routine.svg"},
-        {"Programs", "Programs", "Set up programs for each routine", "Build workout programs", "programs.svg"},
+        {"Routine", "Routines", "Change current routine assignment", "Change workout routine",
+         "routine.svg"},
+        {"Programs", "Programs", "Set up programs for each routine", "Build workout programs",
+         "programs.svg"},
         {nullptr, nullptr, nullptr, nullptr, nullptr},
-        {"Exercise log", "Exercises", "View exercise log for trainee", "Exercise log for trainee", "exerciselog.svg"},
+        {"Exercise log", "Exercises", "View exercise log for trainee", "Exercise log for trainee",
+         "exerciselog.svg"},
         {"Statistics", "Calendar", "Workout stats", "Workout stats", "calendar.svg"},
-        {"Measures", "Measures", "Weights and measurements", "Personal weights and measures", "measures.svg"},
+        {"Measures", "Measures", "Weights and measurements", "Personal weights and measures",
+         "measures.svg"},
         {"Growth", "Growth", "Growth chart", "Growth chart", "growth.svg"},
-        {"Records", "Personal best", "Best values for each exercise", "Personal best exercise values", "records.svg"},
+        {"Records", "Personal best", "Best values for each exercise",
+         "Personal best exercise values", "records.svg"},
         {"", nullptr, nullptr, nullptr, nullptr}, // the wide separator before Tips
         {"Tips", "ShowTips", "Workout tips", "Workout tips", "tips.svg"},
     };
@@ -273,7 +277,8 @@ void frmTrainees::createToolbars()
             continue;
         }
         const QString tag = QString::fromLatin1(b.tag);
-        QAction* action = tbTrainees->addAction(programIcon(QString::fromLatin1(b.icon)), QString::fromLatin1(b.caption));
+        QAction* action = tbTrainees->addAction(programIcon(QString::fromLatin1(b.icon)),
+                                                QString::fromLatin1(b.caption));
         action->setObjectName(QStringLiteral("tb") + QString(tag).remove(QLatin1Char(' ')));
         action->setData(tag);
         action->setToolTip(QString::fromLatin1(b.tip));
@@ -308,9 +313,9 @@ QAction* frmTrainees::addMenuItem(QMenu* menu, const QString& name, const QStrin
 }
 
 QAction* frmTrainees::addNeedsTrainee(QMenu* menu, const QString& name, const QString& caption,
-                                      const QKeySequence& shortcut, const QString& message)
+                                      const QKeySequence& shortcut)
 {
-    return addMenuItem(menu, name, caption, shortcut, [this, message] { NeedsTrainee(message); });
+    return addMenuItem(menu, name, caption, shortcut, [this] { NeedsTrainee(kSelectTrainee); });
 }
 
 void frmTrainees::createMenus()
@@ -338,10 +343,11 @@ void frmTrainees::createMenus()
     mnuFile->addSeparator();
     addMenuItem(mnuFile, QStringLiteral("mnuReports"), QStringLiteral("&Reports"));
     mnuFile->addSeparator();
-    mnuPrintRTFDiary = addMenuItem(mnuFile, QStringLiteral("mnuPrintRTFDiary"), QStringLiteral("Print &diary"));
+    mnuPrintRTFDiary =
+        addMenuItem(mnuFile, QStringLiteral("mnuPrintRTFDiary"), QStringLiteral("Print &diary"));
     mnuPrintRTFDiary->setEnabled(false);
-    addNeedsTrainee(mnuFile, QStringLiteral("mnuPrintWorkoutSheet"), QStringLiteral("Print &workout sheet"),
-                    Qt::Key_F6);
+    addNeedsTrainee(mnuFile, QStringLiteral("mnuPrintWorkoutSheet"),
+                    QStringLiteral("Print &workout sheet"), Qt::Key_F6);
     addMenuItem(mnuFile, QStringLiteral("mnuPrinterSetup"), QStringLiteral("&Printer setup "));
     mnuFile->addSeparator();
     addMenuItem(mnuFile, QStringLiteral("mnuOptions"), QStringLiteral("Pre&ferences"));
@@ -356,38 +362,46 @@ void frmTrainees::createMenus()
     addMenuItem(mnuEdit, QStringLiteral("mnuCopy"), QStringLiteral("C&opy"));
     addMenuItem(mnuEdit, QStringLiteral("mnuPaste"), QStringLiteral("&Paste"));
     mnuEdit->addSeparator();
-    addMenuItem(mnuEdit, QStringLiteral("mnuDelete"), QStringLiteral("&Delete"), {}, [this] { mnuDelete_Click(); });
+    addMenuItem(mnuEdit, QStringLiteral("mnuDelete"), QStringLiteral("&Delete"), {},
+                [this] { mnuDelete_Click(); });
     mnuEdit->addSeparator();
-    addMenuItem(mnuEdit, QStringLiteral("mnuEditTrainee"), QStringLiteral("&Trainee (personal information)"),
+    addMenuItem(mnuEdit, QStringLiteral("mnuEditTrainee"),
+                QStringLiteral("&Trainee (personal information)"),
                 QKeySequence(Qt::CTRL | Qt::Key_T));
-    addMenuItem(mnuEdit, QStringLiteral("mnuRoutines"), QStringLiteral("&Routines"), QKeySequence(Qt::CTRL | Qt::Key_R));
-    addMenuItem(mnuEdit, QStringLiteral("mnuPrograms"), QStringLiteral("&Programs"), QKeySequence(Qt::CTRL | Qt::Key_P));
+    addMenuItem(mnuEdit, QStringLiteral("mnuRoutines"), QStringLiteral("&Routines"),
+                QKeySequence(Qt::CTRL | Qt::Key_R));
+    addMenuItem(mnuEdit, QStringLiteral("mnuPrograms"), QStringLiteral("&Programs"),
+                QKeySequence(Qt::CTRL | Qt::Key_P));
     addMenuItem(mnuEdit, QStringLiteral("mnuExerciseSet"), QStringLiteral("&Exercises"),
                 QKeySequence(Qt::CTRL | Qt::Key_E));
 
     // View
     QMenu* mnuView = bar->addMenu(QStringLiteral("&View"));
     mnuView->setObjectName(QStringLiteral("mnuView"));
-    const QStringList views = {QStringLiteral("&Log"), QStringLiteral("&Diary"), QStringLiteral("&Browser")};
-    const QStringList viewIcons = {QStringLiteral("log.svg"), QStringLiteral("diary.svg"), QStringLiteral("browser.svg")};
+    const QStringList views = {QStringLiteral("&Log"), QStringLiteral("&Diary"),
+                               QStringLiteral("&Browser")};
+    const QStringList viewIcons = {QStringLiteral("log.svg"), QStringLiteral("diary.svg"),
+                                   QStringLiteral("browser.svg")};
     for (int i = 0; i < views.size(); ++i) {
-        QAction* item = addMenuItem(mnuView, QStringLiteral("mnuExerciseView%1").arg(i), views[i], {},
-                                    [this, i] { mnuExerciseView_Click(i); });
+        QAction* item = addMenuItem(mnuView, QStringLiteral("mnuExerciseView%1").arg(i), views[i],
+                                    {}, [this, i] { mnuExerciseView_Click(i); });
         item->setCheckable(true);
         item->setIcon(programIcon(viewIcons[i]));
         mnuExerciseView << item;
     }
     mnuView->addSeparator();
-    mnuPictures = addMenuItem(mnuView, QStringLiteral("mnuPictures"), QStringLiteral("&Collapse"), {}, [this] {
-        mnuPictures->setChecked(true);
-        mnuDetails->setChecked(false);
-        tvPrograms->CollapseAll();
-    });
-    mnuDetails = addMenuItem(mnuView, QStringLiteral("mnuDetails"), QStringLiteral("&Expand"), {}, [this] {
-        mnuPictures->setChecked(false);
-        mnuDetails->setChecked(true);
-        tvPrograms->ExpandAll();
-    });
+    mnuPictures = addMenuItem(mnuView, QStringLiteral("mnuPictures"), QStringLiteral("&Collapse"),
+                              {}, [this] {
+                                  mnuPictures->setChecked(true);
+                                  mnuDetails->setChecked(false);
+                                  tvPrograms->CollapseAll();
+                              });
+    mnuDetails =
+        addMenuItem(mnuView, QStringLiteral("mnuDetails"), QStringLiteral("&Expand"), {}, [this] {
+            mnuPictures->setChecked(false);
+            mnuDetails->setChecked(true);
+            tvPrograms->ExpandAll();
+        });
     mnuPictures->setCheckable(true);
     mnuPictures->setChecked(true);
     mnuDetails->setCheckable(true);
@@ -398,17 +412,20 @@ void frmTrainees::createMenus()
     // Training
     QMenu* mnuTraining = bar->addMenu(QStringLiteral("&Training"));
     mnuTraining->setObjectName(QStringLiteral("mnuTraining"));
-    addNeedsTrainee(mnuTraining, QStringLiteral("mnuExerciseS"), QStringLiteral("&Exercise log"), Qt::Key_F7);
-    addNeedsTrainee(mnuTraining, QStringLiteral("mnuWorkoutCalendar"), QStringLiteral("&Statistics"), Qt::Key_F8);
+    addNeedsTrainee(mnuTraining, QStringLiteral("mnuExerciseS"), QStringLiteral("&Exercise log"),
+                    Qt::Key_F7);
+    addNeedsTrainee(mnuTraining, QStringLiteral("mnuWorkoutCalendar"),
+                    QStringLiteral("&Statistics"), Qt::Key_F8);
     mnuTraining->addSeparator();
-    addNeedsTrainee(mnuTraining, QStringLiteral("mnuMeasures"), QStringLiteral("&Measures"), Qt::Key_F9);
+    addNeedsTrainee(mnuTraining, QStringLiteral("mnuMeasures"), QStringLiteral("&Measures"),
+                    Qt::Key_F9);
     addNeedsTrainee(mnuTraining, QStringLiteral("mnuGrowth"), QStringLiteral("&Growth"));
     mnuTraining->addSeparator();
     addNeedsTrainee(mnuTraining, QStringLiteral("mnuRecords"), QStringLiteral("Re&cords"));
     addMenuItem(mnuTraining, QStringLiteral("mnuTrainingTips"), QStringLiteral("&Tips"));
     mnuTraining->addSeparator();
-    addNeedsTrainee(mnuTraining, QStringLiteral("mnuChangeRoutine"), QStringLiteral("C&hange routine"),
-                    QKeySequence(Qt::CTRL | Qt::Key_C));
+    addNeedsTrainee(mnuTraining, QStringLiteral("mnuChangeRoutine"),
+                    QStringLiteral("C&hange routine"), QKeySequence(Qt::CTRL | Qt::Key_C));
 
     // Utilities
     QMenu* mnuUtilities = bar->addMenu(QStringLiteral("&Utilities"));
@@ -416,26 +433,32 @@ void frmTrainees::createMenus()
     QMenu* mnuMaintenance = mnuUtilities->addMenu(QStringLiteral("&Maintenance"));
     mnuMaintenance->setObjectName(QStringLiteral("mnuMaintenance"));
     addMenuItem(mnuMaintenance, QStringLiteral("mnuEquipment"), QStringLiteral("E&quipment"));
-    addMenuItem(mnuMaintenance, QStringLiteral("mnuMuscles"), QStringLiteral("Define specific &muscles"));
+    addMenuItem(mnuMaintenance, QStringLiteral("mnuMuscles"),
+                QStringLiteral("Define specific &muscles"));
     addMenuItem(mnuMaintenance, QStringLiteral("mnuStartingSetsAndRepetitions"),
                 QStringLiteral("&Starting sets and reps"));
     mnuMaintenance->addSeparator();
-    addMenuItem(mnuMaintenance, QStringLiteral("mnuWorkoutLocations"), QStringLiteral("Wor&kout locations"));
+    addMenuItem(mnuMaintenance, QStringLiteral("mnuWorkoutLocations"),
+                QStringLiteral("Wor&kout locations"));
     addMenuItem(mnuMaintenance, QStringLiteral("mnuCourses"), QStringLiteral("&Courses"));
     mnuMaintenance->addSeparator();
-    addMenuItem(mnuMaintenance, QStringLiteral("mnuLevels"), QStringLiteral("Modify &level descriptions"));
+    addMenuItem(mnuMaintenance, QStringLiteral("mnuLevels"),
+                QStringLiteral("Modify &level descriptions"));
     addMenuItem(mnuMaintenance, QStringLiteral("mnuTips"), QStringLiteral("&Workout tips"));
     AddMaintenanceActions(this, mnuMaintenance);
-    mnuSpellCheck = addMenuItem(mnuUtilities, QStringLiteral("mnuSpellCheck"), QStringLiteral("S&pelling check"));
+    mnuSpellCheck = addMenuItem(mnuUtilities, QStringLiteral("mnuSpellCheck"),
+                                QStringLiteral("S&pelling check"));
     mnuSpellCheck->setEnabled(false);
     mnuUtilities->addSeparator();
-    addMenuItem(mnuUtilities, QStringLiteral("mnuSportSiteManager"), QStringLiteral("Sp&ortsite manager"));
+    addMenuItem(mnuUtilities, QStringLiteral("mnuSportSiteManager"),
+                QStringLiteral("Sp&ortsite manager"));
 
     // SportSites
     mnuSportSites = bar->addMenu(QStringLiteral("&SportSites"));
     mnuSportSites->setObjectName(QStringLiteral("mnuSportSites"));
     for (int i = 0; i < 10; ++i)
-        mnuSite << addMenuItem(mnuSportSites, QStringLiteral("mnuSite%1").arg(i), QStringLiteral("Site %1").arg(i + 1));
+        mnuSite << addMenuItem(mnuSportSites, QStringLiteral("mnuSite%1").arg(i),
+                               QStringLiteral("Site %1").arg(i + 1));
 
     // Format
     mnuFormat = bar->addMenu(QStringLiteral("F&ormat"));
@@ -470,21 +493,21 @@ void frmTrainees::PrepareViews(const std::function<void(int)>& progress)
     fraExerciseLog->SetUpDate();
     fraExerciseLog->SetUpLocations(Tables().locationFeature());
     fraExerciseLog->ClearDescription();
-    SetStatusText(cboTrainee->count() <= 1 ? QStringLiteral("Click New to create a trainee")
-                                           : QStringLiteral("Select a trainee"),
-                  QString());
+    SetStatusText(noTraineeHint(), QString());
     report(6);
     mnuPrintRTFDiary->setEnabled(m_viewChosen && m_view == DiaryView);
     report(7);
     report(9);
     const int view = Settings().ExerciseView;
     mnuExerciseView_Click(view >= 0 && view <= 2 ? view : 0);
-    mnuSpellCheck->setEnabled(Settings().UseWordForSpellCheck == QLatin1String("Y") && m_view == DiaryView);
+    mnuSpellCheck->setEnabled(Settings().UseWordForSpellCheck == QLatin1String("Y") &&
+                              m_view == DiaryView);
     report(10);
     SetupSportSiteMenus();
     report(12);
     const QString startPage = QStringLiteral("file://localhost/") +
-                              QDir::fromNativeSeparators(ProgramDirectory::path()).remove(QRegularExpression(QStringLiteral("^/"))) +
+                              QDir::fromNativeSeparators(ProgramDirectory::path())
+                                  .remove(QRegularExpression(QStringLiteral("^/"))) +
                               QStringLiteral("/index.html");
     cboURL->addItem(startPage);
     cboURL->setCurrentIndex(cboURL->count() - 1);
@@ -492,28 +515,32 @@ void frmTrainees::PrepareViews(const std::function<void(int)>& progress)
 
 void frmTrainees::LoadTraineeList()
 {
-    RecordSet& users = Cursor(QStringLiteral("user"));
-    QStringList names;
-    try {
-        users.requery();
-        for (; !users.eof(); users.moveNext())
-            names << users.text(QStringLiteral("LikesToBeCalled"));
-    } catch (const DbError&) {
-        // The list simply ends where the table could not be read.
-    }
-    names << kNone;
+    QStringList names = TraineeNames(Cursor(QStringLiteral("user")));
+    names << NoneItem();
     std::stable_sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
         return a.compare(b, Qt::CaseInsensitive) < 0;
     });
     cboTrainee->clear();
     cboTrainee->addItems(names);
-    cboTrainee->setCurrentIndex(cboTrainee->findText(kNone, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    selectNone();
+}
+
+void frmTrainees::selectNone()
+{
+    cboTrainee->setCurrentIndex(
+        cboTrainee->findText(NoneItem(), Qt::MatchExactly | Qt::MatchCaseSensitive));
     cboTrainee_Click();
+}
+
+QString frmTrainees::noTraineeHint() const
+{
+    return cboTrainee->count() <= 1 ? QStringLiteral("Click New to create a trainee")
+                                    : QStringLiteral("Select a trainee");
 }
 
 void frmTrainees::SelectTrainee(const QString& trainee)
 {
-    const int index = cboTrainee->findText(trainee.isEmpty() ? kNone : trainee,
+    const int index = cboTrainee->findText(trainee.isEmpty() ? NoneItem() : trainee,
                                            Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (index < 0)
         return;
@@ -535,28 +562,26 @@ void frmTrainees::cboTrainee_Click()
 {
     BusyPointer busy;
     const QString chosen = cboTrainee->currentText();
-    const bool none = chosen == kNone || chosen.isEmpty();
+    const bool none = IsNoneItem(chosen) || chosen.isEmpty();
+    // The current trainee is always the one the list shows.
+    m_currentTrainee = none ? QString() : chosen;
+    fraExerciseLog->setTrainee(m_currentTrainee);
     if (!none) {
         if (m_view == LogView) {
-            m_currentTrainee = chosen;
-            fraExerciseLog->setTrainee(chosen);
             const QString routine = LoadRoutineTree();
             fraExerciseLog->ResetLog();
             fraExerciseLog->setEnabled(false);
             m_logSide->setCurrentWidget(fraExerciseLog);
-            SetStatusText(chosen + QStringLiteral(": ") + routine, QStringLiteral("Click on a day to view programs"));
+            SetStatusText(chosen + QStringLiteral(": ") + routine,
+                          QStringLiteral("Click on a day to view programs"));
             mnuDetails->setEnabled(true);
         } else if (m_view == DiaryView) {
-            m_currentTrainee = chosen;
-            fraExerciseLog->setTrainee(chosen);
             LoadRoutineTree();
-            SetStatusText(QStringLiteral("Diary name: ") + chosen + QStringLiteral(".rtf"), QStringLiteral("Open a diary"));
+            SetStatusText(QStringLiteral("Diary name: ") + DiaryFileName(chosen), kOpenADiary);
         }
     } else {
         if (m_view == LogView) {
-            m_currentTrainee.clear();
-            fraExerciseLog->setTrainee(QString());
-            SetStatusText(QStringLiteral("Select a trainee."), QString());
+            SetStatusText(kSelectATrainee, QString());
             DrawEmptyTree();
             fraExerciseLog->ResetLog();
             m_logSide->setCurrentWidget(fraLogo);
@@ -565,17 +590,15 @@ void frmTrainees::cboTrainee_Click()
             mnuPictures->setChecked(true);
             mnuDetails->setEnabled(false);
         } else if (m_view == DiaryView) {
-            m_currentTrainee.clear();
-            fraExerciseLog->setTrainee(QString());
-            SetStatusText(QStringLiteral("Select a trainee."), QStringLiteral("Open a diary"));
+            SetStatusText(kSelectATrainee, kOpenADiary);
         }
     }
 }
 
 void frmTrainees::showLogOrLogo()
 {
-    m_logSide->setCurrentWidget(cboTrainee->currentText() != kNone ? static_cast<QWidget*>(fraExerciseLog)
-                                                                     : fraLogo);
+    m_logSide->setCurrentWidget(!m_currentTrainee.isEmpty() ? static_cast<QWidget*>(fraExerciseLog)
+                                                            : fraLogo);
 }
 
 void frmTrainees::mnuExerciseView_Click(int index)
@@ -617,15 +640,17 @@ void frmTrainees::mnuExerciseView_Click(int index)
             mnuSpellCheck->setEnabled(false);
         }
 
-        const QString noTrainee = cboTrainee->count() <= 1 ? QStringLiteral("Click New to create a trainee")
-                                                           : QStringLiteral("Select a trainee");
+        const QString noTrainee = noTraineeHint();
         if (log) {
-            SetStatusText(m_currentTrainee.isEmpty() ? noTrainee : QStringLiteral("To log a workout, select a routine day"),
+            SetStatusText(m_currentTrainee.isEmpty()
+                              ? noTrainee
+                              : QStringLiteral("To log a workout, select a routine day"),
                           QString());
             setViewIcon(QStringLiteral("log.ico"));
         } else if (diary) {
-            SetStatusText(m_currentTrainee.isEmpty() ? noTrainee
-                                                     : QStringLiteral("Diary name ") + m_currentTrainee + QStringLiteral(".rtf"),
+            SetStatusText(m_currentTrainee.isEmpty()
+                              ? noTrainee
+                              : QStringLiteral("Diary name ") + DiaryFileName(m_currentTrainee),
                           QString());
             setViewIcon(QStringLiteral("diary.ico"));
         } else {
@@ -649,9 +674,7 @@ void frmTrainees::applyBarSettings()
 
 void frmTrainees::setViewIcon(const QString& file)
 {
-    const QString path = ProgramDirectory::file(file);
-    sbTrainees->setViewIcon(QFile::exists(path) ? QIcon(path).pixmap(16, 16) : QPixmap(),
-                            QFileInfo(file).completeBaseName());
+    sbTrainees->setViewIcon(ProgramIcon(file).pixmap(16, 16), QFileInfo(file).completeBaseName());
 }
 
 void frmTrainees::SetupSportSiteMenus()
@@ -671,20 +694,20 @@ bool frmTrainees::NeedsTrainee(const QString& message)
 void frmTrainees::tbTrainees_ButtonClick(const QString& tag)
 {
     if (tag == QLatin1String("Routines") || tag == QLatin1String("Exercises")) {
-        NeedsTrainee(QStringLiteral("You need to select a trainee first."));
+        NeedsTrainee(kSelectTraineeFirst);
     } else if (tag == QLatin1String("Calendar") || tag == QLatin1String("Measures") ||
                tag == QLatin1String("Growth") || tag == QLatin1String("Personal best")) {
-        NeedsTrainee(QStringLiteral("You need to select a trainee"));
+        NeedsTrainee(kSelectTrainee);
     }
     // New, Open, Delete, Programs and ShowTips need no trainee.
 }
 
 void frmTrainees::mnuDelete_Click()
 {
-    if (!NeedsTrainee(QStringLiteral("You need to select a trainee")))
+    if (!NeedsTrainee(kSelectTrainee))
         return;
     const QString trainee = m_currentTrainee;
-    if (!AskYesNo(this, DeleteTraineeQuestion(trainee), QStringLiteral("Delete trainee?")))
+    if (!AskYesNo(this, DeleteTraineeQuestion(trainee), DeleteTraineeTitle()))
         return;
     {
         BusyPointer busy;
@@ -693,21 +716,26 @@ void frmTrainees::mnuDelete_Click()
             for (const char* table : {"user", "growth", "setsAndReps"})
                 Cursor(QLatin1String(table)).requery();
         } catch (const DbError& error) {
-            ShowError(this, QStringLiteral("An error occurred deleting ") + trainee + QStringLiteral(".\n\n") +
-                                error.text());
+            ShowError(this, QStringLiteral("An error occurred deleting ") + trainee +
+                                QStringLiteral(".\n\n") + error.text());
             return;
         }
     }
-    const QString diary = DiaryFilePath(trainee);
-    if (QFile::exists(diary) &&
-        AskYesNo(this, DeleteDiaryQuestion(trainee), QStringLiteral("Delete diary?")))
-        QFile::remove(diary);
-    ShowInformation(this, trainee + QStringLiteral(" successfully deleted."));
+    // The diary file named after exactly this trainee, and no other: distinct
+    // names have distinct diary files.
+    QString failure;
+    bool diaryKept = false;
+    if (DiaryFileExists(trainee) &&
+        AskYesNo(this, DeleteDiaryQuestion(trainee), DeleteDiaryTitle()))
+        diaryKept = !RemoveDiaryFile(trainee, &failure);
+    if (diaryKept)
+        ShowError(this, DiaryNotDeletedMessage(trainee, failure));
+    else
+        ShowInformation(this, TraineeDeletedMessage(trainee));
     const int index = cboTrainee->findText(trainee, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (index >= 0)
         cboTrainee->removeItem(index);
-    cboTrainee->setCurrentIndex(cboTrainee->findText(kNone, Qt::MatchExactly | Qt::MatchCaseSensitive));
-    cboTrainee_Click();
+    selectNone();
 }
 
 void frmTrainees::OpenNewTraineeWizard()
@@ -719,11 +747,18 @@ void frmTrainees::OpenNewTraineeWizard()
 
 void frmTrainees::TraineeAdded(const QString& trainee)
 {
-    LoadTraineeList();
-    m_currentTrainee = trainee;
-    fraExerciseLog->setTrainee(trainee);
-    LoadRoutineTree();
+    try {
+        LoadTraineeList();
+    } catch (const DbError& error) {
+        ShowError(this,
+                  QStringLiteral("An error occurred loading the trainees.\n\n") + error.text());
+        return;
+    }
+    // Chosen through the list, so that the list and the current trainee agree;
+    // a name the list does not hold leaves "(none)" and no trainee current.
     SelectTrainee(trainee);
+    if (m_view == BrowserView && m_currentTrainee == trainee)
+        LoadRoutineTree(); // the list chooses only in the Log and Diary views
 }
 
 void frmTrainees::paintEvent(QPaintEvent* event)
@@ -738,7 +773,8 @@ void frmTrainees::paintEvent(QPaintEvent* event)
 
 void frmTrainees::FirstPaint()
 {
-    if (cboTrainee->count() <= 1 &&
+    // A database that cannot be written cannot take a new trainee.
+    if (cboTrainee->count() <= 1 && !Tables().readOnly() &&
         AskYesNo(this, QStringLiteral("There are no trainees. Do you want to add a trainee now?"),
                  QStringLiteral("Add trainees?")))
         OpenNewTraineeWizard();
@@ -776,7 +812,8 @@ void frmTrainees::closeByCode()
 
 void frmTrainees::mnuExit_Click()
 {
-    if (!AskYesNo(this, QStringLiteral("Do you want to close the Trainee window and exit the program?"),
+    if (!AskYesNo(this,
+                  QStringLiteral("Do you want to close the Trainee window and exit the program?"),
                   QStringLiteral("Exit?")))
         return;
     shutDown();
@@ -785,8 +822,8 @@ void frmTrainees::mnuExit_Click()
 
 void frmTrainees::closeEvent(QCloseEvent* event)
 {
-    if (!m_closingByCode &&
-        !AskYesNo(this, QStringLiteral("Are you sure you want to quit?"), QStringLiteral("Quit program?"))) {
+    if (!m_closingByCode && !AskYesNo(this, QStringLiteral("Are you sure you want to quit?"),
+                                      QStringLiteral("Quit program?"))) {
         event->ignore();
         return;
     }

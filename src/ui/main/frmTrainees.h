@@ -23,19 +23,25 @@ class frmTrainees : public QMainWindow
 {
     Q_OBJECT
 public:
-    enum View { LogView = 0, DiaryView = 1, BrowserView = 2 };
+    enum View
+    {
+        LogView = 0,
+        DiaryView = 1,
+        BrowserView = 2
+    };
 
     explicit frmTrainees(QWidget* parent = nullptr);
     ~frmTrainees() override;
 
     // Fills the lists, the tree and the menus once the database is open, and
     // shows the view of the ExerciseView setting. `progress` receives the
-    // start-up progress values.
+    // start-up progress values. Throws DbError when the trainees cannot be read.
     void PrepareViews(const std::function<void(int)>& progress = {});
 
     // The trainee chosen in the trainee list; empty for "(none)".
     QString currentTrainee() const { return m_currentTrainee; }
-    // Refills the trainee list from the user table and selects "(none)".
+    // Refills the trainee list from the user table (rows without a name left
+    // out) and selects "(none)". Throws DbError when the table cannot be read.
     void LoadTraineeList();
     // Makes `trainee` the current trainee through the trainee list.
     void SelectTrainee(const QString& trainee);
@@ -46,7 +52,6 @@ public:
 
     // The view switch of the View menu (0 log, 1 diary, 2 browser).
     void mnuExerciseView_Click(int index);
-    View currentView() const { return m_view; }
 
     // A menu item or toolbar button that needs a current trainee: shows
     // `message` and answers false when there is none.
@@ -90,9 +95,12 @@ private:
     QAction* addMenuItem(QMenu* menu, const QString& name, const QString& caption,
                          const QKeySequence& shortcut = {}, std::function<void()> action = {});
     QAction* addNeedsTrainee(QMenu* menu, const QString& name, const QString& caption,
-                             const QKeySequence& shortcut = {},
-                             const QString& message = QStringLiteral("You need to select a trainee"));
+                             const QKeySequence& shortcut = {});
     void cboTrainee_Click();
+    // Selects "(none)" in the trainee list, which leaves no trainee current.
+    void selectNone();
+    // The status hint while no trainee is current.
+    QString noTraineeHint() const;
     void applyBarSettings();
     void showLogOrLogo();
     void setViewIcon(const QString& file);
@@ -144,7 +152,3 @@ private:
     bool m_closingByCode = false;
     bool m_shutDown = false;
 };
-
-// The main window's current trainee, for the windows opened from it; empty
-// when no trainee is chosen or no main window exists.
-QString CurrentTrainee();

@@ -1,5 +1,6 @@
 #include "ui/trainees/NewTrainee.h"
 
+#include "data/CatalogueQueries.h"
 #include "data/Numeric.h"
 #include "data/RecordSet.h"
 
@@ -9,6 +10,7 @@ namespace NewTrainee {
 
 namespace {
 const QString kValidAge = QStringLiteral(" Enter a valid age");
+const QString kPressNext = QStringLiteral("Press the 'Next' button to continue.");
 } // namespace
 
 const QStringList& Sports()
@@ -74,27 +76,36 @@ int LevelCode(int levelOption)
 QString TypeText(int typeCode)
 {
     switch (typeCode) {
-    case 1: return QStringLiteral("Cardiovascular");
-    case 2: return QStringLiteral("General conditioning");
-    default: return QStringLiteral("Bodybuilding");
+    case 1:
+        return QStringLiteral("Cardiovascular");
+    case 2:
+        return QStringLiteral("General conditioning");
+    default:
+        return QStringLiteral("Bodybuilding");
     }
 }
 
 QString PlaceText(int placeCode)
 {
     switch (placeCode) {
-    case 2: return QStringLiteral("a club");
-    case 3: return QStringLiteral("both a club and at home");
-    default: return QStringLiteral("home");
+    case 2:
+        return QStringLiteral("a club");
+    case 3:
+        return QStringLiteral("both a club and at home");
+    default:
+        return QStringLiteral("home");
     }
 }
 
 QString LevelText(int levelCode)
 {
     switch (levelCode) {
-    case 1: return QStringLiteral("a beginner");
-    case 2: return QStringLiteral("an intermediate level");
-    default: return QStringLiteral("advanced");
+    case 1:
+        return QStringLiteral("a beginner");
+    case 2:
+        return QStringLiteral("an intermediate level");
+    default:
+        return QStringLiteral("advanced");
     }
 }
 
@@ -102,29 +113,38 @@ QStringList PageText(int n)
 {
     switch (n) {
     case 1:
-        return {QStringLiteral("This is used to add new trainees."), QString(),
+        return {QStringLiteral("This is used to add new trainees."),
+                QString(),
                 QStringLiteral("Based upon your answers a workout routine will be "),
-                QStringLiteral("automatically assigned to you."), QString(),
+                QStringLiteral("automatically assigned to you."),
+                QString(),
                 QStringLiteral("The assigned routine can be modified to meet "),
-                QStringLiteral("your workout needs."), QString(),
+                QStringLiteral("your workout needs."),
+                QString(),
                 QStringLiteral("Or, you can build your own routine if you like."),
-                QStringLiteral("Press the 'Next' button to continue.")};
+                kPressNext};
     case 2:
         return {QStringLiteral("Trainee names are used to track workouts and "),
-                QStringLiteral("personal information"), QString(),
+                QStringLiteral("personal information"),
+                QString(),
                 QStringLiteral("Type in the name you want to use and "),
-                QStringLiteral("press the 'Next' button."), QString(),
-                QStringLiteral("Enter the name you would like to use...")};
+                QStringLiteral("press the 'Next' button."),
+                QString(),
+                NamePrompt()};
     case 3:
         return {QStringLiteral("Your age is used to determine the types of exercises "),
-                QStringLiteral("and routines you should be doing."), QString(),
-                QStringLiteral("Enter your age and press the 'Next' button."), QString(),
+                QStringLiteral("and routines you should be doing."),
+                QString(),
+                QStringLiteral("Enter your age and press the 'Next' button."),
+                QString(),
                 QStringLiteral("How many years old are you?")};
     case 4:
         return {QStringLiteral("Next, you need to identify the type of workout "),
-                QStringLiteral("you would like to do."), QString(),
-                QStringLiteral(" Select the type of workout which best suits you."), QString(),
-                QStringLiteral("Press the 'Next' button to continue.")};
+                QStringLiteral("you would like to do."),
+                QString(),
+                QStringLiteral(" Select the type of workout which best suits you."),
+                QString(),
+                kPressNext};
     case 5:
         return {QStringLiteral("Select the location where you plan to workout."), QString(),
                 QStringLiteral("This is used to determine the types of "),
@@ -152,31 +172,28 @@ QStringList ReviewText(const Answers& a)
         QString(),
         QStringLiteral("The name you will use is ") + a.name + QStringLiteral("."),
         QStringLiteral("You are ") + a.ageText + QStringLiteral(" years old. "),
-        QStringLiteral("The type of workout you'll start with is ") + TypeText(a.typeCode) + QStringLiteral(". "),
+        QStringLiteral("The type of workout you'll start with is ") + TypeText(a.typeCode) +
+            QStringLiteral(". "),
         QString(),
-        QStringLiteral("Most of your workouts will be at ") + PlaceText(a.placeCode) + QStringLiteral(". "),
+        QStringLiteral("Most of your workouts will be at ") + PlaceText(a.placeCode) +
+            QStringLiteral(". "),
         QString(),
-        QStringLiteral("Your experience and conditioning level is ") + LevelText(a.levelCode) + QStringLiteral("."),
+        QStringLiteral("Your experience and conditioning level is ") + LevelText(a.levelCode) +
+            QStringLiteral("."),
     };
     if (a.sport)
-        lines << QString() << QString() << QStringLiteral("Your sport is ") + a.sportName + QStringLiteral(". ");
+        lines << QString() << QString()
+              << QStringLiteral("Your sport is ") + a.sportName + QStringLiteral(". ");
     return lines;
 }
 
 RoutineChoice ChooseStartingRoutine(Database& db, const Answers& a, const QString& defaultRoutine)
 {
-    QString routine;
-    RecordSet rule(db, QStringLiteral("SELECT * From WorkoutWizard Where [Age] = ? AND [Goal] = ? AND [Equipment] = ?"),
-                   {AgeGroup(a.age), a.typeCode, a.placeCode});
-    if (!rule.eof() && !rule.isNull(QStringLiteral("WizardRoutine")))
-        routine = rule.text(QStringLiteral("WizardRoutine"));
+    QString routine =
+        WizardRoutineFor(db, AgeGroup(a.age), a.typeCode, a.placeCode).value_or(QString());
 
     if (a.sport && !a.sportName.isEmpty()) {
-        RecordSet rules(db, QStringLiteral("workoutWizard"));
-        for (; !rules.eof(); rules.moveNext()) {
-            if (rules.isNull(QStringLiteral("WizardRoutine")))
-                continue;
-            const QString candidate = rules.text(QStringLiteral("WizardRoutine"));
+        for (const QString& candidate : WizardRoutines(db)) {
             if (candidate.contains(a.sportName, Qt::CaseInsensitive)) {
                 routine = candidate;
                 break;
@@ -186,12 +203,6 @@ RoutineChoice ChooseStartingRoutine(Database& db, const Answers& a, const QStrin
     if (routine.isEmpty())
         return {defaultRoutine, true};
     return {routine, false};
-}
-
-bool NameTaken(Database& db, const QString& name)
-{
-    RecordSet users(db, QStringLiteral("SELECT * From User Where [LikesToBeCalled] = ?"), {name});
-    return !users.eof();
 }
 
 void AddTrainee(Database& db, const Answers& a, const QString& routine, const QDate& startDate)
@@ -213,6 +224,11 @@ void AddTrainee(Database& db, const Answers& a, const QString& routine, const QD
     }
 }
 
+QString NamePrompt()
+{
+    return QStringLiteral("Enter the name you would like to use...");
+}
+
 QString NameTakenMessage()
 {
     return QStringLiteral("Sorry. That name you entered is already taken.\n\nTry again.");
@@ -227,8 +243,9 @@ QString DefaultRoutineMessage()
 
 QString RoutineAssignedMessage(const QString& name, const QString& routine)
 {
-    return QStringLiteral("The name of the routine assigned to \n") + name + QStringLiteral(" is ") + routine +
-           QStringLiteral(".\n\n") + name + QStringLiteral(" will now be set up as the current trainee.\n") +
+    return QStringLiteral("The name of the routine assigned to \n") + name +
+           QStringLiteral(" is ") + routine + QStringLiteral(".\n\n") + name +
+           QStringLiteral(" will now be set up as the current trainee.\n") +
            QStringLiteral("Exercises can then be logged.");
 }
 

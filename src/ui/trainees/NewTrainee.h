@@ -14,7 +14,8 @@ namespace NewTrainee {
 const QStringList& Sports();
 
 // The age as typed on the age page.
-struct AgeCheck {
+struct AgeCheck
+{
     bool ok = false;
     QString message; // the refusal, when not ok
     int age = 0;     // the accepted age, when ok
@@ -25,7 +26,8 @@ AgeCheck CheckAge(const QString& text);
 int AgeGroup(int age);
 
 // The age box's spin button: the new text, or a refusal at the limits.
-struct AgeSpin {
+struct AgeSpin
+{
     bool refused = false;
     QString message;
     QString text;
@@ -44,10 +46,11 @@ QString LevelText(int levelCode);
 // The text of page n (1 to 8; the review is ReviewText).
 QStringList PageText(int n);
 
-struct Answers {
-    QString name;     // as typed
-    QString ageText;  // as typed
-    int age = 0;      // the age accepted on the age page
+struct Answers
+{
+    QString name;    // as typed
+    QString ageText; // as typed
+    int age = 0;     // the age accepted on the age page
     int typeCode = 3;
     int placeCode = 1;
     int levelCode = 1;
@@ -59,19 +62,21 @@ QStringList ReviewText(const Answers& answers);
 // The starting routine: the first workoutWizard rule (table order) for the age
 // group, type and place; a sport named in a rule's routine (any letter case)
 // overrides it; with neither, `defaultRoutine` and usedDefault.
-struct RoutineChoice {
+struct RoutineChoice
+{
     QString routine;
     bool usedDefault = false;
 };
-RoutineChoice ChooseStartingRoutine(Database& db, const Answers& answers, const QString& defaultRoutine);
-
-// True when some user row already has exactly this name.
-bool NameTaken(Database& db, const QString& name);
+RoutineChoice ChooseStartingRoutine(Database& db, const Answers& answers,
+                                    const QString& defaultRoutine);
 
 // Appends the trainee's user row. Throws DbError; writes nothing on failure.
-void AddTrainee(Database& db, const Answers& answers, const QString& routine, const QDate& startDate);
+void AddTrainee(Database& db, const Answers& answers, const QString& routine,
+                const QDate& startDate);
 
 // Messages.
+// The name page's last line, also shown when Finish finds the name box empty.
+QString NamePrompt();
 QString NameTakenMessage();
 QString DefaultRoutineMessage();
 QString RoutineAssignedMessage(const QString& name, const QString& routine);

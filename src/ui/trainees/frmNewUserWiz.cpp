@@ -2,14 +2,14 @@
 
 #include "app/Clock.h"
 #include "app/Helpers.h"
-#include "app/ProgramDirectory.h"
+#include "app/NoneItem.h"
 #include "app/Prompt.h"
 #include "app/Settings.h"
 #include "app/SpinButton.h"
 #include "data/SharedTables.h"
+#include "data/TraineeQueries.h"
 
 #include <QButtonGroup>
-#include <QFile>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -21,7 +21,17 @@
 
 namespace {
 
-enum Page { Introduction = 1, Name, Age, Type, Where, Sport, Experience, Review };
+enum Page
+{
+    Introduction = 1,
+    Name,
+    Age,
+    Type,
+    Where,
+    Sport,
+    Experience,
+    Review
+};
 
 // The name of the user logged on to the system, at most 39 characters.
 QString systemUserName()
@@ -34,8 +44,7 @@ QString systemUserName()
 
 QPixmap wizardPicture()
 {
-    const QString path = ProgramDirectory::file(QStringLiteral("icons/wizard-trainee.svg"));
-    return QFile::exists(path) ? QIcon(path).pixmap(QSize(126, 221)) : QPixmap();
+    return ProgramIcon(QStringLiteral("icons/wizard-trainee.svg")).pixmap(QSize(126, 221));
 }
 
 } // namespace
@@ -147,7 +156,8 @@ void frmNewUserWiz::buildPages()
     auto* sportColumn = static_cast<QVBoxLayout*>(sportFrame->layout());
     sportColumn->addWidget(sportLabel);
     sportColumn->addWidget(lstSport);
-    connect(m_sport, &QButtonGroup::idClicked, this, [this](int id) { lstSport->setEnabled(id == 1); });
+    connect(m_sport, &QButtonGroup::idClicked, this,
+            [this](int id) { lstSport->setEnabled(id == 1); });
 
     optionFrame(Experience, QStringLiteral("Click on one..."), QStringLiteral("optExpertise"),
                 {QString(), QString(), QString(), QString(), QString()}, m_level, optExpertise);
@@ -208,6 +218,8 @@ bool frmNewUserWiz::IsPageIncomplete(int n) const
 
 bool frmNewUserWiz::CheckPageBeforeNext(int n)
 {
+    if (n == Name)
+        return checkName();
     if (n != Age)
         return true;
     const NewTrainee::AgeCheck check = NewTrainee::CheckAge(txtYearsOld->text());
@@ -219,6 +231,17 @@ bool frmNewUserWiz::CheckPageBeforeNext(int n)
     return true;
 }
 
+bool frmNewUserWiz::checkName()
+{
+    // "(none)" in the trainee list means no trainee.
+    if (!IsNoneItem(txtNewName->text()))
+        return true;
+    ShowInformation(this, NoneItemRefusedMessage());
+    txtNewName->setFocus();
+    txtNewName->selectAll();
+    return false;
+}
+
 bool frmNewUserWiz::FinishWizard()
 {
     BusyPointer busy;
@@ -226,11 +249,13 @@ bool frmNewUserWiz::FinishWizard()
     Database& db = Tables().database();
     if (a.name.isEmpty()) {
         // Only reachable after a refused name emptied the box on this page.
-        ShowInformation(this, QStringLiteral("Enter the name you would like to use..."));
+        ShowInformation(this, NewTrainee::NamePrompt());
         return false;
     }
+    if (!checkName())
+        return false;
     try {
-        if (NewTrainee::NameTaken(db, a.name)) {
+        if (TraineeExists(db, a.name)) {
             ShowInformation(this, NewTrainee::NameTakenMessage());
             txtNewName->clear();
             return false;

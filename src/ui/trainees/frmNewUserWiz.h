@@ -39,8 +39,12 @@ private:
     void buildPages();
     void loadLevels();
     QGroupBox* optionFrame(int page, const QString& caption, const QString& name,
-                           const QStringList& captions, QButtonGroup*& group, QList<QRadioButton*>& options);
+                           const QStringList& captions, QButtonGroup*& group,
+                           QList<QRadioButton*>& options);
     void spinAge(bool up);
+    // Refuses a name spelled as the trainee list's "(none)" entry: says so and
+    // answers false.
+    bool checkName();
 
     QLineEdit* txtNewName = nullptr;
     QLineEdit* txtYearsOld = nullptr;

@@ -2,7 +2,6 @@
 
 #include "app/HelpWindow.h"
 #include "app/Helpers.h"
-#include "app/ProgramDirectory.h"
 #include "app/Prompt.h"
 #include "app/WhatsThis.h"
 
@@ -11,7 +10,6 @@
 #include <QCloseEvent>
 #include <QColorDialog>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QFontDialog>
 #include <QFrame>
 #include <QGridLayout>
@@ -237,14 +235,14 @@ void WizardFrame::setSlidePicture(int n, const QPixmap& picture)
 
 QPixmap WizardFrame::slidePicture(const QString& fileName)
 {
-    const QString path = ProgramDirectory::file(fileName);
-    if (!QFileInfo(path).isFile())
+    const QIcon picture = ProgramIcon(fileName);
+    if (picture.isNull())
         return {};
     const QScreen* screen = QGuiApplication::primaryScreen();
     const int dpiX = screen ? qRound(screen->logicalDotsPerInchX()) : 96;
     const int dpiY = screen ? qRound(screen->logicalDotsPerInchY()) : 96;
     // QIcon draws a vector picture at the size asked for, so it stays sharp.
-    return QIcon(path).pixmap(SlideArea(dpiX, dpiY));
+    return picture.pixmap(SlideArea(dpiX, dpiY));
 }
 
 QPixmap WizardFrame::closingPicture()

@@ -24,7 +24,8 @@ class WizardFrame : public QDialog
 public:
     // `title` is the window's caption before the step is added; the window's
     // objectName is `name` (frmNewUserWiz, ...). Pages are numbered from 1.
-    WizardFrame(const QString& name, const QString& title, int pageCount, QWidget* parent = nullptr);
+    WizardFrame(const QString& name, const QString& title, int pageCount,
+                QWidget* parent = nullptr);
 
     QString title() const { return m_title; }
     int pageCount() const { return m_pageCount; }
@@ -51,7 +52,6 @@ public:
     // enabled on every page.
     void setFinishEarly(bool finishEarly);
     void setItemLoaded(bool loaded);
-    bool itemLoaded() const { return m_itemLoaded; }
 
     // The window's help topic, used for a page without a topic of its own
     // (SetHelpTopic on page(n)). "?" shows only when there is a topic.
@@ -69,7 +69,7 @@ public:
     void UpdateWizardButtons();
 
     // The buttons' actions, also for tests.
-    void help();     // "?" and F1
+    void help();       // "?" and F1
     void exitWizard(); // "E&xit" and Esc: asks "Are you sure you wish to exit?"
     void back();
     void next();

@@ -1,0 +1,79 @@
+// Where code may reach: the windows and rules under src/ui/ do not include
+// QtSql or hold SQL text (their queries are named functions under src/data/),
+// and the data layer asks the user nothing (it does not include the prompt).
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <QtTest>
+
+namespace {
+
+// The files below `folder` of the source tree whose text matches `pattern`,
+// each with the first line that does.
+QStringList offenders(const QString& folder, const QRegularExpression& pattern)
+{
+    const QString root = qEnvironmentVariable("LIFTWISE_SOURCE_DIR");
+    QStringList found;
+    QDirIterator it(root + u'/' + folder, {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
+                    QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            found << path + QStringLiteral(": cannot be read");
+            continue;
+        }
+        const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (pattern.match(lines.at(i)).hasMatch()) {
+                found << QStringLiteral("%1:%2: %3")
+                             .arg(path.mid(root.size() + 1))
+                             .arg(i + 1)
+                             .arg(lines.at(i).trimmed());
+                break;
+            }
+        }
+    }
+    return found;
+}
+
+} // namespace
+
+class tst_layering : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        const QString root = qEnvironmentVariable("LIFTWISE_SOURCE_DIR");
+        if (root.isEmpty())
+            QSKIP("LIFTWISE_SOURCE_DIR names no source tree (ctest sets it)");
+        QVERIFY2(QFileInfo(root + QStringLiteral("/src/ui")).isDir(), qPrintable(root));
+    }
+
+    void noReachPastTheLayer_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("pattern");
+        QTest::newRow("windows include no QtSql") << "src/ui"
+                                                  << "^\\s*#\\s*include\\s*[<\"](QtSql/)?QSql";
+        QTest::newRow("windows hold no SQL text")
+            << "src/ui"
+            << "\"\\s*(SELECT|INSERT|UPDATE|DELETE|CREATE|DROP|PRAGMA)\\s";
+        QTest::newRow("the data layer includes no prompt")
+            << "src/data"
+            << "^\\s*#\\s*include\\s*[<\"]app/Prompt\\.h";
+    }
+
+    void noReachPastTheLayer()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, pattern);
+        const QStringList found = offenders(folder, QRegularExpression(pattern));
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_layering)
+#include "tst_layering.moc"
