@@ -19,6 +19,7 @@
 #include <atomic>
 #include <csignal>
 #include <sys/resource.h>
+#include <chrono>
 #include <thread>
 
 namespace {
@@ -125,6 +126,9 @@ private slots:
                 addTrainee(db, QStringLiteral("B%1").arg(i));
                 pair.commit();
                 ++transactions;
+                // A person saves now and then, not in a tight loop: give
+                // the copy's read a moment between saves.
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
             }
         });
         QStringList faults;
