@@ -390,11 +390,18 @@ bool RecordSet::readRowidRuns(QVector<qint64>& keys) const
     }
 
     // Several statements: they read one snapshot of the table. The snapshot
-    // writes nothing: rolled back at the end, as a commit would leave it.
+    // writes nothing, so its commit is a plain end; on a damaged file, where
+    // commits are refused, the roll back ends it.
     DbTransaction snapshot(*m_db);
+    auto endSnapshot = [&] {
+        if (!m_db->isDamaged())
+            snapshot.commit(); // a roll back would drop every record set's rows read ahead
+    };
     readBounds();
-    if (count <= 0 || !worthIt())
+    if (count <= 0 || !worthIt()) {
+        endSnapshot();
         return count == 0;
+    }
     keys.reserve(count);
 
     // Rows per chunk, for chunks starting at lo, lo + Chunk, ... up to hi.
@@ -425,6 +432,7 @@ bool RecordSet::readRowidRuns(QVector<qint64>& keys) const
             m_db->endRead(r);
         }
     }
+    endSnapshot();
     if (keys.size() != count) // cannot be, in one snapshot; read every rowid then
         return false;
     return true;
