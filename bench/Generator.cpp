@@ -641,8 +641,7 @@ private:
 class Inserter
 {
 public:
-    Inserter(const Database& db, const QString& table, const QStringList& fields)
-        : m_query(db.connection()), m_db(db)
+    Inserter(const Database& db, const QString& table, const QStringList& fields) : m_db(db)
     {
         QStringList columns;
         QStringList marks;
@@ -650,26 +649,21 @@ public:
             columns << QStringLiteral("[%1]").arg(f);
             marks << QStringLiteral("?");
         }
-        m_query.setForwardOnly(true);
-        if (!m_query.prepare(QStringLiteral("INSERT INTO [%1] (%2) VALUES (%3)")
-                                 .arg(table, columns.join(QStringLiteral(", ")),
-                                      marks.join(QStringLiteral(", ")))))
-            throw m_db.errorFrom(m_query.lastError(), table);
+        m_sql =
+            QStringLiteral("INSERT INTO [%1] (%2) VALUES (%3)")
+                .arg(table, columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
     }
 
     void insert(const QVariantList& values)
     {
-        for (qsizetype i = 0; i < values.size(); ++i)
-            m_query.bindValue(static_cast<int>(i), Database::sqlValue(values[i]));
-        if (!m_query.exec())
-            throw m_db.errorFrom(m_query.lastError());
+        m_db.execRepeated(m_sql, values);
         ++m_rows;
     }
     int rows() const { return m_rows; }
 
 private:
-    QSqlQuery m_query;
     const Database& m_db;
+    QString m_sql;
     int m_rows = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "data/Database.h"
 #include "data/RecordSet.h"
+#include "data/SharedTables.h"
 
 #include <QFile>
 #include <QLocale>
@@ -12,6 +13,20 @@
 #include <functional>
 #include <memory>
 #include <numeric>
+
+// Handles on the database cannot be copied by accident, and no statement runs
+// around the database's own bookkeeping: there is no way to its connection.
+template <class T>
+concept HasConnectionAccess = requires(const T& t)
+{
+    t.connection();
+};
+static_assert(!HasConnectionAccess<Database>);
+static_assert(!std::is_copy_constructible_v<Database> && !std::is_copy_assignable_v<Database>);
+static_assert(!std::is_copy_constructible_v<RecordSet> && !std::is_copy_assignable_v<RecordSet>);
+static_assert(!std::is_copy_constructible_v<SharedTables> &&
+              !std::is_copy_assignable_v<SharedTables>);
+static_assert(!std::is_copy_constructible_v<DbTransaction>);
 
 namespace {
 
@@ -671,8 +686,9 @@ private slots:
         QTest::newRow("read-only, extended code") << "1032" << 3027;
         QTest::newRow("busy") << "5" << 3050;
         QTest::newRow("locked") << "6" << 3050;
-        QTest::newRow("not a database") << "26" << 3343;
-        QTest::newRow("corrupt, extended code") << "267" << 3343;
+        // Once the file was read as a database, "not a database" is damage.
+        QTest::newRow("not a database") << "26" << 3049;
+        QTest::newRow("corrupt, extended code") << "267" << 3049;
         QTest::newRow("cannot open") << "14" << 3051;
         QTest::newRow("other") << "1" << 3000;
         QTest::newRow("no native code") << "" << 3000;
@@ -688,8 +704,8 @@ private slots:
                                    QSqlError::StatementError, native));
         QCOMPARE(e.number(), number);
         QVERIFY(e.text().startsWith(DbError::standardText(e.code())));
-        if (number == 3000)
-            QVERIFY(e.text().contains(QStringLiteral("engine says")));
+        QVERIFY2(e.text().contains(QStringLiteral("engine says")), qPrintable(e.text()));
+        QCOMPARE(db.isDamaged(), number == 3049);
     }
 
     void transactions()
@@ -778,22 +794,78 @@ private slots:
         rs.moveLast();
         QCOMPARE(rs.value("Nr"), QVariant(0));
         rs.close();
+    }
 
-        // A failing script leaves nothing behind.
-        QCOMPARE(errorOf([&] {
-                     db.execScript(QStringLiteral("INSERT INTO tips VALUES ('x', 9);\n"
-                                                  "INSERT INTO nosuch VALUES (1);\n"));
-                 }),
-                 3000);
-        QCOMPARE(count(db, "tips"), 4);
+    // A script that fails runs none of its statements, also inside a
+    // transaction, and leaves no transaction open: a later commit is kept.
+    void scriptsAreAllOrNothing_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<bool>("insideTransaction");
+        const QString part = QStringLiteral("INSERT INTO tips VALUES ('script', 9);\n");
+        const QString failing = QStringLiteral("INSERT INTO nosuch VALUES (1);\n");
+        for (bool inside : {false, true}) {
+            const QString where = inside ? QStringLiteral(", inside a transaction") : QString();
+            auto row = [&](const char* name, const QString& script) {
+                QTest::newRow(qPrintable(QLatin1String(name) + where)) << script << inside;
+            };
+            row("fails part-way", part + failing);
+            row("a trigger refuses a row", part + "INSERT INTO guarded VALUES (1);");
+            row("begins a transaction, then fails", "BEGIN;\n" + part + failing);
+            row("begins a transaction", "BEGIN;\n" + part);
+            row("commits part-way", part + "COMMIT;\n" + failing);
+            row("ends the transaction around it", part + "END;\n");
+            row("a savepoint of its own", "SAVEPOINT mine;\n" + part + "RELEASE mine;\n");
+            row("rolls back part-way", part + "ROLLBACK;\n" + part);
+        }
+    }
+
+    void scriptsAreAllOrNothing()
+    {
+        QFETCH(QString, script);
+        QFETCH(bool, insideTransaction);
+        {
+            Database db = Database::create(path());
+            db.execScript(QStringLiteral(
+                "CREATE TABLE tips (Tip LONGTEXT, Nr SMALLINT);\n"
+                "CREATE TABLE guarded (A SMALLINT);\n"
+                "CREATE TRIGGER refuse BEFORE INSERT ON guarded BEGIN SELECT RAISE(ABORT, "
+                "'refused'); END;\n"));
+            {
+                std::unique_ptr<DbTransaction> outer;
+                if (insideTransaction) {
+                    outer = std::make_unique<DbTransaction>(db);
+                    db.exec(QStringLiteral("INSERT INTO tips VALUES ('before', 1)"));
+                }
+                QVERIFY(errorOf([&] { db.execScript(script); }) != 0);
+                QCOMPARE(count(db, "tips"), insideTransaction ? 1 : 0);
+                if (outer) {
+                    db.exec(QStringLiteral("INSERT INTO tips VALUES ('after', 2)"));
+                    outer->commit();
+                }
+            }
+            QCOMPARE(db.transactionDepth(), 0);
+            // A later commit is one: it is in the file once the database is closed.
+            DbTransaction later(db);
+            db.exec(QStringLiteral("INSERT INTO tips VALUES ('later', 3)"));
+            later.commit();
+        }
+        const Database reopened = Database::open(path());
+        QSqlQuery q = reopened.select(QStringLiteral("SELECT Tip FROM tips ORDER BY rowid"));
+        QStringList tips;
+        while (q.next())
+            tips << q.value(0).toString();
+        reopened.endRead(q);
+        QCOMPARE(tips, insideTransaction ? QStringList({"before", "after", "later"})
+                                         : QStringList({"later"}));
     }
 
     void closeReleasesTheConnection()
     {
+        const QStringList before = QSqlDatabase::connectionNames();
         Database db = Database::create(path());
         fillPeople(db);
-        const QString name = db.connection().connectionName();
-        QVERIFY(QSqlDatabase::contains(name));
+        QCOMPARE(QSqlDatabase::connectionNames().size(), before.size() + 1);
         {
             RecordSet rs(db, QStringLiteral("people"));
             rs.findLast("Name", QStringLiteral("Bob"));
@@ -803,7 +875,7 @@ private slots:
             QVERIFY(moved.isOpen());
             moved.close();
         }
-        QVERIFY(!QSqlDatabase::contains(name));
+        QCOMPARE(QSqlDatabase::connectionNames(), before);
         QCOMPARE(errorOf([&] { db.exec("SELECT 1"); }),
                  static_cast<int>(DbErrorCode::ObjectClosed));
     }
@@ -822,7 +894,9 @@ private slots:
         for (const QString& source : sources) {
             for (const char* change :
                  {"another set edits", "a statement updates", "another set deletes",
-                  "a statement deletes", "another set adds, then requery"}) {
+                  "a statement deletes", "another set adds, then requery", "a script updates",
+                  "a repeated statement updates", "a select text updates",
+                  "a deletion rolled back"}) {
                 const QString name = (source == sources[0] ? QStringLiteral("table, ")
                                                            : QStringLiteral("select, ")) +
                                      QLatin1String(change);
@@ -862,6 +936,22 @@ private slots:
             other.remove();
         } else if (change == QLatin1String("a statement deletes")) {
             db.exec(QStringLiteral("DELETE FROM log WHERE Nr = ?"), {target});
+        } else if (change == QLatin1String("a script updates")) {
+            db.execScript(
+                QStringLiteral("UPDATE log SET Tag = 'updated' WHERE Nr = %1;").arg(target));
+        } else if (change == QLatin1String("a repeated statement updates")) {
+            db.execRepeated(QStringLiteral("UPDATE log SET Tag = ? WHERE Nr = ?"),
+                            {QStringLiteral("updated"), target});
+        } else if (change == QLatin1String("a select text updates")) {
+            db.select(QStringLiteral("UPDATE log SET Tag = ? WHERE Nr = ?"),
+                      {QStringLiteral("updated"), target});
+        } else if (change == QLatin1String("a deletion rolled back")) {
+            // Rows read inside the transaction are dropped again by its roll back.
+            DbTransaction t(db);
+            db.exec(QStringLiteral("DELETE FROM log WHERE Nr = ?"), {target});
+            for (int i = 200; i < 220; ++i, rs.moveNext())
+                seen << rowText(rs);
+            QCOMPARE(rowText(rs), QStringLiteral("deleted"));
         } else {
             other.addNew();
             other.setValue("Tag", QStringLiteral("added"));
@@ -970,6 +1060,29 @@ private slots:
         QTest::newRow("no row left") << del + "rowid > 0";
         QTest::newRow("the largest rowid")
             << "INSERT INTO log (rowid, Tag, Nr) VALUES (9223372036854775807, 'largest', 0)";
+        // Rowids far from the others, as an outside tool may write them: the
+        // gap between them must not overflow the reckoning of the gaps.
+        const QString add = QStringLiteral("INSERT INTO log (rowid, Tag, Nr) VALUES ");
+        QTest::newRow("a rowid near 2^53") << add + "(9007199254740995, 'far', 0)";
+        QTest::newRow("a rowid near 2^54") << add + "(18014398509481987, 'far', 0)";
+        QTest::newRow("a rowid near 2^62") << add + "(4611686018427387905, 'far', 0)";
+        QTest::newRow("a rowid near -2^54") << add + "(-18014398509481987, 'far', 0)";
+        QTest::newRow("rowids near -2^62 and 2^62")
+            << add + "(-4611686018427387905, 'low', 0), (4611686018427387905, 'high', 0)";
+        QTest::newRow("the smallest and the largest rowid")
+            << add + "(-9223372036854775808, 'low', 0), (9223372036854775807, 'high', 0)";
+        // Runs that end at the ends of the range.
+        const QString run = QStringLiteral(
+            "DELETE FROM log; WITH RECURSIVE n(x) AS (SELECT %1 UNION ALL SELECT x + 1 FROM n "
+            "WHERE x < %2) INSERT INTO log (rowid, Tag, Nr) SELECT x, 'r', 0 FROM n;");
+        const QString top = run.arg("9223372036854770807", "9223372036854775807");
+        QTest::newRow("a run up to the largest rowid") << top;
+        QTest::newRow("a run up to the largest rowid, with a gap")
+            << top + "DELETE FROM log WHERE rowid = 9223372036854771807";
+        const QString bottom = run.arg("-9223372036854775808", "-9223372036854770808");
+        QTest::newRow("a run from the smallest rowid") << bottom;
+        QTest::newRow("a run from the smallest rowid, with a gap")
+            << bottom + "DELETE FROM log WHERE rowid = -9223372036854771808";
     }
 
     void keysetOfAWholeTable()
@@ -978,7 +1091,7 @@ private slots:
         Database db = Database::create(path());
         createLog(db, 5000);
         if (!change.isEmpty())
-            db.exec(change);
+            db.execScript(change);
 
         RecordSet rs(db, QStringLiteral("log"));
         auto check = [&] {

@@ -3,6 +3,7 @@
 #include "data/RecordSet.h"
 #include "data/Schema.h"
 #include "data/SchemaUpgrade.h"
+#include "data/SharedTables.h"
 #include "support/TestEnv.h"
 
 #include <QFile>
@@ -29,6 +30,12 @@ QStringList fieldNames(Database& db, const QString& table)
     return names;
 }
 
+int userVersion(const Database& db)
+{
+    QSqlQuery q = db.select("PRAGMA user_version");
+    return q.next() ? q.value(0).toInt() : -1;
+}
+
 QByteArray fileBytes(const QString& path)
 {
     QFile file(path);
@@ -47,13 +54,15 @@ private slots:
         TestEnv env;
         Database db = Database::open(env.dbPath());
         QVERIFY(HasLocationUpgrade(db));
+        QCOMPARE(userVersion(db), CurrentSchemaVersion());
         for (const QString& table : Schema::tables())
             QVERIFY2(db.hasTable(table), qPrintable(table));
 
         QCOMPARE(column(db, "levels", "Level"), QStringList({"1", "2", "3", "4", "5"}));
         QStringList groups = column(db, "muscles", "MuscleGroup");
         groups.removeDuplicates();
-        for (const char* group : {"shoulders", "back", "chest", "arms", "abdominals", "legs", "general"})
+        for (const char* group :
+             {"shoulders", "back", "chest", "arms", "abdominals", "legs", "general"})
             QVERIFY2(groups.contains(QLatin1String(group)), group);
         QCOMPARE(column(db, "Locations", "Location"), QStringList({"home", "club"}));
         QCOMPARE(column(db, "user", "LikesToBeCalled"), QStringList());
@@ -64,12 +73,17 @@ private slots:
         QTest::addColumn<QString>("table");
         QTest::addColumn<QString>("field");
         QTest::addColumn<bool>("upgraded");
-        QTest::newRow("Location in setsAndReps") << "setsAndReps" << "Location" << true;
-        QTest::newRow("Location in another table") << "equipment" << "Location" << true;
-        QTest::newRow("lower-case location") << "setsAndReps" << "location" << false;
-        QTest::newRow("Locations only") << "growth" << "Locations" << false;
+        QTest::newRow("Location in setsAndReps") << "setsAndReps"
+                                                 << "Location" << true;
+        QTest::newRow("Location in another table") << "equipment"
+                                                   << "Location" << true;
+        QTest::newRow("lower-case location") << "setsAndReps"
+                                             << "location" << false;
+        QTest::newRow("Locations only") << "growth"
+                                        << "Locations" << false;
     }
 
+    // A file from before versions were recorded: the field names tell.
     void detection()
     {
         QFETCH(QString, table);
@@ -80,36 +94,34 @@ private slots:
             Database db = Database::open(env.dbPath());
             QVERIFY(!HasLocationUpgrade(db));
             db.appendField(table, {field, FieldType::Text, 50});
+            QCOMPARE(SchemaVersion(db), upgraded ? 1 : 0);
         }
-        env.prompt().answer(Prompt::Answer::No);
-        QCOMPARE(UpgradeDatabaseSchema(env.dbPath()), upgraded);
-        QCOMPARE(env.prompt().asked.size(), upgraded ? 0 : 1);
+        const QByteArray before = fileBytes(env.dbPath());
+        QCOMPARE(NeedsLocationUpgrade(env.dbPath()), !upgraded);
+        QCOMPARE(fileBytes(env.dbPath()), before); // asking writes nothing
     }
 
-    void alreadyUpgradedAsksNothing()
+    void upToDateFileIsNotWritten()
     {
         TestEnv env;
         const QByteArray before = fileBytes(env.dbPath());
-        QVERIFY(UpgradeDatabaseSchema(env.dbPath()));
-        QVERIFY(env.prompt().asked.isEmpty());
+        QVERIFY(!NeedsLocationUpgrade(env.dbPath()));
+        UpgradeDatabaseFile(env.dbPath());
         QCOMPARE(fileBytes(env.dbPath()), before);
     }
 
-    void yesUpgradesWithTheSeedRowsInOrder()
+    void upgradeAddsTheSeedRowsInOrderAndRecordsItsVersion()
     {
         TestEnv env(TestEnv::Db::Legacy);
-        env.prompt().answer(Prompt::Answer::Yes);
-        QVERIFY(UpgradeDatabaseSchema(env.dbPath()));
-
-        QCOMPARE(env.prompt().asked.size(), 1);
-        const Prompt::Message& asked = env.prompt().last();
-        QCOMPARE(asked.text, QStringLiteral("Your Liftwise database needs to be updated to version 2.0.\n\n"
-                                            "Do you want to update it now?"));
-        QCOMPARE(asked.title, QStringLiteral("Update?"));
-        QCOMPARE(asked.buttons, Prompt::Buttons::YesNo);
-        QCOMPARE(asked.icon, Prompt::Icon::Question);
+        QVERIFY(NeedsLocationUpgrade(env.dbPath()));
+        QCOMPARE(UpgradeQuestionText(),
+                 QStringLiteral("Your Liftwise database needs to be updated to version 2.0.\n\n"
+                                "Do you want to update it now?"));
+        UpgradeDatabaseFile(env.dbPath());
+        QVERIFY(!NeedsLocationUpgrade(env.dbPath()));
 
         Database db = Database::open(env.dbPath());
+        QCOMPARE(userVersion(db), 1);
         const QStringList log = fieldNames(db, "setsAndReps");
         QCOMPARE(log.mid(log.size() - 3), QStringList({"Location", "Duration", "Course"}));
         QCOMPARE(db.field("setsAndReps", "Location").type, FieldType::Text);
@@ -120,26 +132,11 @@ private slots:
         QCOMPARE(column(db, "Courses", "Course"),
                  QStringList({"track", "treadmill, manual", "treadmill, hills", "neighborhood"}));
 
-        QSqlQuery indexes = db.exec("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND tbl_name = ?",
-                                    {QStringLiteral("setsAndReps")});
+        QSqlQuery indexes =
+            db.exec("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND tbl_name = ?",
+                    {QStringLiteral("setsAndReps")});
         QVERIFY(indexes.next());
         QVERIFY(indexes.value(0).toInt() >= 1);
-        db.close();
-        QVERIFY(UpgradeDatabaseSchema(env.dbPath()));
-        QCOMPARE(env.prompt().asked.size(), 1);
-    }
-
-    void noLeavesTheDatabaseAndAsksAgain()
-    {
-        TestEnv env(TestEnv::Db::Legacy);
-        const QByteArray before = fileBytes(env.dbPath());
-        env.prompt().answer(Prompt::Answer::No);
-        QVERIFY(!UpgradeDatabaseSchema(env.dbPath()));
-        QCOMPARE(fileBytes(env.dbPath()), before);
-
-        env.prompt().answer(Prompt::Answer::No);
-        QVERIFY(!UpgradeDatabaseSchema(env.dbPath()));
-        QCOMPARE(env.prompt().asked.size(), 2);
     }
 
     void failedUpgradeLeavesNothingBehind()
@@ -150,15 +147,15 @@ private slots:
             Database db = Database::open(env.dbPath());
             db.createTable("Courses", {{"Course", FieldType::Text, 50}});
         }
-        env.prompt().answer(Prompt::Answer::Yes);
         try {
-            UpgradeDatabaseSchema(env.dbPath());
+            UpgradeDatabaseFile(env.dbPath());
             QFAIL("the upgrade should have failed");
         } catch (const DbError& error) {
             QCOMPARE(error.code(), DbErrorCode::TableExists);
         }
         Database db = Database::open(env.dbPath());
         QVERIFY(!HasLocationUpgrade(db));
+        QCOMPARE(userVersion(db), 0);
         QVERIFY(!db.hasTable("Locations"));
         QVERIFY(!fieldNames(db, "setsAndReps").contains("Duration"));
     }
@@ -167,14 +164,161 @@ private slots:
     {
         TestEnv env(TestEnv::Db::Legacy);
         const QByteArray before = fileBytes(env.dbPath());
-        env.prompt().answer(Prompt::Answer::Yes);
+        QVERIFY(NeedsLocationUpgrade(env.dbPath(), Database::Mode::ReadOnly));
         try {
-            UpgradeDatabaseSchema(env.dbPath(), nullptr, Database::Mode::ReadOnly);
+            Database db = Database::open(env.dbPath(), Database::Mode::ReadOnly);
+            ApplySchemaSteps(db);
             QFAIL("a read-only database cannot be upgraded");
         } catch (const DbError& error) {
             QCOMPARE(error.code(), DbErrorCode::ReadOnly);
         }
         QCOMPARE(fileBytes(env.dbPath()), before);
+    }
+
+    // The version of each kind of file, and what the program makes of it.
+    void versions_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("version");  // as found
+        QTest::addColumn<int>("recorded"); // PRAGMA user_version after the upgrade
+        QTest::addColumn<int>("refusal");  // the DbError number, 0 when usable
+        QTest::newRow("shipped") << "shipped" << 1 << 1 << 0;
+        QTest::newRow("before 2.0") << "legacy" << 0 << 1 << 0;
+        QTest::newRow("2.0, no version recorded") << "unrecorded" << 1 << 0 << 0;
+        QTest::newRow("newer") << "newer" << 7 << 7 << int(DbErrorCode::NewerVersion);
+        QTest::newRow("no Liftwise tables")
+            << "foreign" << 0 << 0 << int(DbErrorCode::UnrecognizedFormat);
+    }
+
+    void versions()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, version);
+        QFETCH(int, recorded);
+        QFETCH(int, refusal);
+        TestEnv env(kind == "legacy"    ? TestEnv::Db::Legacy
+                    : kind == "foreign" ? TestEnv::Db::None
+                                        : TestEnv::Db::Shipped);
+        {
+            Database db =
+                kind == "foreign" ? Database::create(env.dbPath()) : Database::open(env.dbPath());
+            if (kind == "unrecorded")
+                db.exec("PRAGMA user_version = 0");
+            else if (kind == "newer")
+                db.exec("PRAGMA user_version = 7");
+            else if (kind == "foreign")
+                db.createTable("other", {{"A", FieldType::Text, 5}});
+            QCOMPARE(SchemaVersion(db), version);
+        }
+        const QByteArray before = fileBytes(env.dbPath());
+        auto refused = [&](const std::function<void()>& action) {
+            try {
+                action();
+            } catch (const DbError& error) {
+                return error.number();
+            }
+            return 0;
+        };
+        QCOMPARE(refused([&] { NeedsLocationUpgrade(env.dbPath()); }), refusal);
+        QCOMPARE(refused([&] { UpgradeDatabaseFile(env.dbPath()); }), refusal);
+        QCOMPARE(
+            refused([&] { SharedTables().open(env.dbPath(), true, Database::Mode::ReadWrite); }),
+            refusal);
+        if (refusal) {
+            QCOMPARE(fileBytes(env.dbPath()), before); // nothing written
+            return;
+        }
+        Database db = Database::open(env.dbPath());
+        QCOMPARE(SchemaVersion(db), CurrentSchemaVersion());
+        QCOMPARE(userVersion(db), recorded);
+    }
+
+    // Steps run in order, each in a transaction of its own: one that fails
+    // leaves the database as the step before it left it.
+    void failingStepIsRolledBack()
+    {
+        TestEnv env(TestEnv::Db::Legacy);
+        QStringList ran;
+        const QList<SchemaStep> steps = {
+            {1,
+             [&](Database& db) {
+                 ran << "1";
+                 ApplyLocationUpgrade(db);
+             }},
+            {2,
+             [&](Database& db) {
+                 ran << "2";
+                 db.createTable("second", {{"A", FieldType::Text, 5}});
+             }},
+            {3,
+             [&](Database& db) {
+                 ran << "3";
+                 db.createTable("third", {{"A", FieldType::Text, 5}});
+                 db.exec("INSERT INTO third VALUES (?)", {QStringLiteral("x")});
+                 db.createTable("second", {{"A", FieldType::Text, 5}}); // exists: fails
+             }},
+            {4, [&](Database&) { ran << "4"; }},
+        };
+        Database db = Database::open(env.dbPath());
+        try {
+            ApplySchemaSteps(db, steps);
+            QFAIL("the third step should have failed");
+        } catch (const DbError& error) {
+            QCOMPARE(error.code(), DbErrorCode::TableExists);
+        }
+        QCOMPARE(ran, QStringList({"1", "2", "3"}));
+        QCOMPARE(userVersion(db), 2);
+        QCOMPARE(SchemaVersion(db), 2);
+        QVERIFY(db.hasTable("second"));
+        QVERIFY(!db.hasTable("third"));
+        QCOMPARE(db.transactionDepth(), 0);
+
+        // Run again, the steps done are not repeated.
+        ran.clear();
+        const QList<SchemaStep> mended = {steps[0], steps[1], {3, [&](Database&) { ran << "3"; }}};
+        ApplySchemaSteps(db, mended);
+        QCOMPARE(ran, QStringList({"3"}));
+        QCOMPARE(userVersion(db), 3);
+    }
+
+    // The tool that writes the shipped database replaces an old file only with
+    // a complete new one.
+    void replacingTheDatabaseKeepsTheOldFileUntilTheNewOneIsComplete()
+    {
+        TestEnv env(TestEnv::Db::None);
+        const QByteArray old("the old file");
+        {
+            QFile file(env.dbPath());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(old);
+        }
+        auto entries = [&] { return QDir(env.dir()).entryList(QDir::Files | QDir::Hidden); };
+        const QStringList before = entries();
+
+        try {
+            Schema::replaceDatabaseFile(env.dbPath(), [&](const QString& partial) {
+                QCOMPARE(fileBytes(env.dbPath()), old);
+                Database db = Database::create(partial);
+                Schema::createLegacyTables(db);
+                throw DbError(DbErrorCode::GeneralEngine, "the build failed");
+            });
+            QFAIL("the build should have failed");
+        } catch (const DbError& error) {
+            QCOMPARE(error.text(), QStringLiteral("Database engine error: the build failed"));
+        }
+        QCOMPARE(fileBytes(env.dbPath()), old);
+        QCOMPARE(entries(), before); // no partial file left
+
+        QString built;
+        Schema::replaceDatabaseFile(env.dbPath(), [&](const QString& partial) {
+            QCOMPARE(QFileInfo(partial).absolutePath(), QFileInfo(env.dbPath()).absolutePath());
+            Schema::createShippedDatabase(partial);
+            QCOMPARE(fileBytes(env.dbPath()), old);
+            built = partial;
+        });
+        QVERIFY(!QFile::exists(built));
+        QCOMPARE(entries(), before);
+        QVERIFY(!NeedsLocationUpgrade(env.dbPath()));
     }
 };
 

@@ -1,12 +1,12 @@
 // Writes the shipped bodybuild.MDB from the seed SQL.
 //   lw_makedb PATH          creates PATH when it does not exist; an existing
 //                           database holds a trainee's log and is left alone
-//   lw_makedb --force PATH  replaces PATH with a fresh database
+//   lw_makedb --force PATH  replaces PATH with a fresh database; the old file
+//                           stays until the new one is complete
 #include "data/DbError.h"
 #include "data/Schema.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
 
@@ -21,26 +21,12 @@ int main(int argc, char* argv[])
         return 2;
     }
     const QString path = args.first();
-    if (QFileInfo::exists(path)) {
-        if (!force)
-            return 0;
-        if (!QFile::remove(path)) {
-            err << "Cannot remove " << path << "\n";
-            return 1;
-        }
-    }
-    const QString partial = path + QStringLiteral(".new");
-    QFile::remove(partial);
+    if (QFileInfo::exists(path) && !force)
+        return 0;
     try {
-        Schema::createShippedDatabase(partial);
+        Schema::replaceDatabaseFile(path, Schema::createShippedDatabase);
     } catch (const DbError& e) {
-        QFile::remove(partial);
         err << "Cannot create " << path << ": " << e.text() << "\n";
-        return 1;
-    }
-    if (!QFile::rename(partial, path)) {
-        QFile::remove(partial);
-        err << "Cannot create " << path << "\n";
         return 1;
     }
     QTextStream(stdout) << "Created " << path << "\n";

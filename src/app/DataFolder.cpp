@@ -153,7 +153,7 @@ void reopenTables(const QString& database, bool hadLocationFeature)
         Database db = Database::open(database);
         locationFeature = HasLocationUpgrade(db);
         if (!locationFeature && hadLocationFeature) {
-            ApplyLocationUpgrade(db);
+            ApplySchemaSteps(db);
             locationFeature = true;
         }
     }

@@ -33,6 +33,19 @@ bool databaseWritable(const QString& path)
     return file.isWritable() && QFileInfo(file.absolutePath()).isWritable();
 }
 
+// Asks the upgrade question when the database lacks the location and course
+// upgrade, and has the data layer bring the database up to date. Returns the
+// location and course feature flag: false when the user declined (the
+// question comes again at the next start).
+bool UpgradeDatabaseSchema(const QString& path, QWidget* parent)
+{
+    if (NeedsLocationUpgrade(path) &&
+        !AskYesNo(parent, UpgradeQuestionText(), QStringLiteral("Update?")))
+        return false;
+    UpgradeDatabaseFile(path);
+    return true;
+}
+
 } // namespace
 
 Startup::Startup(Options options) : m_options(options) {}
@@ -79,18 +92,25 @@ Startup::Result Startup::start()
 
     frmAbout about(false);
     about.show();
-    try {
-        OpenDatabaseTables(about);
-    } catch (const DbError& error) {
+    // The database is opened and its first rows (the trainee list) are read
+    // before the window shows: a file that cannot be used, damaged ones
+    // included, ends start-up with one message.
+    auto fail = [&](const DbError& error) {
         about.hide();
         CloseDatabase();
-        ShowError(nullptr,
-                  QStringLiteral("Liftwise cannot open its database %1.\n\n%2")
-                      .arg(QDir::toNativeSeparators(DataFolder::databasePath()), error.text()));
+        ShowError(nullptr, QStringLiteral("Liftwise cannot open its database %1.\n\nError %2: %3")
+                               .arg(QDir::toNativeSeparators(DataFolder::databasePath()))
+                               .arg(error.number())
+                               .arg(error.text()));
         RegisterStatusBar(nullptr);
         RegisterMainWindow(nullptr);
         m_main.reset();
         return Result::Failed;
+    };
+    try {
+        OpenDatabaseTables(about);
+    } catch (const DbError& error) {
+        return fail(error);
     }
     yieldOnce();
 
@@ -102,7 +122,11 @@ Startup::Result Startup::start()
     showProgress(about, QString(), 0);
     about.setProgressRange(0, 12);
     showProgress(about, QString(), 1);
-    m_main->PrepareViews([&](int value) { showProgress(about, QString(), value); });
+    try {
+        m_main->PrepareViews([&](int value) { showProgress(about, QString(), value); });
+    } catch (const DbError& error) {
+        return fail(error);
+    }
     about.hide();
 
     if (Tables().readOnly())
@@ -136,15 +160,10 @@ void Startup::OpenDatabaseTables(frmAbout& about)
     const bool readOnly = m_options.readOnlyDatabase || !databaseWritable(path);
     const Database::Mode mode = readOnly ? Database::Mode::ReadOnly : Database::Mode::ReadWrite;
 
-    bool locationFeature = false;
-    if (readOnly) {
-        // A database that cannot be written cannot be upgraded either: run
-        // without the location and course feature until it can.
-        Database db = Database::open(path, mode);
-        locationFeature = HasLocationUpgrade(db);
-    } else {
-        locationFeature = UpgradeDatabaseSchema(path, &about, mode);
-    }
+    // A database that cannot be written cannot be upgraded either: run without
+    // the location and course feature until it can.
+    const bool locationFeature =
+        readOnly ? !NeedsLocationUpgrade(path, mode) : UpgradeDatabaseSchema(path, &about);
     yieldOnce();
 
     showProgress(about, QStringLiteral("Connecting to liftwise database..."), -1);

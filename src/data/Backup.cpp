@@ -1,6 +1,7 @@
 #include "data/Backup.h"
 
 #include "data/Schema.h"
+#include "data/SchemaUpgrade.h"
 
 #include <QDir>
 #include <QFile>
@@ -151,9 +152,7 @@ void removeCopy(const QString& path)
 
 int Backup::knownSchemaVersion()
 {
-    // The database carries no numbered schema steps beyond the location and
-    // course upgrade yet, which is detected by its fields.
-    return 0;
+    return CurrentSchemaVersion();
 }
 
 Backup::Result Backup::check(const QString& path)

@@ -18,7 +18,7 @@ bool ProgramExists(Database& db, const QString& program)
     QSqlQuery row =
         db.select(QStringLiteral("SELECT 1 From [program] Where [ProgramName] = ? LIMIT 1"),
                   {Database::nameValue(program)});
-    return row.next();
+    return db.nextRow(row);
 }
 
 std::optional<QString> WizardRoutineFor(Database& db, int ageGroup, int goal, int equipment)

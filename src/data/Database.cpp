@@ -35,10 +35,11 @@ enum class StatementEffect
 {
     None,
     Rows,
-    Schema
+    Schema,
+    Undo, // a roll back: it may undo any change, but writes nothing new
 };
 
-StatementEffect effectOf(const QString& sql)
+QStringView firstWord(const QString& sql)
 {
     qsizetype i = 0;
     const qsizetype n = sql.size();
@@ -47,7 +48,12 @@ StatementEffect effectOf(const QString& sql)
     qsizetype j = i;
     while (j < n && sql[j].isLetter())
         ++j;
-    const QStringView word = QStringView(sql).mid(i, j - i);
+    return QStringView(sql).mid(i, j - i);
+}
+
+StatementEffect effectOf(const QString& sql)
+{
+    const QStringView word = firstWord(sql);
     auto is = [&](const char* w) {
         return word.compare(QLatin1String(w), Qt::CaseInsensitive) == 0;
     };
@@ -56,8 +62,12 @@ StatementEffect effectOf(const QString& sql)
         return StatementEffect::None;
     if (is("INSERT") || is("UPDATE") || is("DELETE") || is("REPLACE"))
         return StatementEffect::Rows;
-    // CREATE, ALTER, DROP, a roll back (which may undo any of them), PRAGMA,
-    // and anything not recognised.
+    if (is("ROLLBACK"))
+        return StatementEffect::Undo;
+    // A pragma that only reads (PRAGMA user_version) changes nothing.
+    if (is("PRAGMA") && !sql.contains(u'=') && !sql.contains(u'('))
+        return StatementEffect::None;
+    // CREATE, ALTER, DROP, a pragma that sets a value, and anything not recognised.
     return StatementEffect::Schema;
 }
 
@@ -180,8 +190,7 @@ QStringList splitStatements(const QString& script)
 bool controlsTransaction(const QString& statement)
 {
     static const QRegularExpression re(
-        QStringLiteral(
-            "^(BEGIN|COMMIT|END|ROLLBACK|SAVEPOINT|RELEASE|VACUUM|PRAGMA|ATTACH|DETACH)\\b"),
+        QStringLiteral("^(BEGIN|COMMIT|END|ROLLBACK|SAVEPOINT|RELEASE|VACUUM|ATTACH|DETACH)\\b"),
         QRegularExpression::CaseInsensitiveOption);
     return re.match(statement).hasMatch();
 }
@@ -301,6 +310,9 @@ Database& Database::operator=(Database&& other) noexcept
         m_mode = other.m_mode;
         m_depth = other.m_depth;
         m_writeGeneration = other.m_writeGeneration;
+        m_opened = other.m_opened;
+        m_damaged = other.m_damaged;
+        m_damage = other.m_damage;
         m_tables = std::move(other.m_tables);
         m_tableIndex = std::move(other.m_tableIndex);
         m_tablesLoaded = other.m_tablesLoaded;
@@ -310,6 +322,8 @@ Database& Database::operator=(Database&& other) noexcept
         other.m_connectionName.clear();
         other.m_conn = QSqlDatabase();
         other.m_depth = 0;
+        other.m_opened = false;
+        other.m_damaged = false;
     }
     return *this;
 }
@@ -329,23 +343,19 @@ Database Database::connect(const QString& path, Mode mode, bool create)
         options << QStringLiteral("QSQLITE_OPEN_READONLY");
     db.m_conn.setConnectOptions(options.join(u';'));
     if (!db.m_conn.open())
-        throw db.errorFrom(db.m_conn.lastError(), path);
+        throw db.errorFrom(db.m_conn.lastError());
 
     // SQLite reads the file lazily: reading the table definitions now finds a
     // file that is not a database, or one that another program holds locked,
-    // now rather than later.
-    try {
-        db.exec(QStringLiteral("PRAGMA cache_size = -%1").arg(PageCacheKiB));
-        if (create) {
-            // Writes the file header, so the new file is a database at once.
-            db.exec(QStringLiteral("PRAGMA user_version = 0"));
-        }
-        db.loadDefinitions();
-    } catch (const DbError& e) {
-        if (e.code() == DbErrorCode::GeneralEngine)
-            throw;
-        throw DbError(e.code(), path);
+    // now rather than later. The errors name no path: whoever opens the file
+    // knows it.
+    db.exec(QStringLiteral("PRAGMA cache_size = -%1").arg(PageCacheKiB));
+    if (create) {
+        // Writes the file header, so the new file is a database at once.
+        db.exec(QStringLiteral("PRAGMA user_version = 0"));
     }
+    db.loadDefinitions();
+    db.m_opened = true;
     return db;
 }
 
@@ -354,18 +364,22 @@ Database Database::open(const QString& path, Mode mode)
     // The driver would create a missing file: look first.
     const QFileInfo info(path);
     if (path.isEmpty() || !info.exists())
-        throw DbError(DbErrorCode::FileNotFound, path);
+        throw DbError(DbErrorCode::FileNotFound);
     if (!info.isFile())
-        throw DbError(DbErrorCode::CouldNotOpen, path);
+        throw DbError(DbErrorCode::CouldNotOpen, QStringLiteral("it is a folder"));
+    // The engine takes an empty file for a new database and would write one
+    // into it: it is no database yet.
+    if (info.size() == 0)
+        throw DbError(DbErrorCode::UnrecognizedFormat, QStringLiteral("the file is empty"));
     return connect(path, mode, false);
 }
 
 Database Database::create(const QString& path)
 {
     if (path.isEmpty())
-        throw DbError(DbErrorCode::CouldNotOpen, path);
+        throw DbError(DbErrorCode::CouldNotOpen, QStringLiteral("no file name"));
     if (QFileInfo::exists(path))
-        throw DbError(DbErrorCode::DatabaseExists, path);
+        throw DbError(DbErrorCode::DatabaseExists);
     return connect(path, Mode::ReadWrite, true);
 }
 
@@ -385,11 +399,13 @@ void Database::close()
     QSqlDatabase::removeDatabase(m_connectionName);
     m_connectionName.clear();
     m_depth = 0;
+    m_opened = false;
 }
 
-QSqlDatabase Database::connection() const
+void Database::requireUndamaged() const
 {
-    return m_conn;
+    if (m_damaged)
+        throw m_damage;
 }
 
 void Database::requireOpen() const
@@ -421,6 +437,7 @@ void Database::loadDefinitions() const
         tables.last().fields << FieldDef::fromDeclaredType(q.value(1).toString(),
                                                            q.value(2).toString());
     }
+    endRead(q);
     m_tables = std::move(tables);
     for (qsizetype i = 0; i < m_tables.size(); ++i)
         m_tableIndex.insert(foldedName(m_tables[i].name), i);
@@ -536,9 +553,13 @@ void Database::noteStatement(const QString& sql) const
     case StatementEffect::None:
         break;
     case StatementEffect::Rows:
+        requireUndamaged();
         ++m_writeGeneration;
         break;
     case StatementEffect::Schema:
+        requireUndamaged();
+        [[fallthrough]];
+    case StatementEffect::Undo:
         ++m_writeGeneration;
         forgetDefinitions();
         m_prepared.clear();
@@ -591,6 +612,30 @@ QSqlQuery Database::exec(const QString& sql, const QVariantList& values) const
     return run(sql, values, false);
 }
 
+int Database::execRepeated(const QString& sql, const QVariantList& values) const
+{
+    QSqlQuery& q = prepared(sql, values);
+    const int rows = q.numRowsAffected();
+    q.finish();
+    return rows;
+}
+
+void Database::endRead(QSqlQuery& query) const
+{
+    const QSqlError error = query.lastError();
+    query.finish();
+    if (error.isValid())
+        throw errorFrom(error);
+}
+
+bool Database::nextRow(QSqlQuery& query) const
+{
+    if (query.next())
+        return true;
+    endRead(query);
+    return false;
+}
+
 QSqlQuery Database::select(const QString& sql, const QVariantList& values) const
 {
     return run(sql, values, true);
@@ -598,14 +643,15 @@ QSqlQuery Database::select(const QString& sql, const QVariantList& values) const
 
 void Database::execScript(const QString& script) const
 {
+    requireOpen();
     const QStringList statements = splitStatements(script);
-    bool ownTransaction = false;
-    for (const QString& s : statements)
-        ownTransaction = ownTransaction || controlsTransaction(s);
-    if (ownTransaction) {
-        for (const QString& s : statements)
-            run(s, {}, true);
-        return;
+    // A script that ended the transaction part-way would leave the rest of it
+    // outside, or a transaction open that a later commit only nests in.
+    for (const QString& s : statements) {
+        if (controlsTransaction(s))
+            throw DbError(DbErrorCode::GeneralEngine,
+                          QStringLiteral("a script may not begin or end a transaction: ") +
+                              s.section(u'\n', 0, 0));
     }
     // One transaction for the whole script: all of it or none of it, and fast.
     DbTransaction transaction(const_cast<Database&>(*this));
@@ -616,30 +662,42 @@ void Database::execScript(const QString& script) const
 
 DbError Database::errorFrom(const QSqlError& error, const QString& doing) const
 {
-    const QString engineText =
-        error.databaseText().isEmpty() ? error.driverText() : error.databaseText();
+    QString detail = error.databaseText().isEmpty() ? error.driverText() : error.databaseText();
+    if (!doing.isEmpty())
+        detail = detail.isEmpty() ? doing : detail + QStringLiteral(" (") + doing + u')';
+    DbErrorCode code = DbErrorCode::GeneralEngine;
     bool ok = false;
     const int native = error.nativeErrorCode().toInt(&ok);
     if (ok) {
         switch (native & 0xff) { // extended codes keep the primary code in the low byte
         case SqliteReadOnly:
-            return DbError(DbErrorCode::ReadOnly, doing);
+            code = DbErrorCode::ReadOnly;
+            break;
         case SqliteBusy:
         case SqliteLocked:
-            return DbError(DbErrorCode::CouldNotLock, doing);
+            code = DbErrorCode::CouldNotLock;
+            break;
         case SqliteNotADb:
+            // Before the file was read at all: not a database. Once it was, a
+            // page that no longer reads as one is damage.
+            code = m_opened ? DbErrorCode::Damaged : DbErrorCode::UnrecognizedFormat;
+            break;
         case SqliteCorrupt:
-            return DbError(DbErrorCode::UnrecognizedFormat, doing);
+            code = DbErrorCode::Damaged;
+            break;
         case SqliteCantOpen:
-            return DbError(DbErrorCode::CouldNotOpen, doing);
+            code = DbErrorCode::CouldNotOpen;
+            break;
         default:
             break;
         }
     }
-    QString detail = engineText;
-    if (!doing.isEmpty())
-        detail = detail.isEmpty() ? doing : detail + QStringLiteral(" (") + doing + u')';
-    return DbError(DbErrorCode::GeneralEngine, detail);
+    DbError result(code, detail);
+    if (code == DbErrorCode::Damaged && !m_damaged) {
+        m_damaged = true;
+        m_damage = result;
+    }
+    return result;
 }
 
 QString Database::quoteName(const QString& name)
@@ -676,8 +734,9 @@ DbTransaction::DbTransaction(Database& db) : m_db(db)
 {
     m_level = db.transactionDepth() + 1;
     m_name = QStringLiteral("lw_savepoint_%1").arg(m_level);
-    // Outside a transaction a savepoint begins one; inside, it nests.
-    db.exec(QStringLiteral("SAVEPOINT ") + m_name);
+    // The outermost one begins a transaction, and fails if one is open already
+    // (begun by hand): its commit would then write nothing. Inner ones nest.
+    db.exec(m_level == 1 ? QStringLiteral("BEGIN") : QStringLiteral("SAVEPOINT ") + m_name);
     db.transactionDepth() = m_level;
 }
 
@@ -697,7 +756,9 @@ void DbTransaction::commit()
     if (m_db.transactionDepth() > m_level)
         throw DbError(DbErrorCode::TransactionFailed,
                       QStringLiteral("an inner transaction is still open"));
-    m_db.exec(QStringLiteral("RELEASE ") + m_name); // on failure the transaction stays open
+    m_db.requireUndamaged(); // nothing more is written into a damaged file
+    // On failure the transaction stays open, and the destructor rolls it back.
+    m_db.exec(m_level == 1 ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE ") + m_name);
     m_open = false;
     m_db.transactionDepth() = m_level - 1;
 }
@@ -712,10 +773,16 @@ void DbTransaction::rollback()
         return;
     m_db.transactionDepth() = m_level - 1;
     try {
-        m_db.exec(QStringLiteral("ROLLBACK TO ") + m_name);
-        m_db.exec(QStringLiteral("RELEASE ") + m_name);
+        if (m_level == 1) {
+            m_db.exec(QStringLiteral("ROLLBACK"));
+        } else {
+            m_db.exec(QStringLiteral("ROLLBACK TO ") + m_name);
+            m_db.exec(QStringLiteral("RELEASE ") + m_name);
+        }
     } catch (const DbError&) {
-        // The engine may have rolled the transaction back itself (a full disk,
-        // an I/O error): then the savepoint no longer exists.
+        // The engine rolled the whole transaction back itself (a full disk, an
+        // I/O error, a statement's ON CONFLICT ROLLBACK): the outer levels are
+        // gone too, and their commit reports it.
+        m_db.transactionDepth() = 0;
     }
 }

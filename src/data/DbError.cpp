@@ -40,6 +40,10 @@ QString DbError::standardText(DbErrorCode code)
         return QStringLiteral("Item not found: no such table or field");
     case DbErrorCode::UnrecognizedFormat:
         return QStringLiteral("Unrecognized database format");
+    case DbErrorCode::Damaged:
+        return QStringLiteral("The database file is damaged");
+    case DbErrorCode::NewerVersion:
+        return QStringLiteral("This database was written by a newer version of Liftwise");
     case DbErrorCode::TypeConversion:
         return QStringLiteral("Data type conversion error");
     case DbErrorCode::TransactionFailed:

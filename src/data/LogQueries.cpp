@@ -14,7 +14,7 @@ std::optional<LogEntryValues> LatestLogEntry(Database& db, const QString& traine
             db.select(QStringLiteral("SELECT rowid From SetsAndReps Where [LikesToBeCalled] = ? "
                                      "AND [ExerciseNickName] = ? Order by rowid DESC LIMIT 1"),
                       {Database::nameValue(trainee), Database::nameValue(exercise)});
-        if (!last.next())
+        if (!db.nextRow(last))
             return std::nullopt;
         lastRow = last.value(0);
     }

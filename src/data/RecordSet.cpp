@@ -346,28 +346,35 @@ bool RecordSet::readRowidRuns(QVector<qint64>& keys) const
                                              "(SELECT min(rowid) FROM %1), "
                                              "(SELECT max(rowid) FROM %1)")
                                   .arg(table);
-    qint64 count = -1;
+    qint64 count = 0;
     qint64 lo = 0;
     qint64 hi = 0;
+    // The rowids between lo and hi that hold no row. Rowids may lie anywhere in
+    // the 64-bit range (an outside tool may set any): the span is taken
+    // without sign, where hi - lo cannot overflow.
+    quint64 gaps = 0;
     auto readBounds = [&] {
         QSqlQuery& q = m_db->prepared(boundsSql, {});
         const bool ok = q.next();
-        count = ok ? q.value(0).toLongLong() : -1;
+        count = ok ? q.value(0).toLongLong() : 0;
         lo = ok ? q.value(1).toLongLong() : 0;
         hi = ok ? q.value(2).toLongLong() : 0;
-        q.finish();
+        m_db->endRead(q);
+        const quint64 span = static_cast<quint64>(hi) - static_cast<quint64>(lo); // hi - lo
+        gaps = count > 0 && span >= static_cast<quint64>(count - 1)
+                   ? span - static_cast<quint64>(count - 1)
+                   : 0;
     };
+    // Worth it when the gaps are few: at most one per 2 * Chunk rows.
     auto worthIt = [&] {
-        // Rowids far from zero (set by hand) would overflow the arithmetic.
-        constexpr qint64 Far = qint64(1) << 60;
-        if (count < 0 || count > std::numeric_limits<int>::max() || lo < -Far || hi > Far)
-            return false;
-        const qint64 gaps = (hi - lo + 1) - count;
-        return gaps * Chunk <= count / 2;
+        return count > 0 && count <= std::numeric_limits<int>::max() &&
+               gaps <= static_cast<quint64>(count / (2 * Chunk));
     };
+    // The rowids first, first + 1, ..., last (last >= first, no gaps).
     auto appendRun = [&keys](qint64 first, qint64 last) {
-        for (qint64 k = first; k <= last; ++k)
-            keys.append(k);
+        const quint64 n = static_cast<quint64>(last) - static_cast<quint64>(first) + 1;
+        for (quint64 i = 0; i < n; ++i)
+            keys.append(static_cast<qint64>(static_cast<quint64>(first) + i));
     };
 
     keys.clear();
@@ -376,17 +383,23 @@ bool RecordSet::readRowidRuns(QVector<qint64>& keys) const
         return true;
     if (!worthIt())
         return false;
-    if (hi - lo + 1 == count) {
+    if (gaps == 0) {
         keys.reserve(count);
         appendRun(lo, hi);
         return true;
     }
 
-    // Several statements: they read one snapshot of the table.
+    // Several statements: they read one snapshot of the table. The snapshot
+    // writes nothing, so its commit is a plain end; on a damaged file, where
+    // commits are refused, the roll back ends it.
     DbTransaction snapshot(*m_db);
+    auto endSnapshot = [&] {
+        if (!m_db->isDamaged())
+            snapshot.commit(); // a roll back would drop every record set's rows read ahead
+    };
     readBounds();
     if (count <= 0 || !worthIt()) {
-        snapshot.commit();
+        endSnapshot();
         return count == 0;
     }
     keys.reserve(count);
@@ -403,10 +416,10 @@ bool RecordSet::readRowidRuns(QVector<qint64>& keys) const
             {Chunk, lo, Chunk, Chunk, hi});
         while (c.next())
             chunks.append({c.value(0).toLongLong(), c.value(1).toLongLong()});
-        c.finish();
+        m_db->endRead(c);
     }
     for (const auto& [first, rows] : std::as_const(chunks)) {
-        const qint64 last = std::min(first + Chunk - 1, hi);
+        const qint64 last = hi - first < Chunk ? hi : first + Chunk - 1;
         if (rows == last - first + 1) {
             appendRun(first, last);
         } else if (rows > 0) {
@@ -416,10 +429,10 @@ bool RecordSet::readRowidRuns(QVector<qint64>& keys) const
                                           {first, last});
             while (r.next())
                 keys.append(r.value(0).toLongLong());
-            r.finish();
+            m_db->endRead(r);
         }
     }
-    snapshot.commit();
+    endSnapshot();
     if (keys.size() != count) // cannot be, in one snapshot; read every rowid then
         return false;
     return true;
@@ -432,10 +445,11 @@ void RecordSet::requery()
     if (m_where.isEmpty() && m_orderedByRowid && readRowidRuns(keys)) {
         m_keysSorted = true;
     } else {
+        keys.clear();
         QSqlQuery& q = m_db->prepared(m_keysetSql, m_values);
         while (q.next())
             keys.append(q.value(0).toLongLong());
-        q.finish();
+        m_db->endRead(q);
         m_keysSorted = std::is_sorted(keys.cbegin(), keys.cend());
     }
     m_keys = std::move(keys);
@@ -592,10 +606,12 @@ bool RecordSet::find(const QString& field, const QVariant& value, bool last)
             // elsewhere since the last requery, or rows the set's condition leaves out.
             while (found < 0 && q.next())
                 found = keyIndex(q.value(0).toLongLong());
+            m_db->endRead(q);
         } else {
             QSet<qint64> candidates;
             while (q.next())
                 candidates.insert(q.value(0).toLongLong());
+            m_db->endRead(q);
             if (!candidates.isEmpty()) {
                 const int n = static_cast<int>(m_keys.size());
                 for (int k = 0; k < n && found < 0; ++k) {
@@ -748,7 +764,7 @@ void RecordSet::readAhead(int field) const
                 out[c] = std::move(v);
         }
     }
-    q.finish(); // releases the statement's read lock at once
+    m_db->endRead(q); // releases the statement's read lock at once
     m_ahead.first = first;
     m_ahead.count = count;
     m_ahead.backward = backward;
@@ -966,6 +982,7 @@ QVariant RecordSet::checkedValue(const FieldDef& def, const QVariant& value) con
 void RecordSet::addNew()
 {
     checkOpen();
+    m_db->requireUndamaged();
     clearPending();
     m_editMode = EditMode::AddNew;
 }
@@ -973,6 +990,7 @@ void RecordSet::addNew()
 void RecordSet::edit()
 {
     requireCurrent();
+    m_db->requireUndamaged();
     clearPending();
     m_editMode = EditMode::Edit;
 }
@@ -996,6 +1014,7 @@ void RecordSet::update()
     checkOpen();
     if (m_editMode == EditMode::None)
         throw DbError(DbErrorCode::UpdateWithoutAddNewOrEdit);
+    m_db->requireUndamaged();
 
     const QString table = Database::quoteName(m_table);
     QStringList columns;
@@ -1056,6 +1075,7 @@ void RecordSet::update()
 void RecordSet::remove()
 {
     requireCurrent();
+    m_db->requireUndamaged();
     clearPending();
     const qint64 key = m_keys[m_pos];
     int affected = 0;

@@ -31,6 +31,12 @@ class RecordSet
 public:
     // `source` is a table name or a SELECT text; `values` are bound to its `?`s.
     RecordSet(Database& db, const QString& source, const QVariantList& values = {});
+    // A record set stands for one position in one keyset: a copy would be a
+    // second cursor that the first one's edits do not move. Not copyable; movable.
+    RecordSet(const RecordSet&) = delete;
+    RecordSet& operator=(const RecordSet&) = delete;
+    RecordSet(RecordSet&&) = default;
+    RecordSet& operator=(RecordSet&&) = default;
 
     const QString& table() const { return m_table; }
     QList<FieldDef> fields() const { return m_fields; }
@@ -55,20 +61,21 @@ public:
 
     // Field access on the current row; throws NoCurrentRecord at BOF/EOF,
     // RecordDeleted on a deleted row, ItemNotFound for an unknown field.
-    QVariant value(const QString& field) const;  // Null is a null QVariant
+    QVariant value(const QString& field) const; // Null is a null QVariant
     bool isNull(const QString& field) const;
-    QString text(const QString& field) const;    // throws InvalidUseOfNull on Null
-    double number(const QString& field) const;   // throws InvalidUseOfNull on Null
+    QString text(const QString& field) const;  // throws InvalidUseOfNull on Null
+    double number(const QString& field) const; // throws InvalidUseOfNull on Null
 
     // Editing: addNew() or edit(), then setValue() for each field, then update().
     // setValue checks the value against the field's type and throws Overflow,
-    // FieldTooSmall or TypeConversion; a null QVariant sets Null.
+    // FieldTooSmall or TypeConversion; a null QVariant sets Null. On a database
+    // found damaged, addNew, edit, update and remove throw its damage error.
     void addNew();
     void edit();
     void setValue(const QString& field, const QVariant& value);
-    void update();       // writes the pending row; after addNew the new row joins the keyset
+    void update(); // writes the pending row; after addNew the new row joins the keyset
     void cancelUpdate();
-    void remove();       // deletes the current row; the position stays on it until the next move
+    void remove(); // deletes the current row; the position stays on it until the next move
     bool editing() const { return m_editMode != EditMode::None; }
 
     // rowid of the current row, and of the row last added or changed by update().
@@ -79,11 +86,17 @@ public:
     void close();
 
 private:
-    enum class EditMode { None, AddNew, Edit };
+    enum class EditMode
+    {
+        None,
+        AddNew,
+        Edit
+    };
 
     // Rows read ahead: a span of keyset positions, with the values of the
     // fields read for it.
-    struct ReadAhead {
+    struct ReadAhead
+    {
         int first = 0;            // keyset position of the span's first row
         int count = 0;            // rows in the span; 0 when nothing is held
         bool backward = false;    // read towards the start of the set
@@ -111,15 +124,15 @@ private:
     void clearPending();
 
     Database* m_db;
-    QString m_table;           // the table the set reads and writes
-    QString m_keysetSql;       // SELECT rowid ... in the set's order
-    QString m_where;           // the source's condition, empty for a whole table
-    QVariantList m_values;     // the source's bound values
+    QString m_table;       // the table the set reads and writes
+    QString m_keysetSql;   // SELECT rowid ... in the set's order
+    QString m_where;       // the source's condition, empty for a whole table
+    QVariantList m_values; // the source's bound values
     bool m_orderedByRowid = true;
     QList<FieldDef> m_fields;
     QVector<qint64> m_keys;
-    int m_pos = -1;            // -1 BOF, size() EOF
-    bool m_onDeleted = false;  // standing on a row removed by remove()
+    int m_pos = -1;           // -1 BOF, size() EOF
+    bool m_onDeleted = false; // standing on a row removed by remove()
     bool m_noMatch = false;
     EditMode m_editMode = EditMode::None;
     QHash<int, QVariant> m_pending; // field index -> value
@@ -127,6 +140,6 @@ private:
     mutable ReadAhead m_ahead;
     mutable QVector<bool> m_wanted; // per field: read through value() since the set was opened
     mutable QHash<QString, int> m_fieldLookup; // field name as asked -> index
-    bool m_keysSorted = true;  // the keyset is in ascending rowid order
+    bool m_keysSorted = true;                  // the keyset is in ascending rowid order
     bool m_closed = false;
 };

@@ -15,7 +15,7 @@ QList<RoutineRow> RoutineRows(Database& db, const QString& routine)
                   {Database::nameValue(routine)});
     QList<RoutineRow> result;
     qint64 routineRow = 0;
-    while (rows.next()) {
+    while (db.nextRow(rows)) {
         const qint64 rowid = rows.value(0).toLongLong();
         if (result.isEmpty() || rowid != routineRow) {
             routineRow = rowid;

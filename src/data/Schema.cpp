@@ -5,7 +5,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
+#include <QUuid>
+
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -15,8 +20,8 @@ QStringList catalogueScripts()
 {
     static const QRegularExpression numbered(QStringLiteral("^(\\d{3})_.+\\.sql$"));
     QStringList scripts;
-    const QStringList names =
-        QDir(QStringLiteral(":/seed")).entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
+    const QStringList names = QDir(QStringLiteral(":/seed"))
+                                  .entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
     for (const QString& name : names) {
         const QRegularExpressionMatch match = numbered.match(name);
         if (match.hasMatch() && match.captured(1).toInt() > 1)
@@ -35,14 +40,22 @@ QString Schema::databaseFileName()
 const QStringList& Schema::tables()
 {
     static const QStringList names = {
-        QStringLiteral("equipment"),    QStringLiteral("exercises"),
-        QStringLiteral("growth"),       QStringLiteral("levels"),
-        QStringLiteral("muscles"),      QStringLiteral("position"),
-        QStringLiteral("program"),      QStringLiteral("programNames"),
-        QStringLiteral("routine"),      QStringLiteral("routineNames"),
-        QStringLiteral("setsAndReps"),  QStringLiteral("sportSites"),
-        QStringLiteral("startingSetsAndReps"), QStringLiteral("tips"),
-        QStringLiteral("user"),         QStringLiteral("workoutWizard"),
+        QStringLiteral("equipment"),
+        QStringLiteral("exercises"),
+        QStringLiteral("growth"),
+        QStringLiteral("levels"),
+        QStringLiteral("muscles"),
+        QStringLiteral("position"),
+        QStringLiteral("program"),
+        QStringLiteral("programNames"),
+        QStringLiteral("routine"),
+        QStringLiteral("routineNames"),
+        QStringLiteral("setsAndReps"),
+        QStringLiteral("sportSites"),
+        QStringLiteral("startingSetsAndReps"),
+        QStringLiteral("tips"),
+        QStringLiteral("user"),
+        QStringLiteral("workoutWizard"),
     };
     return names;
 }
@@ -66,10 +79,40 @@ void Schema::createShippedDatabase(const QString& path)
     {
         DbTransaction transaction(db);
         createLegacyTables(db);
-        ApplyLocationUpgrade(db);
+        ApplySchemaSteps(db);
         for (const QString& script : catalogueScripts())
             db.execScript(seedScript(script));
         transaction.commit();
     }
     db.close();
+}
+
+void Schema::replaceDatabaseFile(const QString& path,
+                                 const std::function<void(const QString&)>& build)
+{
+    // A name of its own in the same folder, so the rename stays within one
+    // file system and replaces the old file in one step.
+    const QFileInfo target(path);
+    const QString partial = target.absoluteDir().filePath(
+        QStringLiteral(".%1.%2.new")
+            .arg(target.fileName(), QUuid::createUuid().toString(QUuid::Id128)));
+    auto removePartial = [&] {
+        QFile::remove(partial);
+        QFile::remove(partial + QStringLiteral("-journal"));
+    };
+    try {
+        build(partial);
+    } catch (...) {
+        removePartial();
+        throw;
+    }
+    std::error_code error;
+    std::filesystem::rename(QFile::encodeName(partial).constData(),
+                            QFile::encodeName(path).constData(), error);
+    if (error) {
+        removePartial();
+        throw DbError(DbErrorCode::CouldNotOpen,
+                      QStringLiteral("cannot put the new file in place: ") +
+                          QString::fromStdString(error.message()));
+    }
 }

@@ -1,14 +1,17 @@
 #include "data/SchemaUpgrade.h"
 
-#include "app/Prompt.h"
 #include "data/Database.h"
 #include "data/RecordSet.h"
+#include "data/Schema.h"
+
+#include <QSqlQuery>
 
 namespace {
 
 // Indexes behind the program's lookups by name (trainee, exercise, program,
 // routine). They speed the lookups up and change no result.
-struct IndexDef {
+struct IndexDef
+{
     const char* name;
     const char* table;
     QStringList fields;
@@ -49,6 +52,29 @@ void addRows(Database& db, const QString& table, const QString& field, const QSt
 
 } // namespace
 
+const QList<SchemaStep>& SchemaSteps()
+{
+    static const QList<SchemaStep> steps = {
+        {1, ApplyLocationUpgrade},
+    };
+    return steps;
+}
+
+int CurrentSchemaVersion()
+{
+    return SchemaSteps().constLast().version;
+}
+
+int SchemaVersion(const Database& db)
+{
+    QSqlQuery q = db.select(QStringLiteral("PRAGMA user_version"));
+    const int recorded = q.next() ? q.value(0).toInt() : 0;
+    db.endRead(q);
+    if (recorded > 0)
+        return recorded;
+    return HasLocationUpgrade(db) ? 1 : 0;
+}
+
 bool HasLocationUpgrade(const Database& db)
 {
     for (const QString& table : db.tableNames())
@@ -58,13 +84,59 @@ bool HasLocationUpgrade(const Database& db)
     return false;
 }
 
+void CheckSchema(const Database& db, int newest)
+{
+    for (const QString& table : Schema::tables()) {
+        if (!db.hasTable(table))
+            throw DbError(DbErrorCode::UnrecognizedFormat,
+                          QStringLiteral("the file has no table %1").arg(table));
+    }
+    const int version = SchemaVersion(db);
+    if (version > newest)
+        throw DbError(DbErrorCode::NewerVersion,
+                      QStringLiteral("its version is %1, this program knows up to %2")
+                          .arg(version)
+                          .arg(newest));
+}
+
+bool NeedsLocationUpgrade(const QString& path, Database::Mode mode)
+{
+    const Database db = Database::open(path, mode);
+    CheckSchema(db);
+    return SchemaVersion(db) < 1;
+}
+
+void ApplySchemaSteps(Database& db, const QList<SchemaStep>& steps)
+{
+    CheckSchema(db, steps.isEmpty() ? 0 : steps.constLast().version);
+    for (const SchemaStep& step : steps) {
+        if (step.version <= SchemaVersion(db))
+            continue;
+        DbTransaction transaction(db);
+        step.apply(db);
+        // A pragma takes no bound value; the version is the program's own number.
+        db.exec(QStringLiteral("PRAGMA user_version = %1").arg(step.version));
+        transaction.commit();
+    }
+}
+
+void UpgradeDatabaseFile(const QString& path)
+{
+    Database db = Database::open(path);
+    ApplySchemaSteps(db);
+    db.close();
+}
+
 void ApplyLocationUpgrade(Database& db)
 {
     DbTransaction transaction(db);
-    db.appendField(QStringLiteral("SetsAndReps"), {QStringLiteral("Location"), FieldType::Text, 50});
-    db.appendField(QStringLiteral("SetsAndReps"), {QStringLiteral("Duration"), FieldType::Integer16, 0});
+    db.appendField(QStringLiteral("SetsAndReps"),
+                   {QStringLiteral("Location"), FieldType::Text, 50});
+    db.appendField(QStringLiteral("SetsAndReps"),
+                   {QStringLiteral("Duration"), FieldType::Integer16, 0});
     db.appendField(QStringLiteral("SetsAndReps"), {QStringLiteral("Course"), FieldType::Text, 50});
-    db.createTable(QStringLiteral("Locations"), {{QStringLiteral("Location"), FieldType::Text, 50}});
+    db.createTable(QStringLiteral("Locations"),
+                   {{QStringLiteral("Location"), FieldType::Text, 50}});
     db.createTable(QStringLiteral("Courses"), {{QStringLiteral("Course"), FieldType::Text, 50}});
     addRows(db, QStringLiteral("locations"), QStringLiteral("Location"),
             {QStringLiteral("home"), QStringLiteral("club")});
@@ -83,18 +155,4 @@ QString UpgradeQuestionText()
                           "Do you want to update it now?")
         .arg(LW_VERSION_MAJOR)
         .arg(LW_VERSION_MINOR);
-}
-
-bool UpgradeDatabaseSchema(const QString& path, QWidget* parent, Database::Mode mode)
-{
-    Database db = Database::open(path, mode);
-    if (HasLocationUpgrade(db)) {
-        db.close();
-        return true;
-    }
-    const bool upgrade = AskYesNo(parent, UpgradeQuestionText(), QStringLiteral("Update?"));
-    if (upgrade)
-        ApplyLocationUpgrade(db);
-    db.close();
-    return upgrade;
 }

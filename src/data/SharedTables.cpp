@@ -1,5 +1,7 @@
 #include "data/SharedTables.h"
 
+#include "data/SchemaUpgrade.h"
+
 const QList<SharedTables::Step>& SharedTables::steps()
 {
     static const QList<Step> list = {
@@ -15,7 +17,8 @@ const QList<SharedTables::Step>& SharedTables::steps()
         {QStringLiteral("routineNames"), QStringLiteral("routine names table..."), 11, false},
         {QStringLiteral("setsAndReps"), QStringLiteral("sets and reps table..."), 12, false},
         {QStringLiteral("sportSites"), QStringLiteral("sportsites table..."), 13, false},
-        {QStringLiteral("startingSetsAndReps"), QStringLiteral("starting sets table..."), 14, false},
+        {QStringLiteral("startingSetsAndReps"), QStringLiteral("starting sets table..."), 14,
+         false},
         {QStringLiteral("tips"), QStringLiteral("tips table..."), 15, false},
         {QStringLiteral("user"), QStringLiteral("user table..."), 16, false},
         {QStringLiteral("workoutWizard"), QStringLiteral("workout wizard table..."), 17, false},
@@ -34,6 +37,7 @@ void SharedTables::open(const QString& path, bool locationFeature, Database::Mod
     if (progress)
         progress(QString(), 1);
     try {
+        CheckSchema(m_db); // a newer program's database is not read, nor written
         for (const Step& step : steps()) {
             if (step.needsLocationFeature && !locationFeature)
                 continue;

@@ -18,7 +18,12 @@ public:
     // (negative: leave it).
     using Progress = std::function<void(const QString& label, int value)>;
 
-    struct Step {
+    SharedTables() = default;
+    SharedTables(const SharedTables&) = delete;
+    SharedTables& operator=(const SharedTables&) = delete;
+
+    struct Step
+    {
         QString table;
         QString connectingText; // shown after "Connecting to "
         int progressAfter;
@@ -28,8 +33,9 @@ public:
     static const QList<Step>& steps();
 
     // Opens the database and every cursor. The location and course tables are
-    // opened only with the location feature. Throws DbError; on failure nothing
-    // stays open.
+    // opened only with the location feature. Throws DbError (also for a file
+    // that is no Liftwise database or a newer program's: CheckSchema); on
+    // failure nothing stays open.
     void open(const QString& path, bool locationFeature, Database::Mode mode,
               const Progress& progress = {});
     // Closes every cursor, in opening order, then the database.
@@ -53,5 +59,11 @@ private:
 };
 
 // Shorthands for the process-wide shared tables.
-inline SharedTables& Tables() { return SharedTables::instance(); }
-inline RecordSet& Cursor(const QString& table) { return SharedTables::instance().cursor(table); }
+inline SharedTables& Tables()
+{
+    return SharedTables::instance();
+}
+inline RecordSet& Cursor(const QString& table)
+{
+    return SharedTables::instance().cursor(table);
+}

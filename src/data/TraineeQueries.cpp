@@ -23,7 +23,7 @@ std::optional<QString> TraineeRoutine(Database& db, const QString& trainee)
         db.select(QStringLiteral("SELECT [Routine] From [User] Where [LikesToBeCalled] = ? "
                                  "Order by rowid LIMIT 1"),
                   {Database::nameValue(trainee)});
-    if (!user.next())
+    if (!db.nextRow(user))
         return std::nullopt;
     return user.isNull(0) ? QString() : user.value(0).toString();
 }
@@ -33,7 +33,7 @@ bool TraineeExists(Database& db, const QString& trainee)
     QSqlQuery user =
         db.select(QStringLiteral("SELECT 1 From [User] Where [LikesToBeCalled] = ? LIMIT 1"),
                   {Database::nameValue(trainee)});
-    return user.next();
+    return db.nextRow(user);
 }
 
 void DeleteTraineeRows(Database& db, const QString& trainee)
