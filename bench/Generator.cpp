@@ -71,7 +71,7 @@ public:
         const double u2 = unit();
         return mean + sd * std::sqrt(-2.0 * std::log(u1)) * std::cos(2.0 * std::numbers::pi * u2);
     }
-    template <typename T> const T& pick(const QList<T>& list) { return list[below(list.size())]; }
+    template <typename T> const T& pick(const QList<T>& list) { return list[below(static_cast<int>(list.size()))]; }
 
 private:
     std::mt19937 m_engine;
@@ -505,10 +505,11 @@ public:
         }
 
         t.firstDay = plannedDays.back();
-        const double span = std::max<qint64>(1, t.firstDay.daysTo(lastLogDate()));
+        const double span =
+            static_cast<double>(std::max<qint64>(1, t.firstDay.daysTo(lastLogDate())));
         for (qsizetype i = planned.size() - 1; i >= 0; --i) {
             const QDate date = plannedDays[i];
-            const double progress = t.firstDay.daysTo(date) / span;
+            const double progress = static_cast<double>(t.firstDay.daysTo(date)) / span;
             t.days << workoutDay(t, date, planned[i], progress);
         }
         writeGrowth(t);

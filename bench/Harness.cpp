@@ -225,7 +225,7 @@ QString formatTable(const std::vector<ResultRow>& rows)
         }
         const QString peak = r.peakKiB < 0
                                  ? QStringLiteral("-")
-                                 : QStringLiteral("%1 MB").arg(r.peakKiB / 1024.0, 0, 'f', 1);
+                                 : QStringLiteral("%1 MB").arg(static_cast<double>(r.peakKiB) / 1024.0, 0, 'f', 1);
         QStringList line = {r.operation,           r.size, formatTime(r.timeNs),
                             formatTime(r.floorNs), ratio,  peak};
         if (!r.note.isEmpty())
