@@ -7,6 +7,7 @@
 #include "ui/main/RoutineTree.h"
 
 #include <QFile>
+#include <QSqlQuery>
 #include <QScopedValueRollback>
 #include <QTreeWidgetItemIterator>
 

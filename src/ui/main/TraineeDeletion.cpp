@@ -1,6 +1,7 @@
 #include "ui/main/TraineeDeletion.h"
 
 #include "data/Database.h"
+#include <QSqlQuery>
 #include "ui/diary/DiaryFile.h"
 
 void DeleteTraineeRows(Database& db, const QString& trainee)
