@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QSignalSpy>
+#include <QSqlQuery>
 #include <QtTest>
 
 #include <atomic>

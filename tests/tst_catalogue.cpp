@@ -7,6 +7,7 @@
 #include "data/Database.h"
 #include "support/TestEnv.h"
 
+#include <QSqlQuery>
 #include <QtTest>
 
 #include <memory>

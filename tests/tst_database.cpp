@@ -2,11 +2,18 @@
 #include "data/RecordSet.h"
 #include "data/SharedTables.h"
 
+// A window that includes the data layer's headers gets no SQL classes.
+#if defined(QSQLQUERY_H) || defined(QSQLDATABASE_H) || defined(QSQLERROR_H)
+#error "a data layer header includes QtSql"
+#endif
+
 #include <QFile>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSqlDatabase>
 #include <QSqlError>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 

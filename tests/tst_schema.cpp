@@ -7,6 +7,7 @@
 #include "support/TestEnv.h"
 
 #include <QFile>
+#include <QSqlQuery>
 #include <QtTest>
 
 namespace {

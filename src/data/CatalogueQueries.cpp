@@ -3,6 +3,8 @@
 #include "data/Database.h"
 #include "data/RecordSet.h"
 
+#include <QSqlQuery>
+
 std::optional<QString> ExerciseMuscleGroup(Database& db, const QString& exercise)
 {
     RecordSet rows(db, QStringLiteral("SELECT * From Exercises Where [ExerciseNickName] = ?"),

@@ -4,8 +4,9 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSqlDriver>
+#include <QSqlDatabase>
 #include <QSqlError>
+#include <QSqlQuery>
 
 #include <atomic>
 
@@ -290,6 +291,15 @@ FieldDef FieldDef::fromDeclaredType(const QString& name, const QString& declared
 // ---------------------------------------------------------------------------
 // Database
 
+struct Database::Sql
+{
+    QSqlDatabase conn;
+    // Statements run very often, by their text.
+    QHash<QString, QSqlQuery> prepared;
+};
+
+Database::Database() = default;
+
 Database::~Database()
 {
     close();
@@ -306,7 +316,7 @@ Database& Database::operator=(Database&& other) noexcept
         close();
         m_path = std::move(other.m_path);
         m_connectionName = std::move(other.m_connectionName);
-        m_conn = std::move(other.m_conn);
+        m_sql = std::move(other.m_sql);
         m_mode = other.m_mode;
         m_depth = other.m_depth;
         m_writeGeneration = other.m_writeGeneration;
@@ -316,11 +326,8 @@ Database& Database::operator=(Database&& other) noexcept
         m_tables = std::move(other.m_tables);
         m_tableIndex = std::move(other.m_tableIndex);
         m_tablesLoaded = other.m_tablesLoaded;
-        m_prepared = std::move(other.m_prepared);
-        other.m_prepared.clear();
         other.forgetDefinitions();
         other.m_connectionName.clear();
-        other.m_conn = QSqlDatabase();
         other.m_depth = 0;
         other.m_opened = false;
         other.m_damaged = false;
@@ -334,16 +341,18 @@ Database Database::connect(const QString& path, Mode mode, bool create)
     db.m_path = path;
     db.m_mode = mode;
     db.m_connectionName = nextConnectionName();
-    db.m_conn = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), db.m_connectionName);
-    if (!db.m_conn.isValid())
+    db.m_sql = std::make_unique<Sql>();
+    QSqlDatabase& conn = db.m_sql->conn;
+    conn = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), db.m_connectionName);
+    if (!conn.isValid())
         throw DbError(DbErrorCode::GeneralEngine, QStringLiteral("the SQLite driver is missing"));
-    db.m_conn.setDatabaseName(path);
+    conn.setDatabaseName(path);
     QStringList options{QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs)};
     if (mode == Mode::ReadOnly)
         options << QStringLiteral("QSQLITE_OPEN_READONLY");
-    db.m_conn.setConnectOptions(options.join(u';'));
-    if (!db.m_conn.open())
-        throw db.errorFrom(db.m_conn.lastError());
+    conn.setConnectOptions(options.join(u';'));
+    if (!conn.open())
+        throw db.errorFrom(conn.lastError());
 
     // SQLite reads the file lazily: reading the table definitions now finds a
     // file that is not a database, or one that another program holds locked,
@@ -385,17 +394,17 @@ Database Database::create(const QString& path)
 
 bool Database::isOpen() const
 {
-    return !m_connectionName.isEmpty() && m_conn.isOpen();
+    return m_sql && !m_connectionName.isEmpty() && m_sql->conn.isOpen();
 }
 
 void Database::close()
 {
     if (m_connectionName.isEmpty())
         return;
-    m_prepared.clear(); // no query may outlive the connection
+    m_sql->prepared.clear(); // no query may outlive the connection
     forgetDefinitions();
-    m_conn.close();
-    m_conn = QSqlDatabase(); // the last handle goes before the connection is removed
+    m_sql->conn.close();
+    m_sql.reset(); // the last handle goes before the connection is removed
     QSqlDatabase::removeDatabase(m_connectionName);
     m_connectionName.clear();
     m_depth = 0;
@@ -562,7 +571,8 @@ void Database::noteStatement(const QString& sql) const
     case StatementEffect::Undo:
         ++m_writeGeneration;
         forgetDefinitions();
-        m_prepared.clear();
+        if (m_sql)
+            m_sql->prepared.clear();
         break;
     }
 }
@@ -571,7 +581,7 @@ QSqlQuery Database::run(const QString& sql, const QVariantList& values, bool for
 {
     requireOpen();
     noteStatement(sql);
-    QSqlQuery q(m_conn);
+    QSqlQuery q(m_sql->conn);
     q.setForwardOnly(forwardOnly);
     if (!q.prepare(sql))
         throw errorFrom(q.lastError());
@@ -586,22 +596,23 @@ QSqlQuery& Database::prepared(const QString& sql, const QVariantList& values) co
 {
     requireOpen();
     noteStatement(sql);
-    auto it = m_prepared.find(sql);
-    if (it == m_prepared.end()) {
-        QSqlQuery q(m_conn);
+    QHash<QString, QSqlQuery>& kept = m_sql->prepared;
+    auto it = kept.find(sql);
+    if (it == kept.end()) {
+        QSqlQuery q(m_sql->conn);
         q.setForwardOnly(true);
         if (!q.prepare(sql))
             throw errorFrom(q.lastError());
-        if (m_prepared.size() >= MaxPreparedStatements)
-            m_prepared.clear();
-        it = m_prepared.insert(sql, q);
+        if (kept.size() >= MaxPreparedStatements)
+            kept.clear();
+        it = kept.insert(sql, q);
     }
     QSqlQuery& q = *it;
     for (qsizetype i = 0; i < values.size(); ++i)
         q.bindValue(static_cast<int>(i), sqlValue(values[i]));
     if (!q.exec()) {
         const DbError error = errorFrom(q.lastError());
-        m_prepared.erase(it); // prepared afresh next time
+        kept.erase(it); // prepared afresh next time
         throw error;
     }
     return q;

@@ -4,11 +4,16 @@
 
 #include <QHash>
 #include <QList>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+
+#include <memory>
+
+// No QtSql header here: a window that includes this gets no SQL classes. Code
+// under src/data that reads a QSqlQuery includes <QSqlQuery> itself.
+class QSqlError;
+class QSqlQuery;
 
 // Field types as the program uses them. The physical SQLite column type of each
 // is what the seed SQL declares; FieldDef::fromDeclaredType reads it back.
@@ -54,7 +59,7 @@ public:
         ReadOnly
     };
 
-    Database() = default;
+    Database();
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
@@ -150,7 +155,10 @@ private:
 
     QString m_path;
     QString m_connectionName;
-    QSqlDatabase m_conn; // a handle on the named connection, released by close()
+    // The QtSql side: a handle on the named connection (released by close())
+    // and the statements kept prepared.
+    struct Sql;
+    std::unique_ptr<Sql> m_sql; // null until connected, and after a move
     Mode m_mode = Mode::ReadWrite;
     int m_depth = 0;
     mutable quint64 m_writeGeneration = 0;
@@ -166,11 +174,10 @@ private:
 
     // Statements run very often (a record set's keyset and row reads): prepared
     // once and kept until close() or a change of the schema. The caller reads
-    // the result and then calls finish(), so no statement stays active between
+    // the result and then calls endRead(), so no statement stays active between
     // calls.
     friend class RecordSet;
     QSqlQuery& prepared(const QString& sql, const QVariantList& values) const;
-    mutable QHash<QString, QSqlQuery> m_prepared;
 
     static Database connect(const QString& path, Mode mode, bool create);
     QSqlQuery run(const QString& sql, const QVariantList& values, bool forwardOnly) const;

@@ -3,6 +3,8 @@
 #include "data/Database.h"
 #include "data/RecordSet.h"
 
+#include <QSqlQuery>
+
 std::optional<LogEntryValues> LatestLogEntry(Database& db, const QString& trainee,
                                              const QString& exercise)
 {

@@ -3,7 +3,6 @@
 #include "data/Database.h"
 
 #include <QHash>
-#include <QSqlRecord>
 #include <QVector>
 
 // An updatable record set over one table, or over a SELECT text on one table

@@ -2,6 +2,8 @@
 
 #include "data/Database.h"
 
+#include <QSqlQuery>
+
 QList<RoutineRow> RoutineRows(Database& db, const QString& routine)
 {
     // The routine's rows with a LEFT JOIN on their programs: a routine row

@@ -3,6 +3,8 @@
 #include "data/Database.h"
 #include "data/RecordSet.h"
 
+#include <QSqlQuery>
+
 QStringList TraineeNames(RecordSet& users)
 {
     const QString field = QStringLiteral("LikesToBeCalled");
