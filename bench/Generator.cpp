@@ -71,7 +71,10 @@ public:
         const double u2 = unit();
         return mean + sd * std::sqrt(-2.0 * std::log(u1)) * std::cos(2.0 * std::numbers::pi * u2);
     }
-    template <typename T> const T& pick(const QList<T>& list) { return list[below(static_cast<int>(list.size()))]; }
+    template <typename T> const T& pick(const QList<T>& list)
+    {
+        return list[below(static_cast<int>(list.size()))];
+    }
 
 private:
     std::mt19937 m_engine;

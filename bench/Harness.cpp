@@ -223,9 +223,10 @@ QString formatTable(const std::vector<ResultRow>& rows)
             ratio = x < 0.01 ? QStringLiteral("<0.01x")
                              : QStringLiteral("%1x").arg(x, 0, 'f', x < 10 ? 2 : 1);
         }
-        const QString peak = r.peakKiB < 0
-                                 ? QStringLiteral("-")
-                                 : QStringLiteral("%1 MB").arg(static_cast<double>(r.peakKiB) / 1024.0, 0, 'f', 1);
+        const QString peak =
+            r.peakKiB < 0
+                ? QStringLiteral("-")
+                : QStringLiteral("%1 MB").arg(static_cast<double>(r.peakKiB) / 1024.0, 0, 'f', 1);
         QStringList line = {r.operation,           r.size, formatTime(r.timeNs),
                             formatTime(r.floorNs), ratio,  peak};
         if (!r.note.isEmpty())

@@ -18,9 +18,9 @@
 #include <QtTest>
 
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <sys/resource.h>
-#include <chrono>
 #include <thread>
 
 namespace {

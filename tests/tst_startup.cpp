@@ -44,14 +44,16 @@ private slots:
 
         frmTrainees* main = startup.mainWindow();
         QCOMPARE(main->windowTitle(), QStringLiteral("Liftwise"));
-        QCOMPARE(main->statusPanels()->panelText(2), QStringLiteral("Click New to create a trainee"));
+        QCOMPARE(main->statusPanels()->panelText(2),
+                 QStringLiteral("Click New to create a trainee"));
         QCOMPARE(main->statusPanels()->panelText(3), QString());
 
         QVERIFY(Tables().isOpen());
         QVERIFY(Tables().locationFeature());
         for (const SharedTables::Step& step : SharedTables::steps())
             QVERIFY2(Cursor(step.table).fields().size() > 0, qPrintable(step.table));
-        QCOMPARE(startup.labelTrail().first(), QStringLiteral("Connecting to liftwise database..."));
+        QCOMPARE(startup.labelTrail().first(),
+                 QStringLiteral("Connecting to liftwise database..."));
         QVERIFY(startup.labelTrail().contains(QStringLiteral("Connecting to growth table...")));
         QCOMPARE(startup.labelTrail().last(), QStringLiteral("Starting Liftwise..."));
     }
@@ -61,11 +63,13 @@ private slots:
         TestEnv env;
         {
             Database db = Database::open(env.dbPath());
-            db.exec("INSERT INTO [user] ([LikesToBeCalled], [Routine]) VALUES (?, ?)", {"Bob", "(none)"});
+            db.exec("INSERT INTO [user] ([LikesToBeCalled], [Routine]) VALUES (?, ?)",
+                    {"Bob", "(none)"});
         }
         Startup startup(hidden());
         QCOMPARE(startup.start(), Startup::Result::Ready);
-        QCOMPARE(startup.mainWindow()->statusPanels()->panelText(2), QStringLiteral("Select a trainee"));
+        QCOMPARE(startup.mainWindow()->statusPanels()->panelText(2),
+                 QStringLiteral("Select a trainee"));
     }
 
     void upgradeAnswerSetsTheFeature_data()
@@ -103,7 +107,8 @@ private slots:
         QTest::addColumn<QByteArray>("content"); // empty: no file at all
         QTest::addColumn<int>("errorNumber");
         QTest::newRow("missing") << QByteArray() << int(DbErrorCode::FileNotFound);
-        QTest::newRow("not a database") << QByteArray(4096, 'x') << int(DbErrorCode::UnrecognizedFormat);
+        QTest::newRow("not a database")
+            << QByteArray(4096, 'x') << int(DbErrorCode::UnrecognizedFormat);
         QTest::newRow("damaged header")
             << QByteArray("SQLite format 3").append('\0').append(QByteArray(4080, '\x7f'))
             << int(DbErrorCode::UnrecognizedFormat);
@@ -127,7 +132,8 @@ private slots:
 
         QCOMPARE(env.prompt().asked.size(), 1);
         const Prompt::Message& shown = env.prompt().last();
-        QVERIFY2(shown.text.contains(DbError::standardText(DbErrorCode(errorNumber))), qPrintable(shown.text));
+        QVERIFY2(shown.text.contains(DbError::standardText(DbErrorCode(errorNumber))),
+                 qPrintable(shown.text));
         QCOMPARE(shown.icon, Prompt::Icon::Critical);
         QCOMPARE(QFile::exists(env.dbPath()), !content.isEmpty());
         if (!content.isEmpty())
@@ -143,7 +149,8 @@ private slots:
 
         Startup startup(hidden());
         QCOMPARE(startup.start(), Startup::Result::Failed);
-        QVERIFY(env.prompt().last().text.contains(DbError::standardText(DbErrorCode::CouldNotLock)));
+        QVERIFY(
+            env.prompt().last().text.contains(DbError::standardText(DbErrorCode::CouldNotLock)));
         holder.exec("ROLLBACK");
     }
 

@@ -75,12 +75,14 @@ QString AppTitle()
 
 void ShowInformation(QWidget* parent, const QString& text)
 {
-    Prompt::current().show(parent, {text, AppTitle(), Prompt::Buttons::Ok, Prompt::Icon::Information});
+    Prompt::current().show(parent,
+                           {text, AppTitle(), Prompt::Buttons::Ok, Prompt::Icon::Information});
 }
 
 void ShowExclamation(QWidget* parent, const QString& text)
 {
-    Prompt::current().show(parent, {text, AppTitle(), Prompt::Buttons::Ok, Prompt::Icon::Exclamation});
+    Prompt::current().show(parent,
+                           {text, AppTitle(), Prompt::Buttons::Ok, Prompt::Icon::Exclamation});
 }
 
 void ShowError(QWidget* parent, const QString& text)
@@ -90,8 +92,8 @@ void ShowError(QWidget* parent, const QString& text)
 
 bool AskYesNo(QWidget* parent, const QString& text, const QString& title)
 {
-    return Prompt::current().show(parent, {text, title, Prompt::Buttons::YesNo, Prompt::Icon::Question}) ==
-           Prompt::Answer::Yes;
+    return Prompt::current().show(parent, {text, title, Prompt::Buttons::YesNo,
+                                           Prompt::Icon::Question}) == Prompt::Answer::Yes;
 }
 
 Prompt::Answer QtPrompt::show(QWidget* parent, const Message& message)
@@ -101,24 +103,43 @@ Prompt::Answer QtPrompt::show(QWidget* parent, const Message& message)
     box.setTextFormat(Qt::PlainText);
     box.setText(message.text);
     switch (message.icon) {
-    case Icon::None: box.setIcon(QMessageBox::NoIcon); break;
-    case Icon::Information: box.setIcon(QMessageBox::Information); break;
-    case Icon::Question: box.setIcon(QMessageBox::Question); break;
-    case Icon::Exclamation: box.setIcon(QMessageBox::Warning); break;
-    case Icon::Critical: box.setIcon(QMessageBox::Critical); break;
+    case Icon::None:
+        box.setIcon(QMessageBox::NoIcon);
+        break;
+    case Icon::Information:
+        box.setIcon(QMessageBox::Information);
+        break;
+    case Icon::Question:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case Icon::Exclamation:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case Icon::Critical:
+        box.setIcon(QMessageBox::Critical);
+        break;
     }
     switch (message.buttons) {
-    case Buttons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
-    case Buttons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case Buttons::Ok:
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    case Buttons::YesNo:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        break;
     case Buttons::YesNoCancel:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
-    case Buttons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    case Buttons::OkCancel:
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        break;
     }
     switch (box.exec()) {
-    case QMessageBox::Yes: return Answer::Yes;
-    case QMessageBox::No: return Answer::No;
-    case QMessageBox::Cancel: return Answer::Cancel;
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    case QMessageBox::Cancel:
+        return Answer::Cancel;
     default:
         return message.buttons == Buttons::YesNo ? Answer::No : Answer::Ok;
     }

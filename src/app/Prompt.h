@@ -15,11 +15,31 @@ class QPrinter;
 class Prompt
 {
 public:
-    enum class Icon { None, Information, Question, Exclamation, Critical };
-    enum class Buttons { Ok, YesNo, YesNoCancel, OkCancel };
-    enum class Answer { Ok, Yes, No, Cancel };
+    enum class Icon
+    {
+        None,
+        Information,
+        Question,
+        Exclamation,
+        Critical
+    };
+    enum class Buttons
+    {
+        Ok,
+        YesNo,
+        YesNoCancel,
+        OkCancel
+    };
+    enum class Answer
+    {
+        Ok,
+        Yes,
+        No,
+        Cancel
+    };
 
-    struct Message {
+    struct Message
+    {
         QString text;
         QString title;
         Buttons buttons = Buttons::Ok;

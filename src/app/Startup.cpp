@@ -167,9 +167,8 @@ void Startup::OpenDatabaseTables(frmAbout& about)
     yieldOnce();
 
     showProgress(about, QStringLiteral("Connecting to liftwise database..."), -1);
-    Tables().open(path, locationFeature, mode, [&](const QString& label, int value) {
-        showProgress(about, label, value);
-    });
+    Tables().open(path, locationFeature, mode,
+                  [&](const QString& label, int value) { showProgress(about, label, value); });
     showProgress(about, QStringLiteral("Starting Liftwise..."), -1);
 }
 

@@ -19,14 +19,17 @@ class Startup : public QObject
 {
     Q_OBJECT
 public:
-    enum class Result {
+    enum class Result
+    {
         Ready,      // the main window is shown; run the event loop
         SecondCopy, // another copy runs and was brought to the front; end with 0
-        Failed,     // the data folder or the database could not be used; the reason was shown; end with 1
-        NoAnswer,   // another copy runs but did not answer; the user was told; end with 1
+        Failed, // the data folder or the database could not be used; the reason was shown; end with
+                // 1
+        NoAnswer, // another copy runs but did not answer; the user was told; end with 1
     };
 
-    struct Options {
+    struct Options
+    {
         // Opens the database read-only (a write-protected file or folder).
         bool readOnlyDatabase = false;
         // Shows the main window maximised when start-up ends.

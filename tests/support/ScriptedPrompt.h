@@ -13,7 +13,8 @@
 class ScriptedPrompt : public Prompt
 {
 public:
-    struct Asked {
+    struct Asked
+    {
         QString kind; // "message", "openFile", "saveFile", "font", "colour", "printer"
         Message message;
         QWidget* parent = nullptr;

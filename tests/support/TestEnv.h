@@ -9,7 +9,8 @@
 class TestEnv
 {
 public:
-    enum class Db {
+    enum class Db
+    {
         Shipped, // the database the build ships: upgraded, with the reference rows
         Legacy,  // the tables as before the location and course upgrade, no rows
         None,    // no database file
