@@ -30,6 +30,41 @@ const char* const kCodes = "codes(c) AS (VALUES (1), (2), (3))";
 const char* const kHomeEquipment =
     "('body weight', 'dumbbell', 'resistance band', 'none', 'jump rope', 'bicycle')";
 
+// Equipment a sport routine may ask for: the sport routine goes to everyone who
+// names the sport, whatever their age and place, so it needs nothing a home
+// lacks beyond a step, a ball to throw against a wall and, for swimmers, the
+// pool they swim in.
+const char* const kSportEquipment =
+    "('body weight', 'dumbbell', 'resistance band', 'none', 'jump rope', 'bicycle', "
+    "'step or box', 'medicine ball', 'pool')";
+
+// The routines the wizard hands out for a sport: those of the rows whose
+// routine name holds a sport's name.
+const char* const kSportRoutines =
+    "sportRoutines(sr) AS (SELECT DISTINCT w.WizardRoutine FROM workoutWizard w, sports "
+    "WHERE instr(lower(w.WizardRoutine), s) > 0)";
+
+// What a routine day loads. A unit is the exercise's specific muscle, except
+// that all abdominal exercises load one unit, and that the lower back and the
+// hamstrings also form one unit: a deadlift, a Romanian deadlift and a back
+// extension load both, whichever one the exercise names. Light work loads
+// nothing: cardio (the "general" group) and the deep-core holds (plank, dead
+// bug, bird dog), which are low-load work that may be done every day. Every
+// other exercise of a day's programs counts as working sets for its unit.
+const char* const kDayLoads =
+    "exerciseUnits(x, unit) AS (SELECT ExerciseNickName, CASE WHEN MuscleGroup = 'abdominals' "
+    "THEN 'abdominals' ELSE Muscle END FROM exercises WHERE MuscleGroup <> 'general' "
+    "AND Muscle <> 'Deep core' UNION SELECT ExerciseNickName, 'lower back and hamstrings' "
+    "FROM exercises WHERE Muscle IN ('Lower back', 'Hamstrings')), "
+    "dayLoads(routine, day, unit) AS (SELECT DISTINCT r.Routine, r.Day, u.unit FROM routine r "
+    "JOIN program p ON p.ProgramName = r.ProgramName JOIN exerciseUnits u ON u.x = "
+    "p.ExerciseNickName)";
+
+// Jumping exercises: the names that hold "jump", "bound" or "burpee".
+const char* const kJumps =
+    "(instr(lower(x.ExerciseNickName), 'jump') > 0 OR instr(lower(x.ExerciseNickName), 'bound') "
+    "> 0 OR instr(lower(x.ExerciseNickName), 'burpee') > 0)";
+
 // The routine the wizard proposes for an age group, goal and place: the first
 // matching workoutWizard row in table order.
 const char* const kProposed =
@@ -194,6 +229,64 @@ private slots:
                                      "JOIN exercises x ON x.ExerciseNickName = p.ExerciseNickName "
                                      "WHERE a.c = 3 AND x.EquipmentType = 'barbell'")
                           .arg(QLatin1String(kProposed)));
+
+        // Sound programming.
+        QTest::newRow("level captions: beginner, intermediate, then advanced; short")
+            << "SELECT Level || ': ' || Description FROM levels WHERE length(Description) > 60 "
+               "OR (Level = 1 AND Description NOT LIKE 'Beginner:%') "
+               "OR (Level = 2 AND Description NOT LIKE 'Intermediate:%') "
+               "OR (Level BETWEEN 3 AND 5 AND Description NOT LIKE 'Advanced:%')";
+        // A sport row whose codes are a real answer could become the first match
+        // for that answer once the general routine before it is deleted.
+        QTest::newRow("sport rows carry codes no answer gives") << with(
+            {kCodes, kSports},
+            "SELECT DISTINCT w.rowid || ': ' || w.WizardRoutine FROM workoutWizard w, sports "
+            "WHERE instr(lower(w.WizardRoutine), s) > 0 AND (w.Age IN (SELECT c FROM codes) "
+            "OR w.Goal IN (SELECT c FROM codes) OR w.Equipment IN (SELECT c FROM codes))");
+        // Day 7 follows day 6 and precedes day 1 of the next week.
+        QTest::newRow("no unit loaded on two days in a row") << with(
+            {kDayLoads}, "SELECT a.routine || ' days ' || a.day || ' and ' || b.day || ': ' || "
+                         "a.unit FROM dayLoads a JOIN dayLoads b ON b.routine = a.routine "
+                         "AND b.unit = a.unit AND b.day = a.day % 7 + 1");
+        QTest::newRow("every routine has a day off")
+            << "SELECT Routine FROM routineNames n WHERE NOT EXISTS "
+               "(SELECT 1 FROM routine r WHERE r.Routine = n.Routine AND r.ProgramName = 'off')";
+        // Working sets as above: the sets of exercises that load a unit, so
+        // neither cardio nor the deep-core holds.
+        QTest::newRow("at most 25 working sets a day at every level")
+            << "SELECT r.Routine || ' day ' || r.Day || ' level ' || s.Level || ': ' || count(*) "
+               "FROM routine r JOIN program p ON p.ProgramName = r.ProgramName "
+               "JOIN exercises x ON x.ExerciseNickName = p.ExerciseNickName "
+               "JOIN startingSetsAndReps s ON s.Exercise = x.Exercise "
+               "WHERE x.MuscleGroup <> 'general' AND x.Muscle <> 'Deep core' "
+               "GROUP BY r.Routine, r.Day, s.Level "
+               "HAVING count(*) > 25";
+        QTest::newRow("barbell deadlifts at levels 1 and 2: at most 8 repetitions")
+            << "SELECT s.Exercise || ' level ' || s.Level || ': ' || s.Reps "
+               "FROM startingSetsAndReps s JOIN exercises x ON x.Exercise = s.Exercise "
+               "WHERE instr(lower(s.Exercise), 'deadlift') > 0 AND x.EquipmentType = 'barbell' "
+               "AND s.Level <= 2 AND s.Reps > 8";
+        QTest::newRow("a routine that promises balance holds balance work")
+            << "SELECT Routine FROM routineNames n WHERE instr(lower(Description), 'balance') > 0 "
+               "AND NOT EXISTS (SELECT 1 FROM routine r JOIN program p ON p.ProgramName = "
+               "r.ProgramName WHERE r.Routine = n.Routine "
+               "AND instr(lower(p.ExerciseNickName), 'balance') > 0)";
+        QTest::newRow("sport routines fit any place") << with(
+            {kSports, kSportRoutines},
+            QStringLiteral("SELECT DISTINCT r.Routine || ': ' || x.ExerciseNickName || ' (' || "
+                           "x.EquipmentType || ')' FROM sportRoutines JOIN routine r "
+                           "ON r.Routine = sr JOIN program p ON p.ProgramName = "
+                           "r.ProgramName JOIN exercises x ON x.ExerciseNickName = "
+                           "p.ExerciseNickName WHERE x.EquipmentType NOT IN %1")
+                .arg(QLatin1String(kSportEquipment)));
+        QTest::newRow("sport routines: every jump says how to do it without jumping") << with(
+            {kSports, kSportRoutines},
+            QStringLiteral("SELECT DISTINCT r.Routine || ': ' || x.ExerciseNickName "
+                           "FROM sportRoutines JOIN routine r ON r.Routine = sr "
+                           "JOIN program p ON p.ProgramName = r.ProgramName "
+                           "JOIN exercises x ON x.ExerciseNickName = p.ExerciseNickName "
+                           "WHERE %1 AND instr(lower(x.Description), 'without jumping') = 0")
+                .arg(QLatin1String(kJumps)));
 
         // Reference tables.
         QTest::newRow("equipment Type is the row number")

@@ -3,11 +3,11 @@
 -- the sport sites of the SportSites menu and the workout tips. The exercises,
 -- programs and routines built on them follow in the next scripts.
 INSERT INTO [levels] ([Level], [Description]) VALUES
-  (1, 'Beginner: new to weight training'),
-  (2, 'Novice: training regularly for less than a year'),
-  (3, 'Intermediate: one to three years of steady training'),
-  (4, 'Advanced: more than three years of steady training'),
-  (5, 'Expert: competitive athlete or coach');
+  (1, 'Beginner: new to regular exercise, or starting again'),
+  (2, 'Intermediate: training steadily for up to two years'),
+  (3, 'Advanced: two to five years of steady training'),
+  (4, 'Advanced: more than five years of steady training'),
+  (5, 'Advanced: competing in your sport, or coaching it');
 
 INSERT INTO [muscles] ([Muscle], [MuscleGroup]) VALUES
   ('Front deltoid', 'shoulders'),

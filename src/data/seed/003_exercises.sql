@@ -34,7 +34,7 @@ INSERT INTO [exercises] ([Exercise], [ExerciseNickName], [MuscleGroup], [Muscle]
    'Anchor a light band at elbow height and stand side-on to it, holding the band in the hand farther from the anchor. Keep that elbow bent to 90 degrees and pressed against your side (a rolled towel under the arm helps), then rotate your forearm outward, away from your body. Return slowly with the elbow still pinned, using a light band and a pain-free range.',
    'Strengthens the small rotator cuff muscles that keep the shoulder joint stable; valuable for throwing, racket and swimming sports.'),
   ('Pike push-up', 'Pike push-up', 'shoulders', 'Front deltoid', 'body weight', 'face down',
-   'Start in a push-up position, then walk your feet toward your hands and raise your hips so your body forms an upside-down V. Bend your elbows to lower the top of your head toward the floor just in front of your hands, then press back up. Keep your elbows angled slightly back rather than flared out to the sides.',
+   'Start in a push-up position, then walk your feet toward your hands and raise your hips so your body forms an upside-down V. Bend your elbows to lower the top of your head toward the floor just in front of your hands, then press back up. Keep your elbows angled slightly back rather than flared out to the sides. To make it easier, put your hands on a bench or a sturdy chair.',
    'Builds overhead pressing strength with no equipment and prepares the shoulders for handstand work.');
 
 -- back
@@ -99,7 +99,7 @@ INSERT INTO [exercises] ([Exercise], [ExerciseNickName], [MuscleGroup], [Muscle]
    'Adjust the seat so the handles are level with the middle of your chest and sit with your back against the pad. Press the handles forward until your arms are straight without snapping the elbows into a hard lock. Return slowly until you feel a light stretch across your chest.',
    'A guided chest press for beginners and for training hard without a spotter.'),
   ('Floor push-up', 'Floor push-up', 'chest', 'Middle chest', 'body weight', 'face down',
-   'Place your hands on the floor slightly wider than your shoulders with your feet together behind you, so your body forms a straight line from head to heels. Lower your chest to just above the floor with your elbows at about 45 degrees from your body. Push back up to straight arms, keeping your stomach and glutes tight so your hips do not sag.',
+   'Place your hands on the floor slightly wider than your shoulders with your feet together behind you, so your body forms a straight line from head to heels. Lower your chest to just above the floor with your elbows at about 45 degrees from your body. Push back up to straight arms, keeping your stomach and glutes tight so your hips do not sag. If a full push-up is too hard, put your hands on a bench, a counter or a wall, or do it from your knees.',
    'Builds the chest, shoulders and triceps with no equipment and trains the core to hold the body straight.'),
   ('Knee push-up', 'Knee push-up', 'chest', 'Middle chest', 'body weight', 'kneeling',
    'Kneel on a mat with your hands on the floor slightly wider than your shoulders, then walk your hands forward until your body forms a straight line from head to knees. Lower your chest toward the floor with your elbows at about 45 degrees, then push back up. Move on to full push-ups once you can do three sets of fifteen.',
@@ -128,7 +128,7 @@ INSERT INTO [exercises] ([Exercise], [ExerciseNickName], [MuscleGroup], [Muscle]
    'Works the brachialis and forearm muscles along with the biceps, for thicker arms and a stronger grip.'),
   ('Band curl', 'Band curl', 'arms', 'Biceps', 'resistance band', 'standing',
    'Stand on the middle of the band with your feet hip-width apart and hold one end in each hand, palms facing forward. Curl your hands up toward your shoulders, keeping your elbows at your sides, then lower slowly. Stand with your feet wider apart on the band to make it harder.',
-   'Trains the biceps at home; the band gets harder near the top, where the muscle is strongest.'),
+   'Trains the biceps at home with no weights; the band pulls hardest near the top of the curl, so the muscle works hard through the part a dumbbell makes easy.'),
   ('Triceps pushdown', 'Triceps pushdown', 'arms', 'Triceps', 'cable', 'standing',
    'Stand facing a high pulley with a straight bar or rope, elbows bent and tucked against your sides. Push the handle down until your arms are straight, moving only your forearms. Let it rise slowly until your forearms are a little above parallel to the floor, keeping your elbows still.',
    'Isolates the triceps, the muscle that makes up most of the upper arm and straightens the elbow in every press.'),
@@ -148,7 +148,7 @@ INSERT INTO [exercises] ([Exercise], [ExerciseNickName], [MuscleGroup], [Muscle]
    'Sit with your forearms resting on your thighs, palms up, holding a light dumbbell in each hand with your wrists just past your knees. Let the dumbbells roll down toward your fingertips, then curl your wrists up as far as you can. Move slowly and only at the wrists.',
    'Strengthens the forearms and grip for racket sports, climbing, wrestling and heavy pulling.'),
   ('Farmer''s carry', 'Farmer''s carry', 'arms', 'Forearms', 'dumbbell', 'standing',
-   'Pick up a heavy dumbbell or kettlebell in each hand with a flat back, as in a deadlift. Stand tall with your shoulders back and walk with short, steady steps for the number of seconds given, keeping the weights still at your sides. Set them down carefully by bending your knees and hips.',
+   'Pick up a heavy dumbbell or kettlebell in each hand with a flat back, as in a deadlift. Stand tall with your shoulders back and walk with short, steady steps for the number of seconds given, keeping the weights still at your sides. Set them down carefully by bending your knees and hips. Log the seconds of each carry in the Repetitions box.',
    'Builds grip strength, core stability and upper-back endurance in one movement that carries straight over to daily life and contact sports.');
 
 -- abdominals
@@ -167,10 +167,10 @@ INSERT INTO [exercises] ([Exercise], [ExerciseNickName], [MuscleGroup], [Muscle]
    'Hang from a pull-up bar with straight arms and your legs together. Tighten your stomach and raise your knees toward your chest, curling your hips up at the top. Lower your legs slowly and stop any swinging before the next repetition.',
    'A strong lower-abdominal exercise that also improves grip and shoulder stability.'),
   ('Plank', 'Plank', 'abdominals', 'Deep core', 'body weight', 'face down',
-   'Rest on your forearms and toes with your elbows under your shoulders and your body in a straight line from head to heels. Tighten your stomach and glutes and breathe steadily while you hold for the number of seconds given. Stop as soon as your hips sag or your lower back aches.',
+   'Rest on your forearms and toes with your elbows under your shoulders and your body in a straight line from head to heels. Tighten your stomach and glutes and breathe steadily while you hold for the number of seconds given. Stop as soon as your hips sag or your lower back aches. Log the seconds of each hold in the Repetitions box.',
    'Builds the deep core muscles that keep the spine stable in lifting, running and every sport.'),
   ('Side plank', 'Side plank', 'abdominals', 'Obliques', 'body weight', 'on your side',
-   'Lie on one side and prop yourself up on your forearm with your elbow under your shoulder and your feet stacked. Lift your hips until your body forms a straight line from head to feet and hold for the number of seconds given, then switch sides. Beginners can bend their knees and rest on the lower knee.',
+   'Lie on one side and prop yourself up on your forearm with your elbow under your shoulder and your feet stacked. Lift your hips until your body forms a straight line from head to feet and hold for the number of seconds given, then switch sides. Beginners can bend their knees and rest on the lower knee. Log the seconds of each hold in the Repetitions box.',
    'Strengthens the obliques and the hip muscles that keep the pelvis level when walking and running.'),
   ('Dead bug', 'Dead bug', 'abdominals', 'Deep core', 'body weight', 'lying',
    'Lie on your back with your arms pointing at the ceiling and your knees bent at 90 degrees over your hips. Press your lower back gently into the floor, then slowly lower one arm behind your head and the opposite leg toward the floor without letting your back arch. Return and repeat with the other arm and leg.',
@@ -179,7 +179,7 @@ INSERT INTO [exercises] ([Exercise], [ExerciseNickName], [MuscleGroup], [Muscle]
    'Start on your hands and knees with your hands under your shoulders and your knees under your hips, back flat. Reach one arm forward and the opposite leg back until both are level with your body, and hold for two seconds without letting your hips tilt. Return and switch sides.',
    'Builds core and lower-back control and balance; a staple for a healthy back.'),
   ('Hollow body hold', 'Hollow body hold', 'abdominals', 'Upper abdominals', 'body weight', 'lying',
-   'Lie on your back, press your lower back into the floor and lift your shoulders and straight legs a few inches off the floor, with your arms reaching past your head. Hold the shape for the number of seconds given, breathing steadily. If your lower back lifts off the floor, bend your knees or bring your arms to your sides.',
+   'Lie on your back, press your lower back into the floor and lift your shoulders and straight legs a few inches off the floor, with your arms reaching past your head. Hold the shape for the number of seconds given, breathing steadily. If your lower back lifts off the floor, bend your knees or bring your arms to your sides. Log the seconds of each hold in the Repetitions box.',
    'The basic body position of gymnastics; builds a tight, strong core for hanging, jumping and tumbling.'),
   ('Russian twist', 'Russian twist', 'abdominals', 'Obliques', 'medicine ball', 'seated',
    'Sit on the floor with your knees bent and your heels down, and lean back slightly with a straight back, holding a medicine ball at your chest. Turn your shoulders to bring the ball beside one hip, then turn to the other side; each turn counts as one repetition. Move with control and keep your chest lifted.',
@@ -191,7 +191,7 @@ INSERT INTO [exercises] ([Exercise], [ExerciseNickName], [MuscleGroup], [Muscle]
    'Anchor a band at chest height and stand side-on to it, holding the handle at the middle of your chest with both hands. Press your hands straight out in front of you and hold for two seconds, resisting the pull that tries to twist you toward the anchor. Bring your hands back to your chest, finish the set and turn to face the other way.',
    'Builds the anti-rotation core strength that protects the back and steadies the trunk in sport.'),
   ('Medicine ball rotational throw', 'Medicine ball rotational throw', 'abdominals', 'Obliques', 'medicine ball', 'standing',
-   'Stand side-on to a solid wall about six feet (two meters) away, holding a medicine ball at the hip farther from the wall. Shift your weight onto your back leg, then turn your hips and shoulders explosively and throw the ball against the wall, catching it as it rebounds. Do all the repetitions on one side, then switch, using a ball made for wall throws.',
+   'Stand side-on to a solid wall about six feet (two meters) away, holding a medicine ball at the hip farther from the wall. Shift your weight onto your back leg, then turn your hips and shoulders explosively and throw the ball against the wall, catching it as it rebounds. Do all the repetitions on one side, then switch, using a ball made for wall throws. With no ball or wall, make the same turn holding a light dumbbell at your chest without letting go.',
    'Develops the explosive hip and trunk rotation used in batting, throwing, golf and tennis.');
 
 -- legs
@@ -201,7 +201,7 @@ INSERT INTO [exercises] ([Exercise], [ExerciseNickName], [MuscleGroup], [Muscle]
    'Set the bar across your upper back (not your neck), grip it firmly and stand with your feet about shoulder-width apart, toes turned slightly out. Take a breath, brace your stomach and sit down between your heels by bending your hips and knees together, chest up and knees in line with your toes. Go down until your thighs are at least parallel to the floor if you can keep your back flat, then drive up through your whole foot. Squat inside a rack with the safety bars set just below your lowest position.',
    'The king of leg exercises: builds the thighs and glutes, strengthens the whole body and carries over to running and jumping.'),
   ('Goblet squat', 'Goblet squat', 'legs', 'Quadriceps', 'dumbbell', 'standing',
-   'Hold one dumbbell upright against your chest with both hands under the top plate, feet a little wider than your shoulders. Squat down between your heels, keeping your chest up and your elbows inside your knees, until your thighs are at least parallel to the floor. Stand back up by pushing through your whole foot.',
+   'Hold one dumbbell upright against your chest with both hands under the top plate, feet a little wider than your shoulders. Squat down between your heels, keeping your chest up and your elbows inside your knees, until your thighs are at least parallel to the floor. Stand back up by pushing through your whole foot. If a full squat is too deep, sit down to a chair and stand up again.',
    'The easiest way to learn a good squat; builds the thighs and glutes with a single dumbbell or kettlebell.'),
   ('Body-weight squat', 'Body-weight squat', 'legs', 'Quadriceps', 'body weight', 'standing',
    'Stand with your feet shoulder-width apart and your arms in front of you for balance. Push your hips back and bend your knees to lower yourself as if sitting on a low chair, keeping your heels down and your knees over your toes. Stand back up to full height and squeeze your glutes at the top.',
@@ -225,13 +225,13 @@ INSERT INTO [exercises] ([Exercise], [ExerciseNickName], [MuscleGroup], [Muscle]
    'Stand holding a dumbbell in each hand in front of your thighs with your knees slightly bent. Hinge at the hips and slide the dumbbells down your legs with a flat back until you feel a stretch in your hamstrings. Squeeze your glutes and push your hips forward to return to standing.',
    'A home-friendly hip hinge for the hamstrings, glutes and lower back.'),
   ('Walking lunge', 'Walking lunge', 'legs', 'Quadriceps', 'dumbbell', 'standing',
-   'Stand tall, holding a dumbbell in each hand at your sides or no weight at first. Take a long step forward and lower your back knee toward the floor until both knees are bent about 90 degrees, front knee over the ankle. Push through your front heel and bring the back foot through into the next step; each step counts as one repetition.',
+   'Stand tall, holding a dumbbell in each hand at your sides or no weight at first. Take a long step forward and lower your back knee toward the floor until both knees are bent about 90 degrees, front knee over the ankle. Push through your front heel and bring the back foot through into the next step; each step counts as one repetition. If your balance is unsure, lunge in place next to a wall or chair you can touch.',
    'Builds the thighs and glutes one leg at a time and improves balance and stride strength.'),
   ('Reverse lunge', 'Reverse lunge', 'legs', 'Glutes', 'body weight', 'standing',
    'Stand with your feet hip-width apart. Step one foot back and lower your back knee toward the floor until both knees are bent about 90 degrees, keeping your upper body upright. Push through the front heel to return to standing and alternate legs, holding a chair or wall for balance if you need to.',
    'A knee-friendly lunge that strengthens the glutes and thighs and improves balance.'),
   ('Bulgarian split squat', 'Bulgarian split squat', 'legs', 'Quadriceps', 'dumbbell', 'standing',
-   'Stand a long stride in front of a bench or chair and rest the top of your back foot on it, holding dumbbells at your sides. Lower your back knee toward the floor by bending your front leg, keeping your upper body upright and your front knee in line with your toes. Push through the front foot to rise; finish the set, then switch legs.',
+   'Stand a long stride in front of a bench or chair and rest the top of your back foot on it, holding dumbbells at your sides. Lower your back knee toward the floor by bending your front leg, keeping your upper body upright and your front knee in line with your toes. Push through the front foot to rise; finish the set, then switch legs. Start with no weight and a hand on a wall; with both feet on the floor it becomes an easier split squat.',
    'Builds strength and muscle in each leg separately and challenges balance; a favorite of athletes.'),
   ('Step-up', 'Step-up', 'legs', 'Glutes', 'step or box', 'standing',
    'Stand facing a sturdy box, bench or stair no higher than your knee. Place your whole foot on the box and push through that heel to step up until the leg is straight, without pushing off the back foot. Step down slowly with the same leg and finish the set before switching; hold dumbbells to make it harder.',
@@ -261,16 +261,16 @@ INSERT INTO [exercises] ([Exercise], [ExerciseNickName], [MuscleGroup], [Muscle]
    'Stand with your feet a little wider than your shoulders and the kettlebell on the floor in front of you. Hike it back between your legs by hinging at the hips with a flat back, then snap your hips forward to swing it to chest height with straight arms; the power comes from the hips, not the arms. Let it fall back between your legs and flow straight into the next swing.',
    'Builds explosive hip power and conditioning at the same time; excellent for athletes.'),
   ('Box jump', 'Box jump', 'legs', 'Quadriceps', 'step or box', 'standing',
-   'Stand facing a sturdy box, about a foot away from it. Swing your arms back, dip into a quarter squat and jump up, landing softly on your whole foot in a half squat on top of the box. Stand up, step down rather than jumping down, and reset before each jump; start with a low box.',
+   'Stand facing a sturdy box, about a foot away from it. Swing your arms back, dip into a quarter squat and jump up, landing softly on your whole foot in a half squat on top of the box. Stand up, step down rather than jumping down, and reset before each jump; start with a low box. Jumps are optional: without jumping, step up onto the box one foot at a time and stand tall at the top.',
    'Develops explosive leg power and safe landing technique for jumping sports.'),
   ('Squat jump', 'Squat jump', 'legs', 'Quadriceps', 'body weight', 'standing',
-   'Stand with your feet shoulder-width apart, dip into a quarter to half squat and jump straight up as high as you can, swinging your arms. Land softly on the balls of your feet and roll onto your whole foot with your knees bent and in line with your toes. Pause and reset before the next jump.',
+   'Stand with your feet shoulder-width apart, dip into a quarter to half squat and jump straight up as high as you can, swinging your arms. Land softly on the balls of your feet and roll onto your whole foot with your knees bent and in line with your toes. Pause and reset before the next jump. Jumps are optional: without jumping, squat down and rise quickly onto your toes instead.',
    'Builds jumping power for basketball, volleyball and other jumping sports with no equipment.'),
   ('Lateral bound', 'Lateral bound', 'legs', 'Glutes', 'body weight', 'standing',
-   'Stand on your right leg with a slight bend in the knee. Push off sideways and jump to the left, landing softly on your left foot with the knee bent and in line with your toes, and hold the landing for a second. Bound back to the right; each landing counts as one repetition.',
+   'Stand on your right leg with a slight bend in the knee. Push off sideways and jump to the left, landing softly on your left foot with the knee bent and in line with your toes, and hold the landing for a second. Bound back to the right; each landing counts as one repetition. Jumps are optional: without jumping, take a long step to the side, shift your weight onto that leg and balance for a second.',
    'Builds side-to-side power and stable one-leg landings for cutting sports, skating and skiing.'),
   ('Wall sit', 'Wall sit', 'legs', 'Quadriceps', 'body weight', 'seated',
-   'Stand with your back against a wall and your feet about two feet (60 cm) in front of you, hip-width apart. Slide down until your knees are bent about 90 degrees with your knees over your ankles, and hold for the number of seconds given with your back flat against the wall. Start higher up the wall if the full depth is too hard.',
+   'Stand with your back against a wall and your feet about two feet (60 cm) in front of you, hip-width apart. Slide down until your knees are bent about 90 degrees with your knees over your ankles, and hold for the number of seconds given with your back flat against the wall. Start higher up the wall if the full depth is too hard. Log the seconds of each hold in the Repetitions box.',
    'Builds the thigh endurance that skiers and skaters need and strengthens the knees without impact.');
 
 -- general
@@ -280,7 +280,7 @@ INSERT INTO [exercises] ([Exercise], [ExerciseNickName], [MuscleGroup], [Muscle]
    'Walk at a pace that makes you breathe harder but still lets you talk in short sentences. Stand tall, swing your arms naturally and land on your heel, rolling through to push off from your toes. Start and finish with a few minutes of easy walking.',
    'The safest way to build endurance, burn calories and protect the heart; suits every age and fitness level.'),
   ('Running', 'Running', 'general', 'Heart and lungs', 'none', 'standing',
-   'Run at an easy pace at which you could still hold a conversation, landing with your feet under your body and taking short, quick steps. Keep your shoulders relaxed and swing your arms forward and back rather than across your body. Beginners should alternate one or two minutes of jogging with walking breaks and add no more than about ten percent to their weekly running time.',
+   'Run most of your runs at an easy pace at which you could still hold a conversation; in a tempo run, hold a comfortably hard pace at which you can speak only a few words at a time. Land with your feet under your body, taking short, quick steps. Keep your shoulders relaxed and swing your arms forward and back rather than across your body. Beginners should alternate one or two minutes of jogging with walking breaks and add no more than about ten percent to their weekly running time.',
    'Builds heart and lung fitness, strong legs and strong bones and needs nothing but a good pair of shoes.'),
   ('Treadmill walking', 'Treadmill walking', 'general', 'Heart and lungs', 'cardio machine', 'standing',
    'Clip the safety key to your clothing, start the belt slowly and step on, then raise the speed to a brisk walk. Walk upright with a natural arm swing, holding the handrails only for balance, never to carry your weight. Raise the incline rather than the speed to make it harder.',
@@ -304,23 +304,29 @@ INSERT INTO [exercises] ([Exercise], [ExerciseNickName], [MuscleGroup], [Muscle]
    'Swim lengths at a steady, relaxed pace in any stroke you can do well, resting at the wall whenever you need to. Breathe out steadily under water and take quick breaths in, keeping your body long and flat in the water. Beginners can alternate lengths of swimming with lengths of kicking with a board or walking in the shallow end.',
    'Whole-body endurance training with no impact; excellent for sore joints and for recovery days.'),
   ('Jump rope', 'Jump rope', 'general', 'Heart and lungs', 'jump rope', 'standing',
-   'Hold the handles at hip height with your elbows close to your sides and turn the rope with your wrists, not your arms. Jump just high enough to clear the rope, landing softly on the balls of your feet with your knees slightly bent. Work in rounds, for example 30 seconds of jumping and 30 seconds of rest, for the minutes given.',
+   'Hold the handles at hip height with your elbows close to your sides and turn the rope with your wrists, not your arms. Jump just high enough to clear the rope, landing softly on the balls of your feet with your knees slightly bent. Work in rounds, for example 30 seconds of jumping and 30 seconds of rest, for the minutes given. Without jumping, march or jog on the spot while you turn your wrists as if holding the rope.',
    'Fast, portable cardio that also builds foot speed, coordination and calf strength for court and ring sports.'),
   ('Sprint intervals', 'Sprint intervals', 'general', 'Heart and lungs', 'none', 'standing',
-   'After at least ten minutes of easy jogging and drills, run a hard but controlled sprint of 15 to 30 seconds, then walk or jog slowly until you have recovered. Repeat for the minutes given and cool down with easy jogging. End the session when your speed clearly drops, and sprint only when you are warm and free of leg pain.',
+   'After at least ten minutes of easy jogging and drills, run a hard but controlled sprint of 15 to 30 seconds, then walk or jog slowly until you have recovered. Repeat for the minutes given and cool down with easy jogging. End the session when your speed clearly drops, and sprint only when you are warm and free of leg pain. If running fast is not for you, walk as briskly as you can instead.',
    'Builds speed and the ability to recover between bursts of effort, as needed in most team sports.'),
   ('Shuttle run', 'Shuttle run', 'general', 'Heart and lungs', 'none', 'standing',
-   'Mark two lines 5 to 10 yards (meters) apart. Sprint to the far line, touch it with your hand by bending at the knees and hips, turn and sprint back; three or four lengths make one run. Rest at least as long as the run took and repeat for the minutes given.',
+   'Mark two lines 5 to 10 yards (meters) apart. Sprint to the far line, touch it with your hand by bending at the knees and hips, turn and sprint back; three or four lengths make one run. Rest at least as long as the run took and repeat for the minutes given. If running is not for you, walk the lengths briskly.',
    'Trains acceleration, braking and changes of direction for court and field sports.'),
   ('Burpee', 'Burpee', 'general', 'Whole body', 'body weight', 'standing',
-   'From standing, squat and place your hands on the floor, jump or step your feet back to a push-up position, then jump or step them forward to your hands and stand or jump up. Keep your body straight in the push-up position and land softly. Work in rounds of 20 to 30 seconds with equal rest for the minutes given.',
+   'From standing, squat and place your hands on the floor, jump or step your feet back to a push-up position, then jump or step them forward to your hands and stand or jump up. Keep your body straight in the push-up position and land softly. Without jumping, step back and forward one foot at a time and stand up, with your hands on a bench or chair if the floor is too far. Work in rounds of 20 to 30 seconds with equal rest for the minutes given.',
    'A whole-body conditioning exercise that raises the heart rate quickly with no equipment.'),
   ('Jumping jacks', 'Jumping jacks', 'general', 'Whole body', 'body weight', 'standing',
-   'Stand with your feet together and your arms at your sides. Jump your feet out wider than your shoulders while raising your arms overhead, then jump back to the start, staying light on the balls of your feet. For a low-impact version, step one foot out at a time instead of jumping.',
+   'Stand with your feet together and your arms at your sides. Jump your feet out wider than your shoulders while raising your arms overhead, then jump back to the start, staying light on the balls of your feet. Without jumping, for a low-impact version, step one foot out at a time instead.',
    'A simple way to warm up and raise the heart rate anywhere.'),
   ('Mountain climbers', 'Mountain climbers', 'general', 'Whole body', 'body weight', 'face down',
    'Start in a push-up position with your hands under your shoulders and your body straight. Drive one knee toward your chest, then switch legs quickly as if running in place, keeping your hips low and level. Work in rounds of 20 to 30 seconds with equal rest for the minutes given.',
-   'Conditions the heart and lungs while training the core and shoulders.');
+   'Conditions the heart and lungs while training the core and shoulders.'),
+  ('Balance practice', 'Balance practice', 'general', 'Whole body', 'none', 'standing',
+   'Stand next to a counter or a sturdy chair you can hold if you wobble. Stand on one foot for up to 30 seconds, then the other; then walk ten steps heel to toe along a straight line and back. Make it harder only when it feels easy: let go of the support, turn your head slowly from side to side, or close your eyes while you hold on. Keep going for the minutes given.',
+   'Trains the reflexes and the small hip and ankle muscles that keep you steady, which helps prevent falls at any age and keeps skiers and field players on their feet.'),
+  ('Joint mobility', 'Joint mobility', 'general', 'Whole body', 'none', 'standing',
+   'Move each joint slowly through a comfortable range, about ten times each: roll your shoulders, circle your arms, turn your upper body from side to side, swing each leg forward and back while holding a support, and circle your ankles. Finish on hands and knees, gently rounding and then arching your back. Move without bouncing and never into pain, for the minutes given.',
+   'Keeps the joints moving freely, eases stiffness after sitting or training and makes everyday movements and the other exercises easier.');
 
 -- Starting workload: one row per set, up to six sets per level, Weight 0 (the
 -- trainee picks a weight that makes the last repetitions hard but clean).
@@ -334,169 +340,169 @@ INSERT INTO [startingSetsAndReps] ([Exercise], [Level], [Reps], [Weight]) VALUES
   ('Barbell overhead press', 2, 10, 0), ('Barbell overhead press', 2, 10, 0), ('Barbell overhead press', 2, 10, 0),
   ('Barbell overhead press', 3, 10, 0), ('Barbell overhead press', 3, 8, 0), ('Barbell overhead press', 3, 8, 0),
   ('Barbell overhead press', 4, 8, 0), ('Barbell overhead press', 4, 8, 0), ('Barbell overhead press', 4, 6, 0), ('Barbell overhead press', 4, 6, 0),
-  ('Barbell overhead press', 5, 8, 0), ('Barbell overhead press', 5, 6, 0), ('Barbell overhead press', 5, 5, 0), ('Barbell overhead press', 5, 5, 0), ('Barbell overhead press', 5, 5, 0);
+  ('Barbell overhead press', 5, 8, 0), ('Barbell overhead press', 5, 6, 0), ('Barbell overhead press', 5, 5, 0), ('Barbell overhead press', 5, 5, 0);
 INSERT INTO [startingSetsAndReps] ([Exercise], [Level], [Reps], [Weight]) VALUES
   ('Seated dumbbell shoulder press', 1, 12, 0), ('Seated dumbbell shoulder press', 1, 12, 0),
   ('Seated dumbbell shoulder press', 2, 12, 0), ('Seated dumbbell shoulder press', 2, 12, 0), ('Seated dumbbell shoulder press', 2, 12, 0),
   ('Seated dumbbell shoulder press', 3, 12, 0), ('Seated dumbbell shoulder press', 3, 10, 0), ('Seated dumbbell shoulder press', 3, 10, 0),
   ('Seated dumbbell shoulder press', 4, 12, 0), ('Seated dumbbell shoulder press', 4, 10, 0), ('Seated dumbbell shoulder press', 4, 10, 0), ('Seated dumbbell shoulder press', 4, 8, 0),
-  ('Seated dumbbell shoulder press', 5, 12, 0), ('Seated dumbbell shoulder press', 5, 10, 0), ('Seated dumbbell shoulder press', 5, 10, 0), ('Seated dumbbell shoulder press', 5, 8, 0), ('Seated dumbbell shoulder press', 5, 8, 0);
+  ('Seated dumbbell shoulder press', 5, 12, 0), ('Seated dumbbell shoulder press', 5, 10, 0), ('Seated dumbbell shoulder press', 5, 10, 0), ('Seated dumbbell shoulder press', 5, 8, 0);
 INSERT INTO [startingSetsAndReps] ([Exercise], [Level], [Reps], [Weight]) VALUES
   ('Machine shoulder press', 1, 12, 0), ('Machine shoulder press', 1, 12, 0),
   ('Machine shoulder press', 2, 12, 0), ('Machine shoulder press', 2, 12, 0), ('Machine shoulder press', 2, 12, 0),
   ('Machine shoulder press', 3, 12, 0), ('Machine shoulder press', 3, 10, 0), ('Machine shoulder press', 3, 10, 0),
   ('Machine shoulder press', 4, 12, 0), ('Machine shoulder press', 4, 10, 0), ('Machine shoulder press', 4, 10, 0), ('Machine shoulder press', 4, 8, 0),
-  ('Machine shoulder press', 5, 12, 0), ('Machine shoulder press', 5, 10, 0), ('Machine shoulder press', 5, 10, 0), ('Machine shoulder press', 5, 8, 0), ('Machine shoulder press', 5, 8, 0);
+  ('Machine shoulder press', 5, 12, 0), ('Machine shoulder press', 5, 10, 0), ('Machine shoulder press', 5, 10, 0), ('Machine shoulder press', 5, 8, 0);
 INSERT INTO [startingSetsAndReps] ([Exercise], [Level], [Reps], [Weight]) VALUES
   ('Dumbbell lateral raise', 1, 12, 0), ('Dumbbell lateral raise', 1, 12, 0),
   ('Dumbbell lateral raise', 2, 12, 0), ('Dumbbell lateral raise', 2, 12, 0), ('Dumbbell lateral raise', 2, 12, 0),
   ('Dumbbell lateral raise', 3, 15, 0), ('Dumbbell lateral raise', 3, 12, 0), ('Dumbbell lateral raise', 3, 12, 0),
-  ('Dumbbell lateral raise', 4, 15, 0), ('Dumbbell lateral raise', 4, 12, 0), ('Dumbbell lateral raise', 4, 10, 0), ('Dumbbell lateral raise', 4, 10, 0),
-  ('Dumbbell lateral raise', 5, 15, 0), ('Dumbbell lateral raise', 5, 12, 0), ('Dumbbell lateral raise', 5, 12, 0), ('Dumbbell lateral raise', 5, 10, 0), ('Dumbbell lateral raise', 5, 10, 0);
+  ('Dumbbell lateral raise', 4, 15, 0), ('Dumbbell lateral raise', 4, 12, 0), ('Dumbbell lateral raise', 4, 10, 0),
+  ('Dumbbell lateral raise', 5, 15, 0), ('Dumbbell lateral raise', 5, 12, 0), ('Dumbbell lateral raise', 5, 12, 0);
 INSERT INTO [startingSetsAndReps] ([Exercise], [Level], [Reps], [Weight]) VALUES
   ('Dumbbell front raise', 1, 12, 0), ('Dumbbell front raise', 1, 12, 0),
   ('Dumbbell front raise', 2, 12, 0), ('Dumbbell front raise', 2, 12, 0), ('Dumbbell front raise', 2, 12, 0),
   ('Dumbbell front raise', 3, 15, 0), ('Dumbbell front raise', 3, 12, 0), ('Dumbbell front raise', 3, 12, 0),
-  ('Dumbbell front raise', 4, 15, 0), ('Dumbbell front raise', 4, 12, 0), ('Dumbbell front raise', 4, 10, 0), ('Dumbbell front raise', 4, 10, 0),
-  ('Dumbbell front raise', 5, 15, 0), ('Dumbbell front raise', 5, 12, 0), ('Dumbbell front raise', 5, 12, 0), ('Dumbbell front raise', 5, 10, 0), ('Dumbbell front raise', 5, 10, 0);
+  ('Dumbbell front raise', 4, 15, 0), ('Dumbbell front raise', 4, 12, 0), ('Dumbbell front raise', 4, 10, 0),
+  ('Dumbbell front raise', 5, 15, 0), ('Dumbbell front raise', 5, 12, 0), ('Dumbbell front raise', 5, 12, 0);
 INSERT INTO [startingSetsAndReps] ([Exercise], [Level], [Reps], [Weight]) VALUES
   ('Bent-over reverse fly', 1, 12, 0), ('Bent-over reverse fly', 1, 12, 0),
   ('Bent-over reverse fly', 2, 12, 0), ('Bent-over reverse fly', 2, 12, 0), ('Bent-over reverse fly', 2, 12, 0),
   ('Bent-over reverse fly', 3, 15, 0), ('Bent-over reverse fly', 3, 12, 0), ('Bent-over reverse fly', 3, 12, 0),
-  ('Bent-over reverse fly', 4, 15, 0), ('Bent-over reverse fly', 4, 12, 0), ('Bent-over reverse fly', 4, 10, 0), ('Bent-over reverse fly', 4, 10, 0),
-  ('Bent-over reverse fly', 5, 15, 0), ('Bent-over reverse fly', 5, 12, 0), ('Bent-over reverse fly', 5, 12, 0), ('Bent-over reverse fly', 5, 10, 0), ('Bent-over reverse fly', 5, 10, 0);
+  ('Bent-over reverse fly', 4, 15, 0), ('Bent-over reverse fly', 4, 12, 0), ('Bent-over reverse fly', 4, 10, 0),
+  ('Bent-over reverse fly', 5, 15, 0), ('Bent-over reverse fly', 5, 12, 0), ('Bent-over reverse fly', 5, 12, 0);
 INSERT INTO [startingSetsAndReps] ([Exercise], [Level], [Reps], [Weight]) VALUES
   ('Face pull', 1, 12, 0), ('Face pull', 1, 12, 0),
   ('Face pull', 2, 12, 0), ('Face pull', 2, 12, 0), ('Face pull', 2, 12, 0),
   ('Face pull', 3, 15, 0), ('Face pull', 3, 12, 0), ('Face pull', 3, 12, 0),
-  ('Face pull', 4, 15, 0), ('Face pull', 4, 12, 0), ('Face pull', 4, 10, 0), ('Face pull', 4, 10, 0),
-  ('Face pull', 5, 15, 0), ('Face pull', 5, 12, 0), ('Face pull', 5, 12, 0), ('Face pull', 5, 10, 0), ('Face pull', 5, 10, 0);
+  ('Face pull', 4, 15, 0), ('Face pull', 4, 12, 0), ('Face pull', 4, 10, 0),
+  ('Face pull', 5, 15, 0), ('Face pull', 5, 12, 0), ('Face pull', 5, 12, 0);
 INSERT INTO [startingSetsAndReps] ([Exercise], [Level], [Reps], [Weight]) VALUES
   ('Band pull-apart', 1, 12, 0), ('Band pull-apart', 1, 12, 0),
   ('Band pull-apart', 2, 15, 0), ('Band pull-apart', 2, 15, 0),
   ('Band pull-apart', 3, 15, 0), ('Band pull-apart', 3, 15, 0), ('Band pull-apart', 3, 15, 0),
-  ('Band pull-apart', 4, 20, 0), ('Band pull-apart', 4, 20, 0), ('Band pull-apart', 4, 20, 0),
-  ('Band pull-apart', 5, 25, 0), ('Band pull-apart', 5, 25, 0), ('Band pull-apart', 5, 25, 0), ('Band pull-apart', 5, 25, 0);
+  ('Band pull-apart', 4, 20, 0), ('Band pull-apart', 4, 20, 0),
+  ('Band pull-apart', 5, 25, 0), ('Band pull-apart', 5, 25, 0);
 INSERT INTO [startingSetsAndReps] ([Exercise], [Level], [Reps], [Weight]) VALUES
   ('Band external rotation', 1, 12, 0), ('Band external rotation', 1, 12, 0),
   ('Band external rotation', 2, 15, 0), ('Band external rotation', 2, 15, 0),
   ('Band external rotation', 3, 15, 0), ('Band external rotation', 3, 15, 0), ('Band external rotation', 3, 15, 0),
-  ('Band external rotation', 4, 20, 0), ('Band external rotation', 4, 20, 0), ('Band external rotation', 4, 20, 0),
-  ('Band external rotation', 5, 25, 0), ('Band external rotation', 5, 25, 0), ('Band external rotation', 5, 25, 0), ('Band external rotation', 5, 25, 0);
+  ('Band external rotation', 4, 20, 0), ('Band external rotation', 4, 20, 0),
+  ('Band external rotation', 5, 25, 0), ('Band external rotation', 5, 25, 0);
 INSERT INTO [startingSetsAndReps] ([Exercise], [Level], [Reps], [Weight]) VALUES
   ('Pike push-up', 1, 3, 0), ('Pike push-up', 1, 3, 0),
   ('Pike push-up', 2, 5, 0), ('Pike push-up', 2, 5, 0), ('Pike push-up', 2, 5, 0),
   ('Pike push-up', 3, 6, 0), ('Pike push-up', 3, 6, 0), ('Pike push-up', 3, 6, 0),
   ('Pike push-up', 4, 8, 0), ('Pike push-up', 4, 8, 0), ('Pike push-up', 4, 8, 0), ('Pike push-up', 4, 8, 0),
-  ('Pike push-up', 5, 10, 0), ('Pike push-up', 5, 10, 0), ('Pike push-up', 5, 8, 0), ('Pike push-up', 5, 8, 0), ('Pike push-up', 5, 8, 0);
+  ('Pike push-up', 5, 10, 0), ('Pike push-up', 5, 10, 0), ('Pike push-up', 5, 8, 0), ('Pike push-up', 5, 8, 0);
 INSERT INTO [startingSetsAndReps] ([Exercise], [Level], [Reps], [Weight]) VALUES
   ('Pull-up', 1, 3, 0), ('Pull-up', 1, 3, 0),
   ('Pull-up', 2, 5, 0), ('Pull-up', 2, 5, 0), ('Pull-up', 2, 5, 0),
   ('Pull-up', 3, 6, 0), ('Pull-up', 3, 6, 0), ('Pull-up', 3, 6, 0),
   ('Pull-up', 4, 8, 0), ('Pull-up', 4, 8, 0), ('Pull-up', 4, 8, 0), ('Pull-up', 4, 8, 0),
-  ('Pull-up', 5, 10, 0), ('Pull-up', 5, 10, 0), ('Pull-up', 5, 8, 0), ('Pull-up', 5, 8, 0), ('Pull-up', 5, 8, 0);
+  ('Pull-up', 5, 10, 0), ('Pull-up', 5, 10, 0), ('Pull-up', 5, 8, 0), ('Pull-up', 5, 8, 0);
 INSERT INTO [startingSetsAndReps] ([Exercise], [Level], [Reps], [Weight]) VALUES
   ('Chin-up', 1, 3, 0), ('Chin-up', 1, 3, 0),
   ('Chin-up', 2, 5, 0), ('Chin-up', 2, 5, 0), ('Chin-up', 2, 5, 0),
   ('Chin-up', 3, 6, 0), ('Chin-up', 3, 6, 0), ('Chin-up', 3, 6, 0),
   ('Chin-up', 4, 8, 0), ('Chin-up', 4, 8, 0), ('Chin-up', 4, 8, 0), ('Chin-up', 4, 8, 0),
-  ('Chin-up', 5, 10, 0), ('Chin-up', 5, 10, 0), ('Chin-up', 5, 8, 0), ('Chin-up', 5, 8, 0), ('Chin-up', 5, 8, 0);
+  ('Chin-up', 5, 10, 0), ('Chin-up', 5, 10, 0), ('Chin-up', 5, 8, 0), ('Chin-up', 5, 8, 0);
 INSERT INTO [startingSetsAndReps] ([Exercise], [Level], [Reps], [Weight]) VALUES
   ('Lat pulldown', 1, 12, 0), ('Lat pulldown', 1, 12, 0),
   ('Lat pulldown', 2, 12, 0), ('Lat pulldown', 2, 12, 0), ('Lat pulldown', 2, 12, 0),
   ('Lat pulldown', 3, 12, 0), ('Lat pulldown', 3, 10, 0), ('Lat pulldown', 3, 10, 0),
   ('Lat pulldown', 4, 12, 0), ('Lat pulldown', 4, 10, 0), ('Lat pulldown', 4, 10, 0), ('Lat pulldown', 4, 8, 0),
-  ('Lat pulldown', 5, 12, 0), ('Lat pulldown', 5, 10, 0), ('Lat pulldown', 5, 10, 0), ('Lat pulldown', 5, 8, 0), ('Lat pulldown', 5, 8, 0);
+  ('Lat pulldown', 5, 12, 0), ('Lat pulldown', 5, 10, 0), ('Lat pulldown', 5, 10, 0), ('Lat pulldown', 5, 8, 0);
 INSERT INTO [startingSetsAndReps] ([Exercise], [Level], [Reps], [Weight]) VALUES
   ('Seated cable row', 1, 12, 0), ('Seated cable row', 1, 12, 0),
   ('Seated cable row', 2, 12, 0), ('Seated cable row', 2, 12, 0), ('Seated cable row', 2, 12, 0),
   ('Seated cable row', 3, 12, 0), ('Seated cable row', 3, 10, 0), ('Seated cable row', 3, 10, 0),
   ('Seated cable row', 4, 12, 0), ('Seated cable row', 4, 10, 0), ('Seated cable row', 4, 10, 0), ('Seated cable row', 4, 8, 0),
-  ('Seated cable row', 5, 12, 0), ('Seated cable row', 5, 10, 0), ('Seated cable row', 5, 10, 0), ('Seated cable row', 5, 8, 0), ('Seated cable row', 5, 8, 0);
+  ('Seated cable row', 5, 12, 0), ('Seated cable row', 5, 10, 0), ('Seated cable row', 5, 10, 0), ('Seated cable row', 5, 8, 0);
 INSERT INTO [startingSetsAndReps] ([Exercise], [Level], [Reps], [Weight]) VALUES
   ('Barbell bent-over row', 1, 10, 0), ('Barbell bent-over row', 1, 10, 0),
   ('Barbell bent-over row', 2, 10, 0), ('Barbell bent-over row', 2, 10, 0), ('Barbell bent-over row', 2, 10, 0),
   ('Barbell bent-over row', 3, 10, 0), ('Barbell bent-over row', 3, 8, 0), ('Barbell bent-over row', 3, 8, 0),
   ('Barbell bent-over row', 4, 8, 0), ('Barbell bent-over row', 4, 8, 0), ('Barbell bent-over row', 4, 6, 0), ('Barbell bent-over row', 4, 6, 0),
-  ('Barbell bent-over row', 5, 8, 0), ('Barbell bent-over row', 5, 6, 0), ('Barbell bent-over row', 5, 5, 0), ('Barbell bent-over row', 5, 5, 0), ('Barbell bent-over row', 5, 5, 0);
+  ('Barbell bent-over row', 5, 8, 0), ('Barbell bent-over row', 5, 6, 0), ('Barbell bent-over row', 5, 5, 0), ('Barbell bent-over row', 5, 5, 0);
 INSERT INTO [startingSetsAndReps] ([Exercise], [Level], [Reps], [Weight]) VALUES
   ('One-arm dumbbell row', 1, 12, 0), ('One-arm dumbbell row', 1, 12, 0),
   ('One-arm dumbbell row', 2, 12, 0), ('One-arm dumbbell row', 2, 12, 0), ('One-arm dumbbell row', 2, 12, 0),
   ('One-arm dumbbell row', 3, 12, 0), ('One-arm dumbbell row', 3, 10, 0), ('One-arm dumbbell row', 3, 10, 0),
   ('One-arm dumbbell row', 4, 12, 0), ('One-arm dumbbell row', 4, 10, 0), ('One-arm dumbbell row', 4, 10, 0), ('One-arm dumbbell row', 4, 8, 0),
-  ('One-arm dumbbell row', 5, 12, 0), ('One-arm dumbbell row', 5, 10, 0), ('One-arm dumbbell row', 5, 10, 0), ('One-arm dumbbell row', 5, 8, 0), ('One-arm dumbbell row', 5, 8, 0);
+  ('One-arm dumbbell row', 5, 12, 0), ('One-arm dumbbell row', 5, 10, 0), ('One-arm dumbbell row', 5, 10, 0), ('One-arm dumbbell row', 5, 8, 0);
 INSERT INTO [startingSetsAndReps] ([Exercise], [Level], [Reps], [Weight]) VALUES
   ('Band row', 1, 12, 0), ('Band row', 1, 12, 0),
   ('Band row', 2, 12, 0), ('Band row', 2, 12, 0), ('Band row', 2, 12, 0),
   ('Band row', 3, 12, 0), ('Band row', 3, 10, 0), ('Band row', 3, 10, 0),
   ('Band row', 4, 12, 0), ('Band row', 4, 10, 0), ('Band row', 4, 10, 0), ('Band row', 4, 8, 0),
-  ('Band row', 5, 12, 0), ('Band row', 5, 10, 0), ('Band row', 5, 10, 0), ('Band row', 5, 8, 0), ('Band row', 5, 8, 0);
+  ('Band row', 5, 12, 0), ('Band row', 5, 10, 0), ('Band row', 5, 10, 0), ('Band row', 5, 8, 0);
 INSERT INTO [startingSetsAndReps] ([Exercise], [Level], [Reps], [Weight]) VALUES
   ('Dumbbell shrug', 1, 12, 0), ('Dumbbell shrug', 1, 12, 0),
   ('Dumbbell shrug', 2, 12, 0), ('Dumbbell shrug', 2, 12, 0), ('Dumbbell shrug', 2, 12, 0),
   ('Dumbbell shrug', 3, 15, 0), ('Dumbbell shrug', 3, 12, 0), ('Dumbbell shrug', 3, 12, 0),
-  ('Dumbbell shrug', 4, 15, 0), ('Dumbbell shrug', 4, 12, 0), ('Dumbbell shrug', 4, 10, 0), ('Dumbbell shrug', 4, 10, 0),
-  ('Dumbbell shrug', 5, 15, 0), ('Dumbbell shrug', 5, 12, 0), ('Dumbbell shrug', 5, 12, 0), ('Dumbbell shrug', 5, 10, 0), ('Dumbbell shrug', 5, 10, 0);
+  ('Dumbbell shrug', 4, 15, 0), ('Dumbbell shrug', 4, 12, 0), ('Dumbbell shrug', 4, 10, 0),
+  ('Dumbbell shrug', 5, 15, 0), ('Dumbbell shrug', 5, 12, 0), ('Dumbbell shrug', 5, 12, 0);
 INSERT INTO [startingSetsAndReps] ([Exercise], [Level], [Reps], [Weight]) VALUES
-  ('Barbell deadlift', 1, 10, 0), ('Barbell deadlift', 1, 10, 0),
-  ('Barbell deadlift', 2, 10, 0), ('Barbell deadlift', 2, 10, 0), ('Barbell deadlift', 2, 10, 0),
-  ('Barbell deadlift', 3, 10, 0), ('Barbell deadlift', 3, 8, 0), ('Barbell deadlift', 3, 8, 0),
-  ('Barbell deadlift', 4, 8, 0), ('Barbell deadlift', 4, 8, 0), ('Barbell deadlift', 4, 6, 0), ('Barbell deadlift', 4, 6, 0),
-  ('Barbell deadlift', 5, 8, 0), ('Barbell deadlift', 5, 6, 0), ('Barbell deadlift', 5, 5, 0), ('Barbell deadlift', 5, 5, 0), ('Barbell deadlift', 5, 5, 0);
+  ('Barbell deadlift', 1, 5, 0), ('Barbell deadlift', 1, 5, 0),
+  ('Barbell deadlift', 2, 5, 0), ('Barbell deadlift', 2, 5, 0), ('Barbell deadlift', 2, 5, 0),
+  ('Barbell deadlift', 3, 6, 0), ('Barbell deadlift', 3, 5, 0), ('Barbell deadlift', 3, 5, 0),
+  ('Barbell deadlift', 4, 6, 0), ('Barbell deadlift', 4, 5, 0), ('Barbell deadlift', 4, 5, 0), ('Barbell deadlift', 4, 5, 0),
+  ('Barbell deadlift', 5, 8, 0), ('Barbell deadlift', 5, 6, 0), ('Barbell deadlift', 5, 5, 0), ('Barbell deadlift', 5, 5, 0);
 INSERT INTO [startingSetsAndReps] ([Exercise], [Level], [Reps], [Weight]) VALUES
   ('Back extension', 1, 12, 0), ('Back extension', 1, 12, 0),
   ('Back extension', 2, 15, 0), ('Back extension', 2, 15, 0),
   ('Back extension', 3, 15, 0), ('Back extension', 3, 15, 0), ('Back extension', 3, 15, 0),
   ('Back extension', 4, 20, 0), ('Back extension', 4, 20, 0), ('Back extension', 4, 20, 0),
-  ('Back extension', 5, 25, 0), ('Back extension', 5, 25, 0), ('Back extension', 5, 25, 0), ('Back extension', 5, 25, 0);
+  ('Back extension', 5, 25, 0), ('Back extension', 5, 25, 0), ('Back extension', 5, 25, 0);
 INSERT INTO [startingSetsAndReps] ([Exercise], [Level], [Reps], [Weight]) VALUES
   ('Superman', 1, 8, 0), ('Superman', 1, 8, 0),
   ('Superman', 2, 10, 0), ('Superman', 2, 10, 0), ('Superman', 2, 10, 0),
   ('Superman', 3, 12, 0), ('Superman', 3, 12, 0), ('Superman', 3, 12, 0),
   ('Superman', 4, 15, 0), ('Superman', 4, 15, 0), ('Superman', 4, 15, 0),
-  ('Superman', 5, 20, 0), ('Superman', 5, 20, 0), ('Superman', 5, 20, 0), ('Superman', 5, 20, 0);
+  ('Superman', 5, 20, 0), ('Superman', 5, 20, 0), ('Superman', 5, 20, 0);
 INSERT INTO [startingSetsAndReps] ([Exercise], [Level], [Reps], [Weight]) VALUES
   ('Barbell bench press', 1, 10, 0), ('Barbell bench press', 1, 10, 0),
   ('Barbell bench press', 2, 10, 0), ('Barbell bench press', 2, 10, 0), ('Barbell bench press', 2, 10, 0),
   ('Barbell bench press', 3, 10, 0), ('Barbell bench press', 3, 8, 0), ('Barbell bench press', 3, 8, 0),
   ('Barbell bench press', 4, 8, 0), ('Barbell bench press', 4, 8, 0), ('Barbell bench press', 4, 6, 0), ('Barbell bench press', 4, 6, 0),
-  ('Barbell bench press', 5, 8, 0), ('Barbell bench press', 5, 6, 0), ('Barbell bench press', 5, 5, 0), ('Barbell bench press', 5, 5, 0), ('Barbell bench press', 5, 5, 0);
+  ('Barbell bench press', 5, 8, 0), ('Barbell bench press', 5, 6, 0), ('Barbell bench press', 5, 5, 0), ('Barbell bench press', 5, 5, 0);
 INSERT INTO [startingSetsAndReps] ([Exercise], [Level], [Reps], [Weight]) VALUES
   ('Incline dumbbell press', 1, 12, 0), ('Incline dumbbell press', 1, 12, 0),
   ('Incline dumbbell press', 2, 12, 0), ('Incline dumbbell press', 2, 12, 0), ('Incline dumbbell press', 2, 12, 0),
   ('Incline dumbbell press', 3, 12, 0), ('Incline dumbbell press', 3, 10, 0), ('Incline dumbbell press', 3, 10, 0),
   ('Incline dumbbell press', 4, 12, 0), ('Incline dumbbell press', 4, 10, 0), ('Incline dumbbell press', 4, 10, 0), ('Incline dumbbell press', 4, 8, 0),
-  ('Incline dumbbell press', 5, 12, 0), ('Incline dumbbell press', 5, 10, 0), ('Incline dumbbell press', 5, 10, 0), ('Incline dumbbell press', 5, 8, 0), ('Incline dumbbell press', 5, 8, 0);
+  ('Incline dumbbell press', 5, 12, 0), ('Incline dumbbell press', 5, 10, 0), ('Incline dumbbell press', 5, 10, 0), ('Incline dumbbell press', 5, 8, 0);
 INSERT INTO [startingSetsAndReps] ([Exercise], [Level], [Reps], [Weight]) VALUES
   ('Dumbbell bench press', 1, 12, 0), ('Dumbbell bench press', 1, 12, 0),
   ('Dumbbell bench press', 2, 12, 0), ('Dumbbell bench press', 2, 12, 0), ('Dumbbell bench press', 2, 12, 0),
   ('Dumbbell bench press', 3, 12, 0), ('Dumbbell bench press', 3, 10, 0), ('Dumbbell bench press', 3, 10, 0),
   ('Dumbbell bench press', 4, 12, 0), ('Dumbbell bench press', 4, 10, 0), ('Dumbbell bench press', 4, 10, 0), ('Dumbbell bench press', 4, 8, 0),
-  ('Dumbbell bench press', 5, 12, 0), ('Dumbbell bench press', 5, 10, 0), ('Dumbbell bench press', 5, 10, 0), ('Dumbbell bench press', 5, 8, 0), ('Dumbbell bench press', 5, 8, 0);
+  ('Dumbbell bench press', 5, 12, 0), ('Dumbbell bench press', 5, 10, 0), ('Dumbbell bench press', 5, 10, 0), ('Dumbbell bench press', 5, 8, 0);
 INSERT INTO [startingSetsAndReps] ([Exercise], [Level], [Reps], [Weight]) VALUES
   ('Dumbbell floor press', 1, 12, 0), ('Dumbbell floor press', 1, 12, 0),
   ('Dumbbell floor press', 2, 12, 0), ('Dumbbell floor press', 2, 12, 0), ('Dumbbell floor press', 2, 12, 0),
   ('Dumbbell floor press', 3, 12, 0), ('Dumbbell floor press', 3, 10, 0), ('Dumbbell floor press', 3, 10, 0),
   ('Dumbbell floor press', 4, 12, 0), ('Dumbbell floor press', 4, 10, 0), ('Dumbbell floor press', 4, 10, 0), ('Dumbbell floor press', 4, 8, 0),
-  ('Dumbbell floor press', 5, 12, 0), ('Dumbbell floor press', 5, 10, 0), ('Dumbbell floor press', 5, 10, 0), ('Dumbbell floor press', 5, 8, 0), ('Dumbbell floor press', 5, 8, 0);
+  ('Dumbbell floor press', 5, 12, 0), ('Dumbbell floor press', 5, 10, 0), ('Dumbbell floor press', 5, 10, 0), ('Dumbbell floor press', 5, 8, 0);
 INSERT INTO [startingSetsAndReps] ([Exercise], [Level], [Reps], [Weight]) VALUES
   ('Dumbbell fly', 1, 12, 0), ('Dumbbell fly', 1, 12, 0),
   ('Dumbbell fly', 2, 12, 0), ('Dumbbell fly', 2, 12, 0), ('Dumbbell fly', 2, 12, 0),
   ('Dumbbell fly', 3, 15, 0), ('Dumbbell fly', 3, 12, 0), ('Dumbbell fly', 3, 12, 0),
-  ('Dumbbell fly', 4, 15, 0), ('Dumbbell fly', 4, 12, 0), ('Dumbbell fly', 4, 10, 0), ('Dumbbell fly', 4, 10, 0),
-  ('Dumbbell fly', 5, 15, 0), ('Dumbbell fly', 5, 12, 0), ('Dumbbell fly', 5, 12, 0), ('Dumbbell fly', 5, 10, 0), ('Dumbbell fly', 5, 10, 0);
+  ('Dumbbell fly', 4, 15, 0), ('Dumbbell fly', 4, 12, 0), ('Dumbbell fly', 4, 10, 0),
+  ('Dumbbell fly', 5, 15, 0), ('Dumbbell fly', 5, 12, 0), ('Dumbbell fly', 5, 12, 0);
 INSERT INTO [startingSetsAndReps] ([Exercise], [Level], [Reps], [Weight]) VALUES
   ('Cable crossover', 1, 12, 0), ('Cable crossover', 1, 12, 0),
   ('Cable crossover', 2, 12, 0), ('Cable crossover', 2, 12, 0), ('Cable crossover', 2, 12, 0),
   ('Cable crossover', 3, 15, 0), ('Cable crossover', 3, 12, 0), ('Cable crossover', 3, 12, 0),
-  ('Cable crossover', 4, 15, 0), ('Cable crossover', 4, 12, 0), ('Cable crossover', 4, 10, 0), ('Cable crossover', 4, 10, 0),
-  ('Cable crossover', 5, 15, 0), ('Cable crossover', 5, 12, 0), ('Cable crossover', 5, 12, 0), ('Cable crossover', 5, 10, 0), ('Cable crossover', 5, 10, 0);
+  ('Cable crossover', 4, 15, 0), ('Cable crossover', 4, 12, 0), ('Cable crossover', 4, 10, 0),
+  ('Cable crossover', 5, 15, 0), ('Cable crossover', 5, 12, 0), ('Cable crossover', 5, 12, 0);
 INSERT INTO [startingSetsAndReps] ([Exercise], [Level], [Reps], [Weight]) VALUES
   ('Machine chest press', 1, 12, 0), ('Machine chest press', 1, 12, 0),
   ('Machine chest press', 2, 12, 0), ('Machine chest press', 2, 12, 0), ('Machine chest press', 2, 12, 0),
   ('Machine chest press', 3, 12, 0), ('Machine chest press', 3, 10, 0), ('Machine chest press', 3, 10, 0),
   ('Machine chest press', 4, 12, 0), ('Machine chest press', 4, 10, 0), ('Machine chest press', 4, 10, 0), ('Machine chest press', 4, 8, 0),
-  ('Machine chest press', 5, 12, 0), ('Machine chest press', 5, 10, 0), ('Machine chest press', 5, 10, 0), ('Machine chest press', 5, 8, 0), ('Machine chest press', 5, 8, 0);
+  ('Machine chest press', 5, 12, 0), ('Machine chest press', 5, 10, 0), ('Machine chest press', 5, 10, 0), ('Machine chest press', 5, 8, 0);
 INSERT INTO [startingSetsAndReps] ([Exercise], [Level], [Reps], [Weight]) VALUES
   ('Floor push-up', 1, 8, 0), ('Floor push-up', 1, 8, 0),
   ('Floor push-up', 2, 10, 0), ('Floor push-up', 2, 10, 0), ('Floor push-up', 2, 10, 0),
@@ -507,8 +513,8 @@ INSERT INTO [startingSetsAndReps] ([Exercise], [Level], [Reps], [Weight]) VALUES
   ('Knee push-up', 1, 8, 0), ('Knee push-up', 1, 8, 0),
   ('Knee push-up', 2, 10, 0), ('Knee push-up', 2, 10, 0), ('Knee push-up', 2, 10, 0),
   ('Knee push-up', 3, 12, 0), ('Knee push-up', 3, 12, 0), ('Knee push-up', 3, 12, 0),
-  ('Knee push-up', 4, 15, 0), ('Knee push-up', 4, 15, 0), ('Knee push-up', 4, 15, 0),
-  ('Knee push-up', 5, 20, 0), ('Knee push-up', 5, 20, 0), ('Knee push-up', 5, 20, 0), ('Knee push-up', 5, 20, 0);
+  ('Knee push-up', 4, 12, 0), ('Knee push-up', 4, 12, 0), ('Knee push-up', 4, 12, 0),
+  ('Knee push-up', 5, 14, 0), ('Knee push-up', 5, 14, 0), ('Knee push-up', 5, 14, 0);
 INSERT INTO [startingSetsAndReps] ([Exercise], [Level], [Reps], [Weight]) VALUES
   ('Incline push-up', 1, 8, 0), ('Incline push-up', 1, 8, 0),
   ('Incline push-up', 2, 10, 0), ('Incline push-up', 2, 10, 0), ('Incline push-up', 2, 10, 0),
@@ -520,169 +526,169 @@ INSERT INTO [startingSetsAndReps] ([Exercise], [Level], [Reps], [Weight]) VALUES
   ('Chest dip', 2, 5, 0), ('Chest dip', 2, 5, 0), ('Chest dip', 2, 5, 0),
   ('Chest dip', 3, 6, 0), ('Chest dip', 3, 6, 0), ('Chest dip', 3, 6, 0),
   ('Chest dip', 4, 8, 0), ('Chest dip', 4, 8, 0), ('Chest dip', 4, 8, 0), ('Chest dip', 4, 8, 0),
-  ('Chest dip', 5, 10, 0), ('Chest dip', 5, 10, 0), ('Chest dip', 5, 8, 0), ('Chest dip', 5, 8, 0), ('Chest dip', 5, 8, 0);
+  ('Chest dip', 5, 10, 0), ('Chest dip', 5, 10, 0), ('Chest dip', 5, 8, 0), ('Chest dip', 5, 8, 0);
 INSERT INTO [startingSetsAndReps] ([Exercise], [Level], [Reps], [Weight]) VALUES
   ('Band chest press', 1, 12, 0), ('Band chest press', 1, 12, 0),
   ('Band chest press', 2, 12, 0), ('Band chest press', 2, 12, 0), ('Band chest press', 2, 12, 0),
   ('Band chest press', 3, 12, 0), ('Band chest press', 3, 10, 0), ('Band chest press', 3, 10, 0),
   ('Band chest press', 4, 12, 0), ('Band chest press', 4, 10, 0), ('Band chest press', 4, 10, 0), ('Band chest press', 4, 8, 0),
-  ('Band chest press', 5, 12, 0), ('Band chest press', 5, 10, 0), ('Band chest press', 5, 10, 0), ('Band chest press', 5, 8, 0), ('Band chest press', 5, 8, 0);
+  ('Band chest press', 5, 12, 0), ('Band chest press', 5, 10, 0), ('Band chest press', 5, 10, 0), ('Band chest press', 5, 8, 0);
 INSERT INTO [startingSetsAndReps] ([Exercise], [Level], [Reps], [Weight]) VALUES
   ('Barbell curl', 1, 12, 0), ('Barbell curl', 1, 12, 0),
   ('Barbell curl', 2, 12, 0), ('Barbell curl', 2, 12, 0), ('Barbell curl', 2, 12, 0),
   ('Barbell curl', 3, 12, 0), ('Barbell curl', 3, 10, 0), ('Barbell curl', 3, 10, 0),
-  ('Barbell curl', 4, 12, 0), ('Barbell curl', 4, 10, 0), ('Barbell curl', 4, 10, 0), ('Barbell curl', 4, 8, 0),
-  ('Barbell curl', 5, 12, 0), ('Barbell curl', 5, 10, 0), ('Barbell curl', 5, 10, 0), ('Barbell curl', 5, 8, 0), ('Barbell curl', 5, 8, 0);
+  ('Barbell curl', 4, 12, 0), ('Barbell curl', 4, 10, 0), ('Barbell curl', 4, 10, 0),
+  ('Barbell curl', 5, 12, 0), ('Barbell curl', 5, 10, 0), ('Barbell curl', 5, 10, 0);
 INSERT INTO [startingSetsAndReps] ([Exercise], [Level], [Reps], [Weight]) VALUES
   ('Dumbbell curl', 1, 12, 0), ('Dumbbell curl', 1, 12, 0),
   ('Dumbbell curl', 2, 12, 0), ('Dumbbell curl', 2, 12, 0), ('Dumbbell curl', 2, 12, 0),
   ('Dumbbell curl', 3, 15, 0), ('Dumbbell curl', 3, 12, 0), ('Dumbbell curl', 3, 12, 0),
-  ('Dumbbell curl', 4, 15, 0), ('Dumbbell curl', 4, 12, 0), ('Dumbbell curl', 4, 10, 0), ('Dumbbell curl', 4, 10, 0),
-  ('Dumbbell curl', 5, 15, 0), ('Dumbbell curl', 5, 12, 0), ('Dumbbell curl', 5, 12, 0), ('Dumbbell curl', 5, 10, 0), ('Dumbbell curl', 5, 10, 0);
+  ('Dumbbell curl', 4, 15, 0), ('Dumbbell curl', 4, 12, 0), ('Dumbbell curl', 4, 10, 0),
+  ('Dumbbell curl', 5, 15, 0), ('Dumbbell curl', 5, 12, 0), ('Dumbbell curl', 5, 12, 0);
 INSERT INTO [startingSetsAndReps] ([Exercise], [Level], [Reps], [Weight]) VALUES
   ('Hammer curl', 1, 12, 0), ('Hammer curl', 1, 12, 0),
   ('Hammer curl', 2, 12, 0), ('Hammer curl', 2, 12, 0), ('Hammer curl', 2, 12, 0),
   ('Hammer curl', 3, 15, 0), ('Hammer curl', 3, 12, 0), ('Hammer curl', 3, 12, 0),
-  ('Hammer curl', 4, 15, 0), ('Hammer curl', 4, 12, 0), ('Hammer curl', 4, 10, 0), ('Hammer curl', 4, 10, 0),
-  ('Hammer curl', 5, 15, 0), ('Hammer curl', 5, 12, 0), ('Hammer curl', 5, 12, 0), ('Hammer curl', 5, 10, 0), ('Hammer curl', 5, 10, 0);
+  ('Hammer curl', 4, 15, 0), ('Hammer curl', 4, 12, 0), ('Hammer curl', 4, 10, 0),
+  ('Hammer curl', 5, 15, 0), ('Hammer curl', 5, 12, 0), ('Hammer curl', 5, 12, 0);
 INSERT INTO [startingSetsAndReps] ([Exercise], [Level], [Reps], [Weight]) VALUES
   ('Band curl', 1, 12, 0), ('Band curl', 1, 12, 0),
   ('Band curl', 2, 12, 0), ('Band curl', 2, 12, 0), ('Band curl', 2, 12, 0),
   ('Band curl', 3, 15, 0), ('Band curl', 3, 12, 0), ('Band curl', 3, 12, 0),
-  ('Band curl', 4, 15, 0), ('Band curl', 4, 12, 0), ('Band curl', 4, 10, 0), ('Band curl', 4, 10, 0),
-  ('Band curl', 5, 15, 0), ('Band curl', 5, 12, 0), ('Band curl', 5, 12, 0), ('Band curl', 5, 10, 0), ('Band curl', 5, 10, 0);
+  ('Band curl', 4, 15, 0), ('Band curl', 4, 12, 0), ('Band curl', 4, 10, 0),
+  ('Band curl', 5, 15, 0), ('Band curl', 5, 12, 0), ('Band curl', 5, 12, 0);
 INSERT INTO [startingSetsAndReps] ([Exercise], [Level], [Reps], [Weight]) VALUES
   ('Triceps pushdown', 1, 12, 0), ('Triceps pushdown', 1, 12, 0),
   ('Triceps pushdown', 2, 12, 0), ('Triceps pushdown', 2, 12, 0), ('Triceps pushdown', 2, 12, 0),
   ('Triceps pushdown', 3, 15, 0), ('Triceps pushdown', 3, 12, 0), ('Triceps pushdown', 3, 12, 0),
-  ('Triceps pushdown', 4, 15, 0), ('Triceps pushdown', 4, 12, 0), ('Triceps pushdown', 4, 10, 0), ('Triceps pushdown', 4, 10, 0),
-  ('Triceps pushdown', 5, 15, 0), ('Triceps pushdown', 5, 12, 0), ('Triceps pushdown', 5, 12, 0), ('Triceps pushdown', 5, 10, 0), ('Triceps pushdown', 5, 10, 0);
+  ('Triceps pushdown', 4, 15, 0), ('Triceps pushdown', 4, 12, 0), ('Triceps pushdown', 4, 10, 0),
+  ('Triceps pushdown', 5, 15, 0), ('Triceps pushdown', 5, 12, 0), ('Triceps pushdown', 5, 12, 0);
 INSERT INTO [startingSetsAndReps] ([Exercise], [Level], [Reps], [Weight]) VALUES
   ('Overhead dumbbell triceps extension', 1, 12, 0), ('Overhead dumbbell triceps extension', 1, 12, 0),
   ('Overhead dumbbell triceps extension', 2, 12, 0), ('Overhead dumbbell triceps extension', 2, 12, 0), ('Overhead dumbbell triceps extension', 2, 12, 0),
   ('Overhead dumbbell triceps extension', 3, 15, 0), ('Overhead dumbbell triceps extension', 3, 12, 0), ('Overhead dumbbell triceps extension', 3, 12, 0),
-  ('Overhead dumbbell triceps extension', 4, 15, 0), ('Overhead dumbbell triceps extension', 4, 12, 0), ('Overhead dumbbell triceps extension', 4, 10, 0), ('Overhead dumbbell triceps extension', 4, 10, 0),
-  ('Overhead dumbbell triceps extension', 5, 15, 0), ('Overhead dumbbell triceps extension', 5, 12, 0), ('Overhead dumbbell triceps extension', 5, 12, 0), ('Overhead dumbbell triceps extension', 5, 10, 0), ('Overhead dumbbell triceps extension', 5, 10, 0);
+  ('Overhead dumbbell triceps extension', 4, 15, 0), ('Overhead dumbbell triceps extension', 4, 12, 0), ('Overhead dumbbell triceps extension', 4, 10, 0),
+  ('Overhead dumbbell triceps extension', 5, 15, 0), ('Overhead dumbbell triceps extension', 5, 12, 0), ('Overhead dumbbell triceps extension', 5, 12, 0);
 INSERT INTO [startingSetsAndReps] ([Exercise], [Level], [Reps], [Weight]) VALUES
   ('Lying triceps extension', 1, 12, 0), ('Lying triceps extension', 1, 12, 0),
   ('Lying triceps extension', 2, 12, 0), ('Lying triceps extension', 2, 12, 0), ('Lying triceps extension', 2, 12, 0),
   ('Lying triceps extension', 3, 15, 0), ('Lying triceps extension', 3, 12, 0), ('Lying triceps extension', 3, 12, 0),
-  ('Lying triceps extension', 4, 15, 0), ('Lying triceps extension', 4, 12, 0), ('Lying triceps extension', 4, 10, 0), ('Lying triceps extension', 4, 10, 0),
-  ('Lying triceps extension', 5, 15, 0), ('Lying triceps extension', 5, 12, 0), ('Lying triceps extension', 5, 12, 0), ('Lying triceps extension', 5, 10, 0), ('Lying triceps extension', 5, 10, 0);
+  ('Lying triceps extension', 4, 15, 0), ('Lying triceps extension', 4, 12, 0), ('Lying triceps extension', 4, 10, 0),
+  ('Lying triceps extension', 5, 15, 0), ('Lying triceps extension', 5, 12, 0), ('Lying triceps extension', 5, 12, 0);
 INSERT INTO [startingSetsAndReps] ([Exercise], [Level], [Reps], [Weight]) VALUES
   ('Close-grip push-up', 1, 8, 0), ('Close-grip push-up', 1, 8, 0),
   ('Close-grip push-up', 2, 10, 0), ('Close-grip push-up', 2, 10, 0), ('Close-grip push-up', 2, 10, 0),
   ('Close-grip push-up', 3, 12, 0), ('Close-grip push-up', 3, 12, 0), ('Close-grip push-up', 3, 12, 0),
   ('Close-grip push-up', 4, 15, 0), ('Close-grip push-up', 4, 15, 0), ('Close-grip push-up', 4, 15, 0),
-  ('Close-grip push-up', 5, 20, 0), ('Close-grip push-up', 5, 20, 0), ('Close-grip push-up', 5, 20, 0), ('Close-grip push-up', 5, 20, 0);
+  ('Close-grip push-up', 5, 20, 0), ('Close-grip push-up', 5, 20, 0), ('Close-grip push-up', 5, 20, 0);
 INSERT INTO [startingSetsAndReps] ([Exercise], [Level], [Reps], [Weight]) VALUES
   ('Bench dip', 1, 8, 0), ('Bench dip', 1, 8, 0),
   ('Bench dip', 2, 10, 0), ('Bench dip', 2, 10, 0), ('Bench dip', 2, 10, 0),
   ('Bench dip', 3, 12, 0), ('Bench dip', 3, 12, 0), ('Bench dip', 3, 12, 0),
   ('Bench dip', 4, 15, 0), ('Bench dip', 4, 15, 0), ('Bench dip', 4, 15, 0),
-  ('Bench dip', 5, 20, 0), ('Bench dip', 5, 20, 0), ('Bench dip', 5, 20, 0), ('Bench dip', 5, 20, 0);
+  ('Bench dip', 5, 20, 0), ('Bench dip', 5, 20, 0), ('Bench dip', 5, 20, 0);
 INSERT INTO [startingSetsAndReps] ([Exercise], [Level], [Reps], [Weight]) VALUES
   ('Wrist curl', 1, 12, 0), ('Wrist curl', 1, 12, 0),
   ('Wrist curl', 2, 15, 0), ('Wrist curl', 2, 15, 0),
   ('Wrist curl', 3, 15, 0), ('Wrist curl', 3, 15, 0), ('Wrist curl', 3, 15, 0),
   ('Wrist curl', 4, 20, 0), ('Wrist curl', 4, 20, 0), ('Wrist curl', 4, 20, 0),
-  ('Wrist curl', 5, 25, 0), ('Wrist curl', 5, 25, 0), ('Wrist curl', 5, 25, 0), ('Wrist curl', 5, 25, 0);
+  ('Wrist curl', 5, 25, 0), ('Wrist curl', 5, 25, 0), ('Wrist curl', 5, 25, 0);
 INSERT INTO [startingSetsAndReps] ([Exercise], [Level], [Reps], [Weight]) VALUES
   ('Farmer''s carry', 1, 30, 0), ('Farmer''s carry', 1, 30, 0),
   ('Farmer''s carry', 2, 30, 0), ('Farmer''s carry', 2, 30, 0), ('Farmer''s carry', 2, 30, 0),
   ('Farmer''s carry', 3, 40, 0), ('Farmer''s carry', 3, 40, 0), ('Farmer''s carry', 3, 40, 0),
-  ('Farmer''s carry', 4, 45, 0), ('Farmer''s carry', 4, 45, 0), ('Farmer''s carry', 4, 45, 0), ('Farmer''s carry', 4, 45, 0),
-  ('Farmer''s carry', 5, 60, 0), ('Farmer''s carry', 5, 60, 0), ('Farmer''s carry', 5, 60, 0), ('Farmer''s carry', 5, 60, 0);
+  ('Farmer''s carry', 4, 45, 0), ('Farmer''s carry', 4, 45, 0), ('Farmer''s carry', 4, 45, 0),
+  ('Farmer''s carry', 5, 60, 0), ('Farmer''s carry', 5, 60, 0), ('Farmer''s carry', 5, 60, 0);
 INSERT INTO [startingSetsAndReps] ([Exercise], [Level], [Reps], [Weight]) VALUES
   ('Crunch', 1, 12, 0), ('Crunch', 1, 12, 0),
   ('Crunch', 2, 15, 0), ('Crunch', 2, 15, 0),
   ('Crunch', 3, 15, 0), ('Crunch', 3, 15, 0), ('Crunch', 3, 15, 0),
   ('Crunch', 4, 20, 0), ('Crunch', 4, 20, 0), ('Crunch', 4, 20, 0),
-  ('Crunch', 5, 25, 0), ('Crunch', 5, 25, 0), ('Crunch', 5, 25, 0), ('Crunch', 5, 25, 0);
+  ('Crunch', 5, 25, 0), ('Crunch', 5, 25, 0), ('Crunch', 5, 25, 0);
 INSERT INTO [startingSetsAndReps] ([Exercise], [Level], [Reps], [Weight]) VALUES
   ('Reverse crunch', 1, 12, 0), ('Reverse crunch', 1, 12, 0),
   ('Reverse crunch', 2, 15, 0), ('Reverse crunch', 2, 15, 0),
   ('Reverse crunch', 3, 15, 0), ('Reverse crunch', 3, 15, 0), ('Reverse crunch', 3, 15, 0),
   ('Reverse crunch', 4, 20, 0), ('Reverse crunch', 4, 20, 0), ('Reverse crunch', 4, 20, 0),
-  ('Reverse crunch', 5, 25, 0), ('Reverse crunch', 5, 25, 0), ('Reverse crunch', 5, 25, 0), ('Reverse crunch', 5, 25, 0);
+  ('Reverse crunch', 5, 25, 0), ('Reverse crunch', 5, 25, 0), ('Reverse crunch', 5, 25, 0);
 INSERT INTO [startingSetsAndReps] ([Exercise], [Level], [Reps], [Weight]) VALUES
   ('Bicycle crunch', 1, 12, 0), ('Bicycle crunch', 1, 12, 0),
   ('Bicycle crunch', 2, 15, 0), ('Bicycle crunch', 2, 15, 0),
   ('Bicycle crunch', 3, 15, 0), ('Bicycle crunch', 3, 15, 0), ('Bicycle crunch', 3, 15, 0),
   ('Bicycle crunch', 4, 20, 0), ('Bicycle crunch', 4, 20, 0), ('Bicycle crunch', 4, 20, 0),
-  ('Bicycle crunch', 5, 25, 0), ('Bicycle crunch', 5, 25, 0), ('Bicycle crunch', 5, 25, 0), ('Bicycle crunch', 5, 25, 0);
+  ('Bicycle crunch', 5, 25, 0), ('Bicycle crunch', 5, 25, 0), ('Bicycle crunch', 5, 25, 0);
 INSERT INTO [startingSetsAndReps] ([Exercise], [Level], [Reps], [Weight]) VALUES
   ('Hanging knee raise', 1, 8, 0), ('Hanging knee raise', 1, 8, 0),
   ('Hanging knee raise', 2, 10, 0), ('Hanging knee raise', 2, 10, 0), ('Hanging knee raise', 2, 10, 0),
   ('Hanging knee raise', 3, 12, 0), ('Hanging knee raise', 3, 12, 0), ('Hanging knee raise', 3, 12, 0),
   ('Hanging knee raise', 4, 15, 0), ('Hanging knee raise', 4, 15, 0), ('Hanging knee raise', 4, 15, 0),
-  ('Hanging knee raise', 5, 20, 0), ('Hanging knee raise', 5, 20, 0), ('Hanging knee raise', 5, 20, 0), ('Hanging knee raise', 5, 20, 0);
+  ('Hanging knee raise', 5, 20, 0), ('Hanging knee raise', 5, 20, 0), ('Hanging knee raise', 5, 20, 0);
 INSERT INTO [startingSetsAndReps] ([Exercise], [Level], [Reps], [Weight]) VALUES
   ('Plank', 1, 20, 0), ('Plank', 1, 20, 0),
   ('Plank', 2, 30, 0), ('Plank', 2, 30, 0), ('Plank', 2, 30, 0),
   ('Plank', 3, 45, 0), ('Plank', 3, 45, 0), ('Plank', 3, 45, 0),
   ('Plank', 4, 60, 0), ('Plank', 4, 60, 0), ('Plank', 4, 60, 0),
-  ('Plank', 5, 60, 0), ('Plank', 5, 60, 0), ('Plank', 5, 60, 0), ('Plank', 5, 60, 0);
+  ('Plank', 5, 60, 0), ('Plank', 5, 60, 0), ('Plank', 5, 60, 0);
 INSERT INTO [startingSetsAndReps] ([Exercise], [Level], [Reps], [Weight]) VALUES
   ('Side plank', 1, 20, 0), ('Side plank', 1, 20, 0),
   ('Side plank', 2, 30, 0), ('Side plank', 2, 30, 0), ('Side plank', 2, 30, 0),
   ('Side plank', 3, 45, 0), ('Side plank', 3, 45, 0), ('Side plank', 3, 45, 0),
   ('Side plank', 4, 60, 0), ('Side plank', 4, 60, 0), ('Side plank', 4, 60, 0),
-  ('Side plank', 5, 60, 0), ('Side plank', 5, 60, 0), ('Side plank', 5, 60, 0), ('Side plank', 5, 60, 0);
+  ('Side plank', 5, 60, 0), ('Side plank', 5, 60, 0), ('Side plank', 5, 60, 0);
 INSERT INTO [startingSetsAndReps] ([Exercise], [Level], [Reps], [Weight]) VALUES
   ('Dead bug', 1, 8, 0), ('Dead bug', 1, 8, 0),
   ('Dead bug', 2, 10, 0), ('Dead bug', 2, 10, 0), ('Dead bug', 2, 10, 0),
   ('Dead bug', 3, 12, 0), ('Dead bug', 3, 12, 0), ('Dead bug', 3, 12, 0),
   ('Dead bug', 4, 15, 0), ('Dead bug', 4, 15, 0), ('Dead bug', 4, 15, 0),
-  ('Dead bug', 5, 20, 0), ('Dead bug', 5, 20, 0), ('Dead bug', 5, 20, 0), ('Dead bug', 5, 20, 0);
+  ('Dead bug', 5, 20, 0), ('Dead bug', 5, 20, 0), ('Dead bug', 5, 20, 0);
 INSERT INTO [startingSetsAndReps] ([Exercise], [Level], [Reps], [Weight]) VALUES
   ('Bird dog', 1, 8, 0), ('Bird dog', 1, 8, 0),
   ('Bird dog', 2, 10, 0), ('Bird dog', 2, 10, 0), ('Bird dog', 2, 10, 0),
   ('Bird dog', 3, 12, 0), ('Bird dog', 3, 12, 0), ('Bird dog', 3, 12, 0),
   ('Bird dog', 4, 15, 0), ('Bird dog', 4, 15, 0), ('Bird dog', 4, 15, 0),
-  ('Bird dog', 5, 20, 0), ('Bird dog', 5, 20, 0), ('Bird dog', 5, 20, 0), ('Bird dog', 5, 20, 0);
+  ('Bird dog', 5, 20, 0), ('Bird dog', 5, 20, 0), ('Bird dog', 5, 20, 0);
 INSERT INTO [startingSetsAndReps] ([Exercise], [Level], [Reps], [Weight]) VALUES
   ('Hollow body hold', 1, 20, 0), ('Hollow body hold', 1, 20, 0),
   ('Hollow body hold', 2, 30, 0), ('Hollow body hold', 2, 30, 0), ('Hollow body hold', 2, 30, 0),
   ('Hollow body hold', 3, 45, 0), ('Hollow body hold', 3, 45, 0), ('Hollow body hold', 3, 45, 0),
   ('Hollow body hold', 4, 60, 0), ('Hollow body hold', 4, 60, 0), ('Hollow body hold', 4, 60, 0),
-  ('Hollow body hold', 5, 60, 0), ('Hollow body hold', 5, 60, 0), ('Hollow body hold', 5, 60, 0), ('Hollow body hold', 5, 60, 0);
+  ('Hollow body hold', 5, 60, 0), ('Hollow body hold', 5, 60, 0), ('Hollow body hold', 5, 60, 0);
 INSERT INTO [startingSetsAndReps] ([Exercise], [Level], [Reps], [Weight]) VALUES
   ('Russian twist', 1, 12, 0), ('Russian twist', 1, 12, 0),
   ('Russian twist', 2, 15, 0), ('Russian twist', 2, 15, 0),
   ('Russian twist', 3, 15, 0), ('Russian twist', 3, 15, 0), ('Russian twist', 3, 15, 0),
   ('Russian twist', 4, 20, 0), ('Russian twist', 4, 20, 0), ('Russian twist', 4, 20, 0),
-  ('Russian twist', 5, 25, 0), ('Russian twist', 5, 25, 0), ('Russian twist', 5, 25, 0), ('Russian twist', 5, 25, 0);
+  ('Russian twist', 5, 25, 0), ('Russian twist', 5, 25, 0), ('Russian twist', 5, 25, 0);
 INSERT INTO [startingSetsAndReps] ([Exercise], [Level], [Reps], [Weight]) VALUES
   ('Cable woodchop', 1, 12, 0), ('Cable woodchop', 1, 12, 0),
   ('Cable woodchop', 2, 12, 0), ('Cable woodchop', 2, 12, 0), ('Cable woodchop', 2, 12, 0),
   ('Cable woodchop', 3, 12, 0), ('Cable woodchop', 3, 10, 0), ('Cable woodchop', 3, 10, 0),
-  ('Cable woodchop', 4, 12, 0), ('Cable woodchop', 4, 10, 0), ('Cable woodchop', 4, 10, 0), ('Cable woodchop', 4, 8, 0),
-  ('Cable woodchop', 5, 12, 0), ('Cable woodchop', 5, 10, 0), ('Cable woodchop', 5, 10, 0), ('Cable woodchop', 5, 8, 0), ('Cable woodchop', 5, 8, 0);
+  ('Cable woodchop', 4, 12, 0), ('Cable woodchop', 4, 10, 0), ('Cable woodchop', 4, 10, 0),
+  ('Cable woodchop', 5, 12, 0), ('Cable woodchop', 5, 10, 0), ('Cable woodchop', 5, 10, 0);
 INSERT INTO [startingSetsAndReps] ([Exercise], [Level], [Reps], [Weight]) VALUES
   ('Pallof press', 1, 12, 0), ('Pallof press', 1, 12, 0),
   ('Pallof press', 2, 12, 0), ('Pallof press', 2, 12, 0), ('Pallof press', 2, 12, 0),
   ('Pallof press', 3, 12, 0), ('Pallof press', 3, 10, 0), ('Pallof press', 3, 10, 0),
-  ('Pallof press', 4, 12, 0), ('Pallof press', 4, 10, 0), ('Pallof press', 4, 10, 0), ('Pallof press', 4, 8, 0),
-  ('Pallof press', 5, 12, 0), ('Pallof press', 5, 10, 0), ('Pallof press', 5, 10, 0), ('Pallof press', 5, 8, 0), ('Pallof press', 5, 8, 0);
+  ('Pallof press', 4, 12, 0), ('Pallof press', 4, 10, 0), ('Pallof press', 4, 10, 0),
+  ('Pallof press', 5, 12, 0), ('Pallof press', 5, 10, 0), ('Pallof press', 5, 10, 0);
 INSERT INTO [startingSetsAndReps] ([Exercise], [Level], [Reps], [Weight]) VALUES
   ('Medicine ball rotational throw', 1, 5, 0), ('Medicine ball rotational throw', 1, 5, 0),
   ('Medicine ball rotational throw', 2, 5, 0), ('Medicine ball rotational throw', 2, 5, 0), ('Medicine ball rotational throw', 2, 5, 0),
   ('Medicine ball rotational throw', 3, 6, 0), ('Medicine ball rotational throw', 3, 6, 0), ('Medicine ball rotational throw', 3, 6, 0),
-  ('Medicine ball rotational throw', 4, 6, 0), ('Medicine ball rotational throw', 4, 6, 0), ('Medicine ball rotational throw', 4, 6, 0), ('Medicine ball rotational throw', 4, 6, 0),
-  ('Medicine ball rotational throw', 5, 8, 0), ('Medicine ball rotational throw', 5, 8, 0), ('Medicine ball rotational throw', 5, 6, 0), ('Medicine ball rotational throw', 5, 6, 0), ('Medicine ball rotational throw', 5, 6, 0);
+  ('Medicine ball rotational throw', 4, 6, 0), ('Medicine ball rotational throw', 4, 6, 0), ('Medicine ball rotational throw', 4, 6, 0),
+  ('Medicine ball rotational throw', 5, 8, 0), ('Medicine ball rotational throw', 5, 8, 0), ('Medicine ball rotational throw', 5, 6, 0);
 INSERT INTO [startingSetsAndReps] ([Exercise], [Level], [Reps], [Weight]) VALUES
   ('Barbell back squat', 1, 10, 0), ('Barbell back squat', 1, 10, 0),
   ('Barbell back squat', 2, 10, 0), ('Barbell back squat', 2, 10, 0), ('Barbell back squat', 2, 10, 0),
   ('Barbell back squat', 3, 10, 0), ('Barbell back squat', 3, 8, 0), ('Barbell back squat', 3, 8, 0),
   ('Barbell back squat', 4, 8, 0), ('Barbell back squat', 4, 8, 0), ('Barbell back squat', 4, 6, 0), ('Barbell back squat', 4, 6, 0),
-  ('Barbell back squat', 5, 8, 0), ('Barbell back squat', 5, 6, 0), ('Barbell back squat', 5, 5, 0), ('Barbell back squat', 5, 5, 0), ('Barbell back squat', 5, 5, 0);
+  ('Barbell back squat', 5, 8, 0), ('Barbell back squat', 5, 6, 0), ('Barbell back squat', 5, 5, 0), ('Barbell back squat', 5, 5, 0);
 INSERT INTO [startingSetsAndReps] ([Exercise], [Level], [Reps], [Weight]) VALUES
   ('Goblet squat', 1, 12, 0), ('Goblet squat', 1, 12, 0),
   ('Goblet squat', 2, 12, 0), ('Goblet squat', 2, 12, 0), ('Goblet squat', 2, 12, 0),
   ('Goblet squat', 3, 12, 0), ('Goblet squat', 3, 10, 0), ('Goblet squat', 3, 10, 0),
   ('Goblet squat', 4, 12, 0), ('Goblet squat', 4, 10, 0), ('Goblet squat', 4, 10, 0), ('Goblet squat', 4, 8, 0),
-  ('Goblet squat', 5, 12, 0), ('Goblet squat', 5, 10, 0), ('Goblet squat', 5, 10, 0), ('Goblet squat', 5, 8, 0), ('Goblet squat', 5, 8, 0);
+  ('Goblet squat', 5, 12, 0), ('Goblet squat', 5, 10, 0), ('Goblet squat', 5, 10, 0), ('Goblet squat', 5, 8, 0);
 INSERT INTO [startingSetsAndReps] ([Exercise], [Level], [Reps], [Weight]) VALUES
   ('Body-weight squat', 1, 8, 0), ('Body-weight squat', 1, 8, 0),
   ('Body-weight squat', 2, 10, 0), ('Body-weight squat', 2, 10, 0), ('Body-weight squat', 2, 10, 0),
@@ -700,31 +706,31 @@ INSERT INTO [startingSetsAndReps] ([Exercise], [Level], [Reps], [Weight]) VALUES
   ('Leg press', 2, 10, 0), ('Leg press', 2, 10, 0), ('Leg press', 2, 10, 0),
   ('Leg press', 3, 10, 0), ('Leg press', 3, 8, 0), ('Leg press', 3, 8, 0),
   ('Leg press', 4, 8, 0), ('Leg press', 4, 8, 0), ('Leg press', 4, 6, 0), ('Leg press', 4, 6, 0),
-  ('Leg press', 5, 8, 0), ('Leg press', 5, 6, 0), ('Leg press', 5, 5, 0), ('Leg press', 5, 5, 0), ('Leg press', 5, 5, 0);
+  ('Leg press', 5, 8, 0), ('Leg press', 5, 6, 0), ('Leg press', 5, 5, 0), ('Leg press', 5, 5, 0);
 INSERT INTO [startingSetsAndReps] ([Exercise], [Level], [Reps], [Weight]) VALUES
   ('Leg extension', 1, 12, 0), ('Leg extension', 1, 12, 0),
   ('Leg extension', 2, 12, 0), ('Leg extension', 2, 12, 0), ('Leg extension', 2, 12, 0),
   ('Leg extension', 3, 15, 0), ('Leg extension', 3, 12, 0), ('Leg extension', 3, 12, 0),
-  ('Leg extension', 4, 15, 0), ('Leg extension', 4, 12, 0), ('Leg extension', 4, 10, 0), ('Leg extension', 4, 10, 0),
-  ('Leg extension', 5, 15, 0), ('Leg extension', 5, 12, 0), ('Leg extension', 5, 12, 0), ('Leg extension', 5, 10, 0), ('Leg extension', 5, 10, 0);
+  ('Leg extension', 4, 15, 0), ('Leg extension', 4, 12, 0), ('Leg extension', 4, 10, 0),
+  ('Leg extension', 5, 15, 0), ('Leg extension', 5, 12, 0), ('Leg extension', 5, 12, 0);
 INSERT INTO [startingSetsAndReps] ([Exercise], [Level], [Reps], [Weight]) VALUES
   ('Lying leg curl', 1, 12, 0), ('Lying leg curl', 1, 12, 0),
   ('Lying leg curl', 2, 12, 0), ('Lying leg curl', 2, 12, 0), ('Lying leg curl', 2, 12, 0),
   ('Lying leg curl', 3, 15, 0), ('Lying leg curl', 3, 12, 0), ('Lying leg curl', 3, 12, 0),
-  ('Lying leg curl', 4, 15, 0), ('Lying leg curl', 4, 12, 0), ('Lying leg curl', 4, 10, 0), ('Lying leg curl', 4, 10, 0),
-  ('Lying leg curl', 5, 15, 0), ('Lying leg curl', 5, 12, 0), ('Lying leg curl', 5, 12, 0), ('Lying leg curl', 5, 10, 0), ('Lying leg curl', 5, 10, 0);
+  ('Lying leg curl', 4, 15, 0), ('Lying leg curl', 4, 12, 0), ('Lying leg curl', 4, 10, 0),
+  ('Lying leg curl', 5, 15, 0), ('Lying leg curl', 5, 12, 0), ('Lying leg curl', 5, 12, 0);
 INSERT INTO [startingSetsAndReps] ([Exercise], [Level], [Reps], [Weight]) VALUES
-  ('Romanian deadlift', 1, 10, 0), ('Romanian deadlift', 1, 10, 0),
-  ('Romanian deadlift', 2, 10, 0), ('Romanian deadlift', 2, 10, 0), ('Romanian deadlift', 2, 10, 0),
+  ('Romanian deadlift', 1, 8, 0), ('Romanian deadlift', 1, 8, 0),
+  ('Romanian deadlift', 2, 8, 0), ('Romanian deadlift', 2, 8, 0), ('Romanian deadlift', 2, 8, 0),
   ('Romanian deadlift', 3, 10, 0), ('Romanian deadlift', 3, 8, 0), ('Romanian deadlift', 3, 8, 0),
   ('Romanian deadlift', 4, 8, 0), ('Romanian deadlift', 4, 8, 0), ('Romanian deadlift', 4, 6, 0), ('Romanian deadlift', 4, 6, 0),
-  ('Romanian deadlift', 5, 8, 0), ('Romanian deadlift', 5, 6, 0), ('Romanian deadlift', 5, 5, 0), ('Romanian deadlift', 5, 5, 0), ('Romanian deadlift', 5, 5, 0);
+  ('Romanian deadlift', 5, 8, 0), ('Romanian deadlift', 5, 6, 0), ('Romanian deadlift', 5, 5, 0), ('Romanian deadlift', 5, 5, 0);
 INSERT INTO [startingSetsAndReps] ([Exercise], [Level], [Reps], [Weight]) VALUES
   ('Dumbbell Romanian deadlift', 1, 12, 0), ('Dumbbell Romanian deadlift', 1, 12, 0),
   ('Dumbbell Romanian deadlift', 2, 12, 0), ('Dumbbell Romanian deadlift', 2, 12, 0), ('Dumbbell Romanian deadlift', 2, 12, 0),
   ('Dumbbell Romanian deadlift', 3, 12, 0), ('Dumbbell Romanian deadlift', 3, 10, 0), ('Dumbbell Romanian deadlift', 3, 10, 0),
   ('Dumbbell Romanian deadlift', 4, 12, 0), ('Dumbbell Romanian deadlift', 4, 10, 0), ('Dumbbell Romanian deadlift', 4, 10, 0), ('Dumbbell Romanian deadlift', 4, 8, 0),
-  ('Dumbbell Romanian deadlift', 5, 12, 0), ('Dumbbell Romanian deadlift', 5, 10, 0), ('Dumbbell Romanian deadlift', 5, 10, 0), ('Dumbbell Romanian deadlift', 5, 8, 0), ('Dumbbell Romanian deadlift', 5, 8, 0);
+  ('Dumbbell Romanian deadlift', 5, 12, 0), ('Dumbbell Romanian deadlift', 5, 10, 0), ('Dumbbell Romanian deadlift', 5, 10, 0), ('Dumbbell Romanian deadlift', 5, 8, 0);
 INSERT INTO [startingSetsAndReps] ([Exercise], [Level], [Reps], [Weight]) VALUES
   ('Walking lunge', 1, 8, 0), ('Walking lunge', 1, 8, 0),
   ('Walking lunge', 2, 10, 0), ('Walking lunge', 2, 10, 0), ('Walking lunge', 2, 10, 0),
@@ -742,7 +748,7 @@ INSERT INTO [startingSetsAndReps] ([Exercise], [Level], [Reps], [Weight]) VALUES
   ('Bulgarian split squat', 2, 12, 0), ('Bulgarian split squat', 2, 12, 0), ('Bulgarian split squat', 2, 12, 0),
   ('Bulgarian split squat', 3, 12, 0), ('Bulgarian split squat', 3, 10, 0), ('Bulgarian split squat', 3, 10, 0),
   ('Bulgarian split squat', 4, 12, 0), ('Bulgarian split squat', 4, 10, 0), ('Bulgarian split squat', 4, 10, 0), ('Bulgarian split squat', 4, 8, 0),
-  ('Bulgarian split squat', 5, 12, 0), ('Bulgarian split squat', 5, 10, 0), ('Bulgarian split squat', 5, 10, 0), ('Bulgarian split squat', 5, 8, 0), ('Bulgarian split squat', 5, 8, 0);
+  ('Bulgarian split squat', 5, 12, 0), ('Bulgarian split squat', 5, 10, 0), ('Bulgarian split squat', 5, 10, 0), ('Bulgarian split squat', 5, 8, 0);
 INSERT INTO [startingSetsAndReps] ([Exercise], [Level], [Reps], [Weight]) VALUES
   ('Step-up', 1, 8, 0), ('Step-up', 1, 8, 0),
   ('Step-up', 2, 10, 0), ('Step-up', 2, 10, 0), ('Step-up', 2, 10, 0),
@@ -760,61 +766,61 @@ INSERT INTO [startingSetsAndReps] ([Exercise], [Level], [Reps], [Weight]) VALUES
   ('Barbell hip thrust', 2, 12, 0), ('Barbell hip thrust', 2, 12, 0), ('Barbell hip thrust', 2, 12, 0),
   ('Barbell hip thrust', 3, 12, 0), ('Barbell hip thrust', 3, 10, 0), ('Barbell hip thrust', 3, 10, 0),
   ('Barbell hip thrust', 4, 12, 0), ('Barbell hip thrust', 4, 10, 0), ('Barbell hip thrust', 4, 10, 0), ('Barbell hip thrust', 4, 8, 0),
-  ('Barbell hip thrust', 5, 12, 0), ('Barbell hip thrust', 5, 10, 0), ('Barbell hip thrust', 5, 10, 0), ('Barbell hip thrust', 5, 8, 0), ('Barbell hip thrust', 5, 8, 0);
+  ('Barbell hip thrust', 5, 12, 0), ('Barbell hip thrust', 5, 10, 0), ('Barbell hip thrust', 5, 10, 0), ('Barbell hip thrust', 5, 8, 0);
 INSERT INTO [startingSetsAndReps] ([Exercise], [Level], [Reps], [Weight]) VALUES
   ('Sumo squat', 1, 12, 0), ('Sumo squat', 1, 12, 0),
   ('Sumo squat', 2, 12, 0), ('Sumo squat', 2, 12, 0), ('Sumo squat', 2, 12, 0),
   ('Sumo squat', 3, 12, 0), ('Sumo squat', 3, 10, 0), ('Sumo squat', 3, 10, 0),
-  ('Sumo squat', 4, 12, 0), ('Sumo squat', 4, 10, 0), ('Sumo squat', 4, 10, 0), ('Sumo squat', 4, 8, 0),
-  ('Sumo squat', 5, 12, 0), ('Sumo squat', 5, 10, 0), ('Sumo squat', 5, 10, 0), ('Sumo squat', 5, 8, 0), ('Sumo squat', 5, 8, 0);
+  ('Sumo squat', 4, 12, 0), ('Sumo squat', 4, 10, 0), ('Sumo squat', 4, 10, 0),
+  ('Sumo squat', 5, 12, 0), ('Sumo squat', 5, 10, 0), ('Sumo squat', 5, 10, 0);
 INSERT INTO [startingSetsAndReps] ([Exercise], [Level], [Reps], [Weight]) VALUES
   ('Side-lying leg raise', 1, 12, 0), ('Side-lying leg raise', 1, 12, 0),
   ('Side-lying leg raise', 2, 15, 0), ('Side-lying leg raise', 2, 15, 0),
   ('Side-lying leg raise', 3, 15, 0), ('Side-lying leg raise', 3, 15, 0), ('Side-lying leg raise', 3, 15, 0),
   ('Side-lying leg raise', 4, 20, 0), ('Side-lying leg raise', 4, 20, 0), ('Side-lying leg raise', 4, 20, 0),
-  ('Side-lying leg raise', 5, 25, 0), ('Side-lying leg raise', 5, 25, 0), ('Side-lying leg raise', 5, 25, 0), ('Side-lying leg raise', 5, 25, 0);
+  ('Side-lying leg raise', 5, 25, 0), ('Side-lying leg raise', 5, 25, 0), ('Side-lying leg raise', 5, 25, 0);
 INSERT INTO [startingSetsAndReps] ([Exercise], [Level], [Reps], [Weight]) VALUES
   ('Band lateral walk', 1, 12, 0), ('Band lateral walk', 1, 12, 0),
   ('Band lateral walk', 2, 15, 0), ('Band lateral walk', 2, 15, 0),
   ('Band lateral walk', 3, 15, 0), ('Band lateral walk', 3, 15, 0), ('Band lateral walk', 3, 15, 0),
   ('Band lateral walk', 4, 20, 0), ('Band lateral walk', 4, 20, 0), ('Band lateral walk', 4, 20, 0),
-  ('Band lateral walk', 5, 25, 0), ('Band lateral walk', 5, 25, 0), ('Band lateral walk', 5, 25, 0), ('Band lateral walk', 5, 25, 0);
+  ('Band lateral walk', 5, 25, 0), ('Band lateral walk', 5, 25, 0), ('Band lateral walk', 5, 25, 0);
 INSERT INTO [startingSetsAndReps] ([Exercise], [Level], [Reps], [Weight]) VALUES
   ('Standing calf raise', 1, 12, 0), ('Standing calf raise', 1, 12, 0),
   ('Standing calf raise', 2, 15, 0), ('Standing calf raise', 2, 15, 0),
   ('Standing calf raise', 3, 15, 0), ('Standing calf raise', 3, 15, 0), ('Standing calf raise', 3, 15, 0),
   ('Standing calf raise', 4, 20, 0), ('Standing calf raise', 4, 20, 0), ('Standing calf raise', 4, 20, 0),
-  ('Standing calf raise', 5, 25, 0), ('Standing calf raise', 5, 25, 0), ('Standing calf raise', 5, 25, 0), ('Standing calf raise', 5, 25, 0);
+  ('Standing calf raise', 5, 25, 0), ('Standing calf raise', 5, 25, 0), ('Standing calf raise', 5, 25, 0);
 INSERT INTO [startingSetsAndReps] ([Exercise], [Level], [Reps], [Weight]) VALUES
   ('Seated calf raise', 1, 12, 0), ('Seated calf raise', 1, 12, 0),
   ('Seated calf raise', 2, 15, 0), ('Seated calf raise', 2, 15, 0),
   ('Seated calf raise', 3, 15, 0), ('Seated calf raise', 3, 15, 0), ('Seated calf raise', 3, 15, 0),
   ('Seated calf raise', 4, 20, 0), ('Seated calf raise', 4, 20, 0), ('Seated calf raise', 4, 20, 0),
-  ('Seated calf raise', 5, 25, 0), ('Seated calf raise', 5, 25, 0), ('Seated calf raise', 5, 25, 0), ('Seated calf raise', 5, 25, 0);
+  ('Seated calf raise', 5, 25, 0), ('Seated calf raise', 5, 25, 0), ('Seated calf raise', 5, 25, 0);
 INSERT INTO [startingSetsAndReps] ([Exercise], [Level], [Reps], [Weight]) VALUES
   ('Kettlebell swing', 1, 10, 0), ('Kettlebell swing', 1, 10, 0),
   ('Kettlebell swing', 2, 12, 0), ('Kettlebell swing', 2, 12, 0), ('Kettlebell swing', 2, 12, 0),
   ('Kettlebell swing', 3, 15, 0), ('Kettlebell swing', 3, 15, 0), ('Kettlebell swing', 3, 15, 0),
   ('Kettlebell swing', 4, 20, 0), ('Kettlebell swing', 4, 20, 0), ('Kettlebell swing', 4, 20, 0),
-  ('Kettlebell swing', 5, 20, 0), ('Kettlebell swing', 5, 20, 0), ('Kettlebell swing', 5, 20, 0), ('Kettlebell swing', 5, 20, 0), ('Kettlebell swing', 5, 20, 0);
+  ('Kettlebell swing', 5, 20, 0), ('Kettlebell swing', 5, 20, 0), ('Kettlebell swing', 5, 20, 0), ('Kettlebell swing', 5, 20, 0);
 INSERT INTO [startingSetsAndReps] ([Exercise], [Level], [Reps], [Weight]) VALUES
   ('Box jump', 1, 5, 0), ('Box jump', 1, 5, 0),
   ('Box jump', 2, 5, 0), ('Box jump', 2, 5, 0), ('Box jump', 2, 5, 0),
   ('Box jump', 3, 6, 0), ('Box jump', 3, 6, 0), ('Box jump', 3, 6, 0),
   ('Box jump', 4, 6, 0), ('Box jump', 4, 6, 0), ('Box jump', 4, 6, 0), ('Box jump', 4, 6, 0),
-  ('Box jump', 5, 8, 0), ('Box jump', 5, 8, 0), ('Box jump', 5, 6, 0), ('Box jump', 5, 6, 0), ('Box jump', 5, 6, 0);
+  ('Box jump', 5, 8, 0), ('Box jump', 5, 8, 0), ('Box jump', 5, 6, 0), ('Box jump', 5, 6, 0);
 INSERT INTO [startingSetsAndReps] ([Exercise], [Level], [Reps], [Weight]) VALUES
   ('Squat jump', 1, 5, 0), ('Squat jump', 1, 5, 0),
   ('Squat jump', 2, 5, 0), ('Squat jump', 2, 5, 0), ('Squat jump', 2, 5, 0),
   ('Squat jump', 3, 6, 0), ('Squat jump', 3, 6, 0), ('Squat jump', 3, 6, 0),
   ('Squat jump', 4, 6, 0), ('Squat jump', 4, 6, 0), ('Squat jump', 4, 6, 0), ('Squat jump', 4, 6, 0),
-  ('Squat jump', 5, 8, 0), ('Squat jump', 5, 8, 0), ('Squat jump', 5, 6, 0), ('Squat jump', 5, 6, 0), ('Squat jump', 5, 6, 0);
+  ('Squat jump', 5, 8, 0), ('Squat jump', 5, 8, 0), ('Squat jump', 5, 6, 0), ('Squat jump', 5, 6, 0);
 INSERT INTO [startingSetsAndReps] ([Exercise], [Level], [Reps], [Weight]) VALUES
   ('Lateral bound', 1, 5, 0), ('Lateral bound', 1, 5, 0),
   ('Lateral bound', 2, 5, 0), ('Lateral bound', 2, 5, 0), ('Lateral bound', 2, 5, 0),
   ('Lateral bound', 3, 6, 0), ('Lateral bound', 3, 6, 0), ('Lateral bound', 3, 6, 0),
   ('Lateral bound', 4, 6, 0), ('Lateral bound', 4, 6, 0), ('Lateral bound', 4, 6, 0), ('Lateral bound', 4, 6, 0),
-  ('Lateral bound', 5, 8, 0), ('Lateral bound', 5, 8, 0), ('Lateral bound', 5, 6, 0), ('Lateral bound', 5, 6, 0), ('Lateral bound', 5, 6, 0);
+  ('Lateral bound', 5, 8, 0), ('Lateral bound', 5, 8, 0), ('Lateral bound', 5, 6, 0), ('Lateral bound', 5, 6, 0);
 INSERT INTO [startingSetsAndReps] ([Exercise], [Level], [Reps], [Weight]) VALUES
   ('Wall sit', 1, 20, 0), ('Wall sit', 1, 20, 0),
   ('Wall sit', 2, 30, 0), ('Wall sit', 2, 30, 0), ('Wall sit', 2, 30, 0),
@@ -911,3 +917,15 @@ INSERT INTO [startingSetsAndReps] ([Exercise], [Level], [Reps], [Weight]) VALUES
   ('Mountain climbers', 3, 8, 0),
   ('Mountain climbers', 4, 10, 0),
   ('Mountain climbers', 5, 12, 0);
+INSERT INTO [startingSetsAndReps] ([Exercise], [Level], [Reps], [Weight]) VALUES
+  ('Balance practice', 1, 5, 0),
+  ('Balance practice', 2, 5, 0),
+  ('Balance practice', 3, 8, 0),
+  ('Balance practice', 4, 10, 0),
+  ('Balance practice', 5, 10, 0);
+INSERT INTO [startingSetsAndReps] ([Exercise], [Level], [Reps], [Weight]) VALUES
+  ('Joint mobility', 1, 5, 0),
+  ('Joint mobility', 2, 5, 0),
+  ('Joint mobility', 3, 8, 0),
+  ('Joint mobility', 4, 10, 0),
+  ('Joint mobility', 5, 10, 0);

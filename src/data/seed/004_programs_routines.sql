@@ -16,7 +16,7 @@ INSERT INTO [programNames] ([ProgramName], [Description]) VALUES
   ('Back and biceps', 'Bodybuilding session for back width and thickness, then the biceps.'),
   ('Shoulders and abs', 'Bodybuilding session for all three heads of the shoulders and the trapezius, with abdominal work.'),
   ('Home dumbbell upper', 'Upper-body bodybuilding at home with dumbbells and a band: chest, back, shoulders and arms.'),
-  ('Home dumbbell lower', 'Lower-body bodybuilding at home with dumbbells: squat, split squat, hinge, glutes, calves and abs.'),
+  ('Home dumbbell lower', 'Lower-body bodybuilding at home with dumbbells: squat, split squat, hinge, glutes and calves.'),
   ('Band and body-weight strength', 'A short strength session for home or travel with a band and your own body weight.'),
   ('Glutes and abs', 'Bodybuilding session for the glutes and inner thighs, finished with three abdominal exercises.'),
   ('Walk and jog', 'Brisk walking to warm up, then easy running. Beginners walk and jog in turns until they can run the whole time.'),
@@ -33,14 +33,15 @@ INSERT INTO [programNames] ([ProgramName], [Description]) VALUES
   ('Core stability', 'Exercises that teach the trunk to stay steady: the base for a healthy back and for every sport.'),
   ('Gentle strength', 'Joint-friendly strength for the legs, hips, chest and back at home, with balance and posture in mind.'),
   ('Gentle machine strength', 'Guided club machines for safe, steady strength gains in the whole body.'),
-  ('Athletic strength', 'Strength for sport: squat, hinge, press, pull and carry with free weights.'),
+  ('Athletic strength', 'Strength for sport with a pair of dumbbells, at home or at the club: squat, hinge, press, row and carry.'),
   ('Speed and agility', 'Hip activation, side-to-side bounds, shuttles and sprints for quick feet and fast changes of direction.'),
   ('Jump training', 'Jumps and landings for a higher vertical jump and safer landings, with calf work.'),
-  ('Rotational power', 'Throws, chops and anti-rotation work for swinging, throwing and striking.'),
+  ('Rotational power', 'Throws, twists and anti-rotation work for swinging, throwing and striking.'),
   ('Shoulder care', 'Light work for the rotator cuff and upper back that keeps throwing, swimming and hitting shoulders healthy.'),
-  ('Grip and pulling', 'Pulling strength and a grip that does not let go, for wrestling, climbing and swimming.'),
-  ('Body-weight skills', 'Gymnastics-style strength with your own body weight: pull, dip, press overhead and hold a tight core.'),
-  ('Leg endurance', 'Lunges, step-ups, split squats and wall sits for legs that stay strong to the end of a long day.');
+  ('Grip and pulling', 'Pulling strength for the back and arms and a grip that does not let go, for wrestling, gymnastics, climbing and bat and racquet sports.'),
+  ('Body-weight skills', 'Gymnastics-style strength with your own body weight and a band: push, press overhead, row, arch and hold a tight body.'),
+  ('Leg endurance', 'Lunges, step-ups, split squats and wall sits for legs that stay strong to the end of a long day.'),
+  ('Balance and mobility', 'A few minutes of balance drills and easy joint mobility: worth doing every day, at any age.');
 
 INSERT INTO [program] ([ProgramName], [ExerciseNickName], [Level]) VALUES
   ('Home full body A', 'Body-weight squat', 1),
@@ -69,7 +70,7 @@ INSERT INTO [program] ([ProgramName], [ExerciseNickName], [Level]) VALUES
   ('Club full body B', 'Seated cable row', 1),
   ('Club full body B', 'Dumbbell Romanian deadlift', 1),
   ('Club full body B', 'Face pull', 1),
-  ('Club full body B', 'Pallof press', 1);
+  ('Club full body B', 'Bird dog', 1);
 INSERT INTO [program] ([ProgramName], [ExerciseNickName], [Level]) VALUES
   ('Upper body strength', 'Barbell bench press', 1),
   ('Upper body strength', 'Barbell bent-over row', 1),
@@ -92,8 +93,8 @@ INSERT INTO [program] ([ProgramName], [ExerciseNickName], [Level]) VALUES
   ('Push day', 'Triceps pushdown', 1),
   ('Push day', 'Overhead dumbbell triceps extension', 1);
 INSERT INTO [program] ([ProgramName], [ExerciseNickName], [Level]) VALUES
-  ('Pull day', 'Barbell deadlift', 1),
   ('Pull day', 'Pull-up', 1),
+  ('Pull day', 'Barbell bent-over row', 1),
   ('Pull day', 'Seated cable row', 1),
   ('Pull day', 'Face pull', 1),
   ('Pull day', 'Barbell curl', 1),
@@ -142,8 +143,7 @@ INSERT INTO [program] ([ProgramName], [ExerciseNickName], [Level]) VALUES
   ('Home dumbbell lower', 'Bulgarian split squat', 1),
   ('Home dumbbell lower', 'Dumbbell Romanian deadlift', 1),
   ('Home dumbbell lower', 'Glute bridge', 1),
-  ('Home dumbbell lower', 'Standing calf raise', 1),
-  ('Home dumbbell lower', 'Reverse crunch', 1);
+  ('Home dumbbell lower', 'Standing calf raise', 1);
 INSERT INTO [program] ([ProgramName], [ExerciseNickName], [Level]) VALUES
   ('Band and body-weight strength', 'Band chest press', 1),
   ('Band and body-weight strength', 'Band row', 1),
@@ -221,10 +221,9 @@ INSERT INTO [program] ([ProgramName], [ExerciseNickName], [Level]) VALUES
   ('Gentle machine strength', 'Lying leg curl', 1),
   ('Gentle machine strength', 'Dead bug', 1);
 INSERT INTO [program] ([ProgramName], [ExerciseNickName], [Level]) VALUES
-  ('Athletic strength', 'Barbell back squat', 1),
-  ('Athletic strength', 'Romanian deadlift', 1),
-  ('Athletic strength', 'Dumbbell bench press', 1),
-  ('Athletic strength', 'Pull-up', 1),
+  ('Athletic strength', 'Goblet squat', 1),
+  ('Athletic strength', 'Dumbbell Romanian deadlift', 1),
+  ('Athletic strength', 'Dumbbell floor press', 1),
   ('Athletic strength', 'One-arm dumbbell row', 1),
   ('Athletic strength', 'Farmer''s carry', 1);
 INSERT INTO [program] ([ProgramName], [ExerciseNickName], [Level]) VALUES
@@ -239,32 +238,33 @@ INSERT INTO [program] ([ProgramName], [ExerciseNickName], [Level]) VALUES
   ('Jump training', 'Standing calf raise', 1);
 INSERT INTO [program] ([ProgramName], [ExerciseNickName], [Level]) VALUES
   ('Rotational power', 'Medicine ball rotational throw', 1),
-  ('Rotational power', 'Cable woodchop', 1),
   ('Rotational power', 'Pallof press', 1),
   ('Rotational power', 'Russian twist', 1),
   ('Rotational power', 'Side plank', 1);
 INSERT INTO [program] ([ProgramName], [ExerciseNickName], [Level]) VALUES
   ('Shoulder care', 'Band external rotation', 1),
   ('Shoulder care', 'Band pull-apart', 1),
-  ('Shoulder care', 'Face pull', 1),
   ('Shoulder care', 'Bent-over reverse fly', 1);
 INSERT INTO [program] ([ProgramName], [ExerciseNickName], [Level]) VALUES
-  ('Grip and pulling', 'Pull-up', 1),
-  ('Grip and pulling', 'Barbell bent-over row', 1),
+  ('Grip and pulling', 'Band row', 1),
+  ('Grip and pulling', 'One-arm dumbbell row', 1),
   ('Grip and pulling', 'Farmer''s carry', 1),
   ('Grip and pulling', 'Hammer curl', 1),
   ('Grip and pulling', 'Wrist curl', 1);
 INSERT INTO [program] ([ProgramName], [ExerciseNickName], [Level]) VALUES
-  ('Body-weight skills', 'Chin-up', 1),
-  ('Body-weight skills', 'Chest dip', 1),
+  ('Body-weight skills', 'Floor push-up', 1),
   ('Body-weight skills', 'Pike push-up', 1),
-  ('Body-weight skills', 'Hanging knee raise', 1),
+  ('Body-weight skills', 'Band row', 1),
+  ('Body-weight skills', 'Superman', 1),
   ('Body-weight skills', 'Hollow body hold', 1);
 INSERT INTO [program] ([ProgramName], [ExerciseNickName], [Level]) VALUES
   ('Leg endurance', 'Walking lunge', 1),
   ('Leg endurance', 'Step-up', 1),
   ('Leg endurance', 'Bulgarian split squat', 1),
   ('Leg endurance', 'Wall sit', 1);
+INSERT INTO [program] ([ProgramName], [ExerciseNickName], [Level]) VALUES
+  ('Balance and mobility', 'Balance practice', 1),
+  ('Balance and mobility', 'Joint mobility', 1);
 
 -- Day 7 of every routine is "repeat": the week ends with a rest day and the
 -- cycle starts again. "off" is a rest day (or a day for sport practice).
@@ -274,16 +274,16 @@ INSERT INTO [routineNames] ([Routine], [Description]) VALUES
   ('Home dumbbell split', 'Muscle building at home: an upper-body and a lower-body dumbbell day, twice a week, with a core day in between.'),
   ('Upper and lower split', 'Four strength days a week at the club: upper body, lower body, rest, and the same again. Every muscle is trained twice a week.'),
   ('Push pull legs', 'Push, pull and leg days, a rest day, then an upper-body and a lower-body day: every muscle twice a week in five sessions.'),
-  ('Body-part split', 'A classic bodybuilding week in five sessions: chest and triceps, back and biceps, legs, shoulders, then glutes and abs, each trained hard once a week.'),
-  ('Home endurance builder', 'Walking and jogging, a bike ride and a cardio circuit at home, with one band and body-weight strength day to keep the body balanced.'),
-  ('Club endurance', 'Cardio machines, the pool and incline walking at the club, with one whole-body strength day.'),
-  ('Endurance at home and club', 'Endurance in both places: machines at the club, walks, runs, rides and circuits from home, and one club strength day.'),
-  ('Low-impact endurance', 'Walking, cycling and gentle strength at home: endurance that is easy on the joints, for trainees over 50 or returning to exercise.'),
-  ('Low-impact endurance at the club', 'Bike, elliptical, pool and walks with two gentle machine strength days, for trainees over 50 or returning to exercise.'),
+  ('Body-part split', 'A classic bodybuilding week in five sessions: chest and triceps, glutes and abs, back and biceps, a rest day, legs, then shoulders and abs, each big muscle group trained hard once a week.'),
+  ('Home endurance builder', 'Walking and jogging and a bike ride from home, with two band and body-weight strength days for the muscles that endurance work leaves out.'),
+  ('Club endurance', 'Cardio machines, the pool and incline walking at the club, with two whole-body strength days.'),
+  ('Endurance at home and club', 'Endurance in both places: machines at the club, walks, runs and rides from home, and two strength days, one at the club and one at home.'),
+  ('Low-impact endurance', 'Walking, cycling, gentle strength and balance work at home: endurance that is easy on the joints, for trainees over 50 or returning to exercise.'),
+  ('Low-impact endurance at the club', 'Bike, elliptical, pool and walks with two gentle machine strength days and balance work, for trainees over 50 or returning to exercise.'),
   ('General conditioning at the club', 'All-round fitness at the club: two whole-body strength days, a circuit, a cardio day and a core day.'),
   ('Home and club conditioning', 'All-round fitness for those who train in both places: strength at the club, runs, circuits and core work at home.'),
   ('Healthy aging at home', 'Gentle strength, balance and core work at home with walks in between, to keep strong, steady and independent.'),
-  ('Healthy aging at the club', 'Guided machine strength with easy cardio at the club, plus walks and core work, to keep strong, steady and independent.'),
+  ('Healthy aging at the club', 'Guided machine strength with easy cardio at the club, plus walks, balance and core work, to keep strong, steady and independent.'),
   ('Soccer conditioning', 'Strength, speed, agility and the running base a soccer player needs, around two or three team practices a week.'),
   ('Baseball and softball conditioning', 'Strength, rotational power and shoulder care for hitting and throwing, with short sprints for the bases.'),
   ('Basketball conditioning', 'Jumping, quick feet and strength for the court, with rope and burpee circuits for repeated sprints.'),
@@ -293,8 +293,8 @@ INSERT INTO [routineNames] ([Routine], [Description]) VALUES
   ('Swimming conditioning', 'Pool endurance with pulling strength, shoulder care and core work; dry-land training on the days between swims.'),
   ('Gymnastics conditioning', 'Body-weight strength, a tight core, jumps and landings, and healthy shoulders for gymnastics.'),
   ('Volleyball conditioning', 'Vertical jump, shoulder care, quick feet and strength for hitting, blocking and digging.'),
-  ('Football conditioning', 'Heavy strength for the upper and lower body, speed, jumps and a conditioning circuit for football.'),
-  ('Track conditioning', 'Sprints, tempo runs, jumps and strength for track athletes; keep the tempo runs easy enough to recover for the sprints.'),
+  ('Football conditioning', 'Whole-body and upper-body strength, speed, jumps, core work and a cardio circuit for football.'),
+  ('Track conditioning', 'Sprints, tempo runs, jumps and strength for track athletes; run the tempo runs comfortably hard but never all-out, so that you recover for the sprints.'),
   ('Golf conditioning', 'Rotational power, core stability and shoulder care for a stronger, more repeatable swing, with walks for the course.');
 
 INSERT INTO [routine] ([Routine], [Day], [ProgramName]) VALUES
@@ -339,26 +339,26 @@ INSERT INTO [routine] ([Routine], [Day], [ProgramName]) VALUES
   ('Push pull legs', 7, 'repeat');
 INSERT INTO [routine] ([Routine], [Day], [ProgramName]) VALUES
   ('Body-part split', 1, 'Chest and triceps'),
-  ('Body-part split', 2, 'Back and biceps'),
-  ('Body-part split', 3, 'off'),
-  ('Body-part split', 4, 'Leg day'),
-  ('Body-part split', 5, 'Shoulders and abs'),
-  ('Body-part split', 6, 'Glutes and abs'),
+  ('Body-part split', 2, 'Glutes and abs'),
+  ('Body-part split', 3, 'Back and biceps'),
+  ('Body-part split', 4, 'off'),
+  ('Body-part split', 5, 'Leg day'),
+  ('Body-part split', 6, 'Shoulders and abs'),
   ('Body-part split', 7, 'repeat');
 INSERT INTO [routine] ([Routine], [Day], [ProgramName]) VALUES
   ('Home endurance builder', 1, 'Walk and jog'),
   ('Home endurance builder', 2, 'Band and body-weight strength'),
-  ('Home endurance builder', 3, 'Home cardio circuit'),
+  ('Home endurance builder', 3, 'Bike ride'),
   ('Home endurance builder', 4, 'off'),
-  ('Home endurance builder', 5, 'Walk and jog'),
-  ('Home endurance builder', 6, 'Bike ride'),
+  ('Home endurance builder', 5, 'Band and body-weight strength'),
+  ('Home endurance builder', 6, 'Walk and jog'),
   ('Home endurance builder', 7, 'repeat');
 INSERT INTO [routine] ([Routine], [Day], [ProgramName]) VALUES
   ('Club endurance', 1, 'Cardio machine mix'),
   ('Club endurance', 2, 'Club full body A'),
   ('Club endurance', 3, 'Treadmill and stairs'),
   ('Club endurance', 4, 'off'),
-  ('Club endurance', 5, 'Cardio machine mix'),
+  ('Club endurance', 5, 'Club full body B'),
   ('Club endurance', 6, 'Pool session'),
   ('Club endurance', 7, 'repeat');
 INSERT INTO [routine] ([Routine], [Day], [ProgramName]) VALUES
@@ -366,15 +366,17 @@ INSERT INTO [routine] ([Routine], [Day], [ProgramName]) VALUES
   ('Endurance at home and club', 2, 'Walk and jog'),
   ('Endurance at home and club', 3, 'Club full body B'),
   ('Endurance at home and club', 4, 'off'),
-  ('Endurance at home and club', 5, 'Home cardio circuit'),
+  ('Endurance at home and club', 5, 'Band and body-weight strength'),
   ('Endurance at home and club', 6, 'Bike ride'),
   ('Endurance at home and club', 7, 'repeat');
 INSERT INTO [routine] ([Routine], [Day], [ProgramName]) VALUES
   ('Low-impact endurance', 1, 'Easy walk'),
+  ('Low-impact endurance', 1, 'Balance and mobility'),
   ('Low-impact endurance', 2, 'Gentle strength'),
   ('Low-impact endurance', 3, 'Bike ride'),
   ('Low-impact endurance', 4, 'off'),
   ('Low-impact endurance', 5, 'Easy walk'),
+  ('Low-impact endurance', 5, 'Balance and mobility'),
   ('Low-impact endurance', 6, 'Gentle strength'),
   ('Low-impact endurance', 7, 'repeat');
 INSERT INTO [routine] ([Routine], [Day], [ProgramName]) VALUES
@@ -382,8 +384,10 @@ INSERT INTO [routine] ([Routine], [Day], [ProgramName]) VALUES
   ('Low-impact endurance at the club', 2, 'Gentle machine strength'),
   ('Low-impact endurance at the club', 3, 'Pool session'),
   ('Low-impact endurance at the club', 4, 'off'),
+  ('Low-impact endurance at the club', 5, 'Gentle machine strength'),
   ('Low-impact endurance at the club', 5, 'Low-impact cardio'),
   ('Low-impact endurance at the club', 6, 'Easy walk'),
+  ('Low-impact endurance at the club', 6, 'Balance and mobility'),
   ('Low-impact endurance at the club', 7, 'repeat');
 INSERT INTO [routine] ([Routine], [Day], [ProgramName]) VALUES
   ('General conditioning at the club', 1, 'Club full body A'),
@@ -404,8 +408,10 @@ INSERT INTO [routine] ([Routine], [Day], [ProgramName]) VALUES
 INSERT INTO [routine] ([Routine], [Day], [ProgramName]) VALUES
   ('Healthy aging at home', 1, 'Gentle strength'),
   ('Healthy aging at home', 2, 'Easy walk'),
+  ('Healthy aging at home', 2, 'Balance and mobility'),
   ('Healthy aging at home', 3, 'Core stability'),
   ('Healthy aging at home', 4, 'Easy walk'),
+  ('Healthy aging at home', 4, 'Balance and mobility'),
   ('Healthy aging at home', 5, 'Gentle strength'),
   ('Healthy aging at home', 6, 'off'),
   ('Healthy aging at home', 7, 'repeat');
@@ -413,10 +419,12 @@ INSERT INTO [routine] ([Routine], [Day], [ProgramName]) VALUES
   ('Healthy aging at the club', 1, 'Gentle machine strength'),
   ('Healthy aging at the club', 1, 'Low-impact cardio'),
   ('Healthy aging at the club', 2, 'Easy walk'),
+  ('Healthy aging at the club', 2, 'Balance and mobility'),
   ('Healthy aging at the club', 3, 'Core stability'),
   ('Healthy aging at the club', 4, 'Gentle machine strength'),
   ('Healthy aging at the club', 4, 'Low-impact cardio'),
   ('Healthy aging at the club', 5, 'Easy walk'),
+  ('Healthy aging at the club', 5, 'Balance and mobility'),
   ('Healthy aging at the club', 6, 'off'),
   ('Healthy aging at the club', 7, 'repeat');
 INSERT INTO [routine] ([Routine], [Day], [ProgramName]) VALUES
@@ -430,8 +438,8 @@ INSERT INTO [routine] ([Routine], [Day], [ProgramName]) VALUES
   ('Soccer conditioning', 7, 'repeat');
 INSERT INTO [routine] ([Routine], [Day], [ProgramName]) VALUES
   ('Baseball and softball conditioning', 1, 'Athletic strength'),
-  ('Baseball and softball conditioning', 1, 'Shoulder care'),
   ('Baseball and softball conditioning', 2, 'Speed and agility'),
+  ('Baseball and softball conditioning', 2, 'Shoulder care'),
   ('Baseball and softball conditioning', 3, 'off'),
   ('Baseball and softball conditioning', 4, 'Rotational power'),
   ('Baseball and softball conditioning', 4, 'Shoulder care'),
@@ -440,17 +448,17 @@ INSERT INTO [routine] ([Routine], [Day], [ProgramName]) VALUES
   ('Baseball and softball conditioning', 7, 'repeat');
 INSERT INTO [routine] ([Routine], [Day], [ProgramName]) VALUES
   ('Basketball conditioning', 1, 'Athletic strength'),
-  ('Basketball conditioning', 2, 'Jump training'),
+  ('Basketball conditioning', 2, 'Speed and agility'),
+  ('Basketball conditioning', 2, 'Core stability'),
   ('Basketball conditioning', 3, 'off'),
-  ('Basketball conditioning', 4, 'Speed and agility'),
-  ('Basketball conditioning', 4, 'Core stability'),
+  ('Basketball conditioning', 4, 'Jump training'),
   ('Basketball conditioning', 5, 'Home cardio circuit'),
   ('Basketball conditioning', 6, 'off'),
   ('Basketball conditioning', 7, 'repeat');
 INSERT INTO [routine] ([Routine], [Day], [ProgramName]) VALUES
   ('Tennis conditioning', 1, 'Athletic strength'),
-  ('Tennis conditioning', 1, 'Shoulder care'),
   ('Tennis conditioning', 2, 'Speed and agility'),
+  ('Tennis conditioning', 2, 'Shoulder care'),
   ('Tennis conditioning', 3, 'off'),
   ('Tennis conditioning', 4, 'Rotational power'),
   ('Tennis conditioning', 5, 'Leg endurance'),
@@ -458,7 +466,8 @@ INSERT INTO [routine] ([Routine], [Day], [ProgramName]) VALUES
   ('Tennis conditioning', 7, 'repeat');
 INSERT INTO [routine] ([Routine], [Day], [ProgramName]) VALUES
   ('Skiing conditioning', 1, 'Leg endurance'),
-  ('Skiing conditioning', 2, 'Cardio machine mix'),
+  ('Skiing conditioning', 2, 'Walk and jog'),
+  ('Skiing conditioning', 2, 'Balance and mobility'),
   ('Skiing conditioning', 3, 'Athletic strength'),
   ('Skiing conditioning', 4, 'off'),
   ('Skiing conditioning', 5, 'Jump training'),
@@ -480,37 +489,37 @@ INSERT INTO [routine] ([Routine], [Day], [ProgramName]) VALUES
   ('Swimming conditioning', 2, 'Shoulder care'),
   ('Swimming conditioning', 3, 'Pool session'),
   ('Swimming conditioning', 4, 'Core stability'),
+  ('Swimming conditioning', 4, 'Jump training'),
   ('Swimming conditioning', 5, 'Pool session'),
-  ('Swimming conditioning', 6, 'Jump training'),
+  ('Swimming conditioning', 6, 'off'),
   ('Swimming conditioning', 7, 'repeat');
 INSERT INTO [routine] ([Routine], [Day], [ProgramName]) VALUES
   ('Gymnastics conditioning', 1, 'Body-weight skills'),
   ('Gymnastics conditioning', 2, 'Jump training'),
-  ('Gymnastics conditioning', 2, 'Core stability'),
-  ('Gymnastics conditioning', 3, 'off'),
-  ('Gymnastics conditioning', 4, 'Body-weight skills'),
-  ('Gymnastics conditioning', 4, 'Shoulder care'),
+  ('Gymnastics conditioning', 3, 'Core stability'),
+  ('Gymnastics conditioning', 4, 'off'),
   ('Gymnastics conditioning', 5, 'Grip and pulling'),
+  ('Gymnastics conditioning', 5, 'Shoulder care'),
   ('Gymnastics conditioning', 6, 'off'),
   ('Gymnastics conditioning', 7, 'repeat');
 INSERT INTO [routine] ([Routine], [Day], [ProgramName]) VALUES
-  ('Volleyball conditioning', 1, 'Athletic strength'),
+  ('Volleyball conditioning', 1, 'Jump training'),
   ('Volleyball conditioning', 1, 'Shoulder care'),
-  ('Volleyball conditioning', 2, 'Jump training'),
+  ('Volleyball conditioning', 2, 'Rotational power'),
   ('Volleyball conditioning', 3, 'off'),
-  ('Volleyball conditioning', 4, 'Speed and agility'),
-  ('Volleyball conditioning', 4, 'Core stability'),
-  ('Volleyball conditioning', 5, 'Rotational power'),
+  ('Volleyball conditioning', 4, 'Athletic strength'),
+  ('Volleyball conditioning', 5, 'Speed and agility'),
+  ('Volleyball conditioning', 5, 'Core stability'),
   ('Volleyball conditioning', 6, 'off'),
   ('Volleyball conditioning', 7, 'repeat');
 INSERT INTO [routine] ([Routine], [Day], [ProgramName]) VALUES
-  ('Football conditioning', 1, 'Lower body strength'),
+  ('Football conditioning', 1, 'Athletic strength'),
   ('Football conditioning', 2, 'Speed and agility'),
-  ('Football conditioning', 3, 'Upper body strength'),
+  ('Football conditioning', 3, 'Home dumbbell upper'),
   ('Football conditioning', 4, 'off'),
   ('Football conditioning', 5, 'Jump training'),
   ('Football conditioning', 5, 'Core stability'),
-  ('Football conditioning', 6, 'Conditioning circuit'),
+  ('Football conditioning', 6, 'Home cardio circuit'),
   ('Football conditioning', 7, 'repeat');
 INSERT INTO [routine] ([Routine], [Day], [ProgramName]) VALUES
   ('Track conditioning', 1, 'Speed and agility'),
@@ -525,7 +534,7 @@ INSERT INTO [routine] ([Routine], [Day], [ProgramName]) VALUES
   ('Golf conditioning', 1, 'Rotational power'),
   ('Golf conditioning', 1, 'Core stability'),
   ('Golf conditioning', 2, 'Easy walk'),
-  ('Golf conditioning', 3, 'Club full body B'),
+  ('Golf conditioning', 3, 'Athletic strength'),
   ('Golf conditioning', 4, 'off'),
   ('Golf conditioning', 5, 'Rotational power'),
   ('Golf conditioning', 5, 'Shoulder care'),
@@ -565,18 +574,20 @@ INSERT INTO [workoutWizard] ([Age], [Goal], [Equipment], [WizardRoutine]) VALUES
   (3, 3, 3, 'Beginner full body at the club');
 
 -- Sport routines: a trainee who trains for a sport gets the routine whose name
--- holds the sport's name. The age, goal and place of these rows only matter
--- after the rows above, which cover every combination.
+-- holds the sport's name, whatever the age, goal and place. These rows carry
+-- the code 0, which no answer gives, so that they never stand in for a row
+-- above: with a general routine deleted, its answers find no row at all and
+-- take the default routine rather than a sport routine.
 INSERT INTO [workoutWizard] ([Age], [Goal], [Equipment], [WizardRoutine]) VALUES
-  (1, 2, 3, 'Soccer conditioning'),
-  (1, 2, 3, 'Baseball and softball conditioning'),
-  (1, 2, 3, 'Basketball conditioning'),
-  (1, 2, 3, 'Tennis conditioning'),
-  (1, 2, 3, 'Skiing conditioning'),
-  (1, 2, 3, 'Wrestling conditioning'),
-  (1, 2, 3, 'Swimming conditioning'),
-  (1, 2, 3, 'Gymnastics conditioning'),
-  (1, 2, 3, 'Volleyball conditioning'),
-  (1, 2, 3, 'Football conditioning'),
-  (1, 2, 3, 'Track conditioning'),
-  (1, 2, 3, 'Golf conditioning');
+  (0, 0, 0, 'Soccer conditioning'),
+  (0, 0, 0, 'Baseball and softball conditioning'),
+  (0, 0, 0, 'Basketball conditioning'),
+  (0, 0, 0, 'Tennis conditioning'),
+  (0, 0, 0, 'Skiing conditioning'),
+  (0, 0, 0, 'Wrestling conditioning'),
+  (0, 0, 0, 'Swimming conditioning'),
+  (0, 0, 0, 'Gymnastics conditioning'),
+  (0, 0, 0, 'Volleyball conditioning'),
+  (0, 0, 0, 'Football conditioning'),
+  (0, 0, 0, 'Track conditioning'),
+  (0, 0, 0, 'Golf conditioning');
