@@ -94,7 +94,7 @@ INSERT INTO [program] ([ProgramName], [ExerciseNickName], [Level]) VALUES
   ('Push day', 'Overhead dumbbell triceps extension', 1);
 INSERT INTO [program] ([ProgramName], [ExerciseNickName], [Level]) VALUES
   ('Pull day', 'Pull-up', 1),
-  ('Pull day', 'Barbell bent-over row', 1),
+  ('Pull day', 'One-arm dumbbell row', 1),
   ('Pull day', 'Seated cable row', 1),
   ('Pull day', 'Face pull', 1),
   ('Pull day', 'Barbell curl', 1),
