@@ -1,4 +1,5 @@
 #include "app/HelpWindow.h"
+#include "app/Helpers.h"
 #include "app/WhatsThis.h"
 #include "support/TestEnv.h"
 #include "ui/wizard/WizardFrame.h"
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMap>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -272,6 +274,50 @@ private slots:
         QVERIFY(wizard.cmdWizard(3)->isDefault());
         QVERIFY(!wizard.cmdWizard(4)->isDefault());
         QVERIFY(!wizard.cmdWizard(4)->isEnabled());
+    }
+
+    // Reaching the last page with the keyboard, from a control of the page
+    // before, puts the focus on Finish; Space and Enter both finish.
+    void lastPageByKeyboard_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Space") << int(Qt::Key_Space);
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+    }
+    void lastPageByKeyboard()
+    {
+        QFETCH(int, key);
+        TestEnv env(TestEnv::Db::None);
+        TestWizard wizard;
+        ShowActive(wizard);
+        GoToPage(wizard, 3);
+        wizard.chkAgree->setFocus();
+        QTest::keyClick(wizard.chkAgree, Qt::Key_Return);
+        QCOMPARE(wizard.currentPage(), 4);
+        QCOMPARE(wizard.focusWidget(), wizard.cmdWizard(4));
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QCOMPARE(wizard.finishes, 1);
+        QVERIFY(!wizard.isVisible());
+    }
+
+    // The wizard is centred over the main window at the size it shows with.
+    void centredOverTheMainWindow()
+    {
+        TestEnv env(TestEnv::Db::None);
+        QMainWindow main;
+        main.setGeometry(40, 60, 1000, 700);
+        main.show();
+        RegisterMainWindow(&main);
+        {
+            TestWizard wizard;
+            CentreOverMainWindow(&wizard); // as a wizard's load does, before it has its size
+            ShowActive(wizard);
+            const QPoint offset = wizard.frameGeometry().center() - main.frameGeometry().center();
+            QVERIFY2(offset.manhattanLength() <= 4,
+                     qPrintable(QString("%1,%2").arg(offset.x()).arg(offset.y())));
+        }
+        RegisterMainWindow(nullptr);
     }
 
     // The largest slide at or before the page that has a picture shows (0: none).
