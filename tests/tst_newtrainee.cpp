@@ -1,6 +1,7 @@
 // The new trainee wizard: the age rules, the starting routine, and Finish.
 #include "app/Clock.h"
 #include "app/HelpWindow.h"
+#include "app/Helpers.h"
 #include "app/Settings.h"
 #include "app/SpinButton.h"
 #include "data/SharedTables.h"
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlQuery>
@@ -507,8 +509,11 @@ private slots:
                 }
                 QCOMPARE(wizard.currentPage(), n);
                 const auto* text = wizard.findChild<QLabel*>(QString("lblPageText%1").arg(n - 1));
-                // As tall at its width as unwrapped, and given that height.
-                QCOMPARE(text->heightForWidth(text->width()), text->heightForWidth(100000));
+                // Every line fits the page whole, its trailing blank included.
+                for (const QString& line : text->text().split('\n'))
+                    QVERIFY2(text->fontMetrics().horizontalAdvance(line) <=
+                                 text->contentsRect().width(),
+                             qPrintable(line));
                 QVERIFY(text->height() >= text->heightForWidth(text->width()));
                 for (const QRadioButton* button : wizard.page(n)->findChildren<QRadioButton*>()) {
                     QVERIFY2(button->width() >= button->sizeHint().width(),
@@ -526,6 +531,26 @@ private slots:
             QVERIFY(rows >= 4);
             QCOMPARE(sports->viewport()->height(), rows * sports->sizeHintForRow(0));
         }
+        Tables().close();
+    }
+
+    // The wizard is centred over the main window at the size it shows with.
+    void centredOverTheMainWindow()
+    {
+        TestEnv env;
+        Tables().open(env.dbPath(), true, Database::Mode::ReadWrite);
+        QMainWindow main;
+        main.setGeometry(40, 60, 1000, 700);
+        main.show();
+        RegisterMainWindow(&main);
+        {
+            frmNewUserWiz wizard;
+            QVERIFY(showWizard(wizard));
+            const QPoint offset = wizard.frameGeometry().center() - main.frameGeometry().center();
+            QVERIFY2(offset.manhattanLength() <= 4,
+                     qPrintable(QString("%1,%2").arg(offset.x()).arg(offset.y())));
+        }
+        RegisterMainWindow(nullptr);
         Tables().close();
     }
 

@@ -1,5 +1,4 @@
 #include "app/HelpWindow.h"
-#include "app/Helpers.h"
 #include "app/WhatsThis.h"
 #include "support/TestEnv.h"
 #include "ui/wizard/WizardFrame.h"
@@ -10,7 +9,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMainWindow>
 #include <QMap>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -75,6 +73,7 @@ public:
     QCheckBox* chkAgree;
     QLineEdit* txtNote;
 
+    QString longLine; // a line wider than the design's page, on every page but the last
     bool mayLeavePage3 = true;
     bool finishResult = true;
     int checks = 0;
@@ -88,6 +87,8 @@ protected:
         ++draws;
         if (n == pageCount())
             return {QStringLiteral("All done.")};
+        if (!longLine.isEmpty())
+            return {QStringLiteral("Page %1 text.").arg(n), longLine, QStringLiteral("Last line")};
         return {QStringLiteral("Page %1 text.").arg(n), QString(), QStringLiteral("Second line")};
     }
     bool IsPageIncomplete(int n) const override { return n == 2 && txtRequired->text().isEmpty(); }
@@ -301,23 +302,25 @@ private slots:
         QVERIFY(!wizard.isVisible());
     }
 
-    // The wizard is centred over the main window at the size it shows with.
-    void centredOverTheMainWindow()
+    // The page text breaks where the wizard breaks it and nowhere else: the
+    // window grows to the longest line of all pages.
+    void pageTextKeepsItsLines()
     {
         TestEnv env(TestEnv::Db::None);
-        QMainWindow main;
-        main.setGeometry(40, 60, 1000, 700);
-        main.show();
-        RegisterMainWindow(&main);
-        {
-            TestWizard wizard;
-            CentreOverMainWindow(&wizard); // as a wizard's load does, before it has its size
-            ShowActive(wizard);
-            const QPoint offset = wizard.frameGeometry().center() - main.frameGeometry().center();
-            QVERIFY2(offset.manhattanLength() <= 4,
-                     qPrintable(QString("%1,%2").arg(offset.x()).arg(offset.y())));
+        TestWizard wizard;
+        wizard.longLine = QStringLiteral(
+            "This line of page text is longer than the page of the design is wide, ");
+        ShowActive(wizard);
+        for (int n = 1; n <= 4; ++n) {
+            GoToPage(wizard, n);
+            const auto* text =
+                wizard.findChild<QLabel*>(QStringLiteral("lblPageText%1").arg(n - 1));
+            for (const QString& line : text->text().split(QLatin1Char('\n')))
+                QVERIFY2(text->fontMetrics().horizontalAdvance(line) <=
+                             text->contentsRect().width(),
+                         qPrintable(line));
+            QVERIFY(text->height() >= text->heightForWidth(text->width()));
         }
-        RegisterMainWindow(nullptr);
     }
 
     // The largest slide at or before the page that has a picture shows (0: none).
