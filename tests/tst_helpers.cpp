@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +20,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QSoundEffect>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -516,6 +518,45 @@ private slots:
         QCOMPARE(ShowHelpTopic(12), window); // one help window, reused
         QVERIFY(window->browser()->toPlainText().contains(QStringLiteral("Save")));
     }
+    // The help window opens centred over the main window, or on the screen
+    // without one; Close and Esc close it.
+    void helpWindowPlaceAndClose_data()
+    {
+        QTest::addColumn<bool>("mainWindow");
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("over the main window, Esc") << true << true;
+        QTest::newRow("on the screen, Close") << false << false;
+    }
+    void helpWindowPlaceAndClose()
+    {
+        QFETCH(bool, mainWindow);
+        QFETCH(bool, escape);
+        WriteFile(ProgramDirectory::file(QStringLiteral("help/index.html")), "<p>Contents</p>");
+        QRect over = QGuiApplication::primaryScreen()->availableGeometry();
+        if (mainWindow) {
+            m_main->setGeometry(30, 50, 900, 700);
+            m_main->show();
+            over = m_main->frameGeometry();
+        } else {
+            RegisterMainWindow(nullptr);
+        }
+        HelpWindow* window = ShowHelpTopic(0);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        const QPoint offset = window->frameGeometry().center() - over.center();
+        QVERIFY2(offset.manhattanLength() <= 4,
+                 qPrintable(QString("%1,%2").arg(offset.x()).arg(offset.y())));
+
+        if (escape) {
+            QTest::keyClick(window->browser(), Qt::Key_Escape);
+        } else {
+            auto* close = window->findChild<QPushButton*>(QStringLiteral("cmdClose"));
+            QVERIFY(close);
+            QCOMPARE(close->text(), QStringLiteral("Close"));
+            QTest::mouseClick(close, Qt::LeftButton);
+        }
+        QTRY_VERIFY(!HelpWindow::instance());
+    }
+
     void shippedHelpCoversTheMainWindowTopics()
     {
         const QString source = qEnvironmentVariable("LIFTWISE_SOURCE_DIR");

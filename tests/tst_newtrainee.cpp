@@ -1,18 +1,26 @@
 // The new trainee wizard: the age rules, the starting routine, and Finish.
 #include "app/Clock.h"
+#include "app/HelpWindow.h"
+#include "app/Helpers.h"
 #include "app/Settings.h"
+#include "app/SpinButton.h"
 #include "data/SharedTables.h"
 #include "support/TestEnv.h"
 #include "ui/trainees/NewTrainee.h"
 #include "ui/trainees/frmNewUserWiz.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlQuery>
+#include <QToolButton>
 #include <QtTest>
 
 using namespace NewTrainee;
@@ -326,6 +334,223 @@ private slots:
             click(next);
             QCOMPARE(wizard.currentPage(), 3);
         }
+        Tables().close();
+    }
+
+    // After a refusal the refused text is selected in its box, so what the
+    // user types next replaces it.
+    void refusedTextIsSelected_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("action"); // Enter, Next or Spin up
+        QTest::addColumn<QString>("message");
+        const QString range = "You need to enter a number between 8 and 99.";
+        QTest::newRow("age 7, Enter") << "txtYearsOld"
+                                      << "7"
+                                      << "Enter" << range;
+        QTest::newRow("age 7, Next") << "txtYearsOld"
+                                     << "7"
+                                     << "Next" << range;
+        QTest::newRow("age not a number") << "txtYearsOld"
+                                          << "x"
+                                          << "Enter"
+                                          << "You need to enter a number for years old.";
+        QTest::newRow("age 99, spun up") << "txtYearsOld"
+                                         << "99"
+                                         << "Spin up"
+                                         << " Enter a valid age";
+        QTest::newRow("name (none)")
+            << "txtNewName"
+            << "(none)"
+            << "Enter"
+            << "\"(none)\" cannot be used as a name. Please type another name.";
+    }
+    void refusedTextIsSelected()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, text);
+        QFETCH(QString, action);
+        QFETCH(QString, message);
+        TestEnv env;
+        Tables().open(env.dbPath(), true, Database::Mode::ReadWrite);
+        {
+            frmNewUserWiz wizard;
+            QVERIFY(showWizard(wizard));
+            click(wizard.cmdWizard(3));
+            if (box == "txtYearsOld") {
+                type(wizard.findChild<QLineEdit*>("txtNewName"), "Ann");
+                click(wizard.cmdWizard(3));
+            }
+            auto* edit = wizard.findChild<QLineEdit*>(box);
+            const int page = wizard.currentPage();
+            type(edit, text);
+            if (action == "Enter")
+                QTest::keyClick(edit, Qt::Key_Return);
+            else if (action == "Next")
+                click(wizard.cmdWizard(3));
+            else
+                QTest::mouseClick(wizard.findChild<SpinButton*>("SpinButton1")->upButton(),
+                                  Qt::LeftButton);
+            QCOMPARE(env.prompt().texts(), QStringList{message});
+            QCOMPARE(wizard.currentPage(), page);
+
+            QTest::keyClicks(QApplication::focusWidget(), "34");
+            QCOMPARE(edit->text(), QStringLiteral("34"));
+        }
+        Tables().close();
+    }
+
+    // No two controls of a page, the frame's buttons included, share an access
+    // key; Alt+B goes back from every page after the first.
+    void accessKeysPerPage_data()
+    {
+        QTest::addColumn<int>("page");
+        for (int n = 1; n <= 8; ++n)
+            QTest::addRow("page %d", n) << n;
+    }
+    void accessKeysPerPage()
+    {
+        QFETCH(int, page);
+        TestEnv env;
+        Tables().open(env.dbPath(), true, Database::Mode::ReadWrite);
+        {
+            Tables().database().exec("UPDATE levels SET Description = 'Fit & able' WHERE rowid = "
+                                     "(SELECT min(rowid) FROM levels)");
+            frmNewUserWiz wizard;
+            QVERIFY(showWizard(wizard));
+            while (wizard.currentPage() < page) {
+                if (wizard.currentPage() == 2)
+                    type(wizard.findChild<QLineEdit*>("txtNewName"), "Ann");
+                if (wizard.currentPage() == 3)
+                    type(wizard.findChild<QLineEdit*>("txtYearsOld"), "40");
+                click(wizard.cmdWizard(3));
+            }
+
+            QMap<QString, QString> keys; // access key -> caption
+            const auto note = [&keys](const QWidget* widget, const QString& caption) {
+                if (!widget->isVisible())
+                    return;
+                const QString key = QKeySequence::mnemonic(caption).toString();
+                if (key.isEmpty())
+                    return;
+                QVERIFY2(!keys.contains(key),
+                         qPrintable(
+                             QString("%1: \"%2\" and \"%3\"").arg(key, keys.value(key), caption)));
+                keys.insert(key, caption);
+            };
+            for (int i = 0; i <= 4; ++i)
+                note(wizard.cmdWizard(i), wizard.cmdWizard(i)->text());
+            for (const QAbstractButton* button :
+                 wizard.page(page)->findChildren<QAbstractButton*>())
+                note(button, button->text());
+            for (const QGroupBox* frame : wizard.page(page)->findChildren<QGroupBox*>())
+                note(frame, frame->title());
+            for (const QLabel* label : wizard.page(page)->findChildren<QLabel*>())
+                if (label->buddy())
+                    note(label, label->text());
+            if (page == 7)
+                QCOMPARE(wizard.findChild<QRadioButton*>("optExpertise0")->text(),
+                         QStringLiteral("Fit && able"));
+
+            if (page > 1) {
+                QTest::keyClick(wizard.windowHandle(), Qt::Key_B, Qt::AltModifier);
+                QTRY_COMPARE(wizard.currentPage(), page - 1); // an access key clicks shortly after
+            }
+        }
+        Tables().close();
+    }
+
+    // F1 on any page, and "?", open the wizard's own help page.
+    void helpOpensTheWizardsPage()
+    {
+        TestEnv env;
+        const QDir help(QDir(env.dir()).filePath("help"));
+        QVERIFY(help.mkpath("."));
+        for (const char* name : {"index.html", "200.html"}) {
+            QFile page(help.filePath(name));
+            QVERIFY(page.open(QIODevice::WriteOnly));
+            page.write("<p>Help</p>");
+        }
+        Tables().open(env.dbPath(), true, Database::Mode::ReadWrite);
+        {
+            frmNewUserWiz wizard;
+            QVERIFY(showWizard(wizard));
+            click(wizard.cmdWizard(3));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+            QVERIFY(HelpWindow::instance());
+            QCOMPARE(QFileInfo(HelpWindow::instance()->currentPage()).fileName(), "200.html");
+            delete HelpWindow::instance();
+            QVERIFY(wizard.cmdWizard(0)->isVisible());
+            click(wizard.cmdWizard(0));
+            QVERIFY(HelpWindow::instance());
+            QCOMPARE(QFileInfo(HelpWindow::instance()->currentPage()).fileName(), "200.html");
+            delete HelpWindow::instance();
+        }
+        Tables().close();
+    }
+
+    // Every page shows its text with the wizard's line breaks only, its
+    // captions whole and apart from the text, and the sport list's rows whole.
+    void pagesShowTheirContentWhole()
+    {
+        TestEnv env;
+        Tables().open(env.dbPath(), true, Database::Mode::ReadWrite);
+        {
+            frmNewUserWiz wizard;
+            QVERIFY(showWizard(wizard));
+            for (int n = 1; n <= 8; ++n) {
+                if (n > 1) {
+                    if (n == 3)
+                        type(wizard.findChild<QLineEdit*>("txtNewName"), "Ann");
+                    if (n == 4)
+                        type(wizard.findChild<QLineEdit*>("txtYearsOld"), "40");
+                    click(wizard.cmdWizard(3));
+                }
+                QCOMPARE(wizard.currentPage(), n);
+                const auto* text = wizard.findChild<QLabel*>(QString("lblPageText%1").arg(n - 1));
+                // Every line fits the page whole, its trailing blank included.
+                for (const QString& line : text->text().split('\n'))
+                    QVERIFY2(text->fontMetrics().horizontalAdvance(line) <=
+                                 text->contentsRect().width(),
+                             qPrintable(line));
+                QVERIFY(text->height() >= text->heightForWidth(text->width()));
+                for (const QRadioButton* button : wizard.page(n)->findChildren<QRadioButton*>()) {
+                    QVERIFY2(button->width() >= button->sizeHint().width(),
+                             qPrintable(button->text()));
+                    QVERIFY(wizard.rect().contains(
+                        QRect(button->mapTo(&wizard, QPoint(0, 0)), button->size())));
+                }
+                for (const QGroupBox* frame : wizard.page(n)->findChildren<QGroupBox*>())
+                    QVERIFY(frame->mapTo(&wizard, QPoint(0, 0)).y() >=
+                            text->mapTo(&wizard, QPoint(0, text->height())).y() +
+                                text->fontMetrics().height() / 2);
+            }
+            auto* sports = wizard.findChild<QListWidget*>("lstSport");
+            const int rows = sports->viewport()->height() / sports->sizeHintForRow(0);
+            QVERIFY(rows >= 4);
+            QCOMPARE(sports->viewport()->height(), rows * sports->sizeHintForRow(0));
+        }
+        Tables().close();
+    }
+
+    // The wizard is centred over the main window at the size it shows with.
+    void centredOverTheMainWindow()
+    {
+        TestEnv env;
+        Tables().open(env.dbPath(), true, Database::Mode::ReadWrite);
+        QMainWindow main;
+        main.setGeometry(40, 60, 1000, 700);
+        main.show();
+        RegisterMainWindow(&main);
+        {
+            frmNewUserWiz wizard;
+            QVERIFY(showWizard(wizard));
+            const QPoint offset = wizard.frameGeometry().center() - main.frameGeometry().center();
+            QVERIFY2(offset.manhattanLength() <= 4,
+                     qPrintable(QString("%1,%2").arg(offset.x()).arg(offset.y())));
+        }
+        RegisterMainWindow(nullptr);
         Tables().close();
     }
 

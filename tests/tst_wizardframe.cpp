@@ -73,6 +73,7 @@ public:
     QCheckBox* chkAgree;
     QLineEdit* txtNote;
 
+    QString longLine; // a line wider than the design's page, on every page but the last
     bool mayLeavePage3 = true;
     bool finishResult = true;
     int checks = 0;
@@ -86,6 +87,8 @@ protected:
         ++draws;
         if (n == pageCount())
             return {QStringLiteral("All done.")};
+        if (!longLine.isEmpty())
+            return {QStringLiteral("Page %1 text.").arg(n), longLine, QStringLiteral("Last line")};
         return {QStringLiteral("Page %1 text.").arg(n), QString(), QStringLiteral("Second line")};
     }
     bool IsPageIncomplete(int n) const override { return n == 2 && txtRequired->text().isEmpty(); }
@@ -272,6 +275,52 @@ private slots:
         QVERIFY(wizard.cmdWizard(3)->isDefault());
         QVERIFY(!wizard.cmdWizard(4)->isDefault());
         QVERIFY(!wizard.cmdWizard(4)->isEnabled());
+    }
+
+    // Reaching the last page with the keyboard, from a control of the page
+    // before, puts the focus on Finish; Space and Enter both finish.
+    void lastPageByKeyboard_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Space") << int(Qt::Key_Space);
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+    }
+    void lastPageByKeyboard()
+    {
+        QFETCH(int, key);
+        TestEnv env(TestEnv::Db::None);
+        TestWizard wizard;
+        ShowActive(wizard);
+        GoToPage(wizard, 3);
+        wizard.chkAgree->setFocus();
+        QTest::keyClick(wizard.chkAgree, Qt::Key_Return);
+        QCOMPARE(wizard.currentPage(), 4);
+        QCOMPARE(wizard.focusWidget(), wizard.cmdWizard(4));
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QCOMPARE(wizard.finishes, 1);
+        QVERIFY(!wizard.isVisible());
+    }
+
+    // The page text breaks where the wizard breaks it and nowhere else: the
+    // window grows to the longest line of all pages.
+    void pageTextKeepsItsLines()
+    {
+        TestEnv env(TestEnv::Db::None);
+        TestWizard wizard;
+        wizard.longLine = QStringLiteral(
+            "This line of page text is longer than the page of the design is wide, ");
+        ShowActive(wizard);
+        for (int n = 1; n <= 4; ++n) {
+            GoToPage(wizard, n);
+            const auto* text =
+                wizard.findChild<QLabel*>(QStringLiteral("lblPageText%1").arg(n - 1));
+            for (const QString& line : text->text().split(QLatin1Char('\n')))
+                QVERIFY2(text->fontMetrics().horizontalAdvance(line) <=
+                             text->contentsRect().width(),
+                         qPrintable(line));
+            QVERIFY(text->height() >= text->heightForWidth(text->width()));
+        }
     }
 
     // The largest slide at or before the page that has a picture shows (0: none).

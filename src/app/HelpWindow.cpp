@@ -6,10 +6,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QMainWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -19,6 +22,22 @@ QPointer<HelpWindow>& InstanceSlot()
 {
     static QPointer<HelpWindow> window;
     return window;
+}
+
+// Centres a new help window over the main window, or on the screen when the
+// program has no main window.
+void CentreHelpWindow(QWidget* window)
+{
+    if (MainWindow()) {
+        CentreOverMainWindow(window);
+        return;
+    }
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    window->move(frame.topLeft());
 }
 } // namespace
 
@@ -39,7 +58,8 @@ QString HelpPageForTopic(int topic)
 HelpWindow::HelpWindow(QWidget* parent)
     : QWidget(parent, Qt::Window), m_browser(new QTextBrowser(this)),
       m_contents(new QPushButton(tr("&Contents"), this)),
-      m_back(new QPushButton(tr("&Back"), this)), m_forward(new QPushButton(tr("&Forward"), this))
+      m_back(new QPushButton(tr("&Back"), this)), m_forward(new QPushButton(tr("&Forward"), this)),
+      m_close(new QPushButton(tr("Close"), this))
 {
     setObjectName(QStringLiteral("frmHelp"));
     setWindowTitle(tr("Liftwise Help"));
@@ -49,6 +69,7 @@ HelpWindow::HelpWindow(QWidget* parent)
     m_contents->setObjectName(QStringLiteral("cmdContents"));
     m_back->setObjectName(QStringLiteral("cmdBack"));
     m_forward->setObjectName(QStringLiteral("cmdForward"));
+    m_close->setObjectName(QStringLiteral("cmdClose"));
     m_back->setEnabled(false);
     m_forward->setEnabled(false);
 
@@ -57,6 +78,7 @@ HelpWindow::HelpWindow(QWidget* parent)
     buttons->addWidget(m_back);
     buttons->addWidget(m_forward);
     buttons->addStretch();
+    buttons->addWidget(m_close);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
     layout->addWidget(m_browser);
@@ -68,6 +90,10 @@ HelpWindow::HelpWindow(QWidget* parent)
     connect(m_forward, &QPushButton::clicked, m_browser, &QTextBrowser::forward);
     connect(m_browser, &QTextBrowser::backwardAvailable, m_back, &QPushButton::setEnabled);
     connect(m_browser, &QTextBrowser::forwardAvailable, m_forward, &QPushButton::setEnabled);
+    connect(m_close, &QPushButton::clicked, this, &QWidget::close);
+    // Esc closes the window, whichever of its controls has the focus.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
 }
 
 void HelpWindow::showTopic(int topic)
@@ -109,6 +135,7 @@ HelpWindow* ShowHelpTopic(int topic)
     if (!window) {
         window = new HelpWindow(owner);
         window->setAttribute(Qt::WA_DeleteOnClose);
+        CentreHelpWindow(window);
     }
     window->showTopic(topic);
     window->show();

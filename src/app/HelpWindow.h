@@ -8,7 +8,8 @@ class QTextBrowser;
 
 // The help: HTML pages in the folder "help" of the program directory, one per
 // context-help topic number (help/<topic>.html), with help/index.html as the
-// contents. They are shown in one non-modal window, frmHelp.
+// contents. They are shown in one non-modal window, frmHelp, centred when it
+// opens; Close and Esc close it.
 class HelpWindow : public QWidget
 {
     Q_OBJECT
@@ -31,6 +32,7 @@ private:
     QPushButton* m_contents;
     QPushButton* m_back;
     QPushButton* m_forward;
+    QPushButton* m_close;
 };
 
 // The folder of the help pages.

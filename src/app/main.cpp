@@ -6,7 +6,6 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Liftwise"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Liftwise"));
     QApplication::setDesktopFileName(QStringLiteral("liftwise"));
 
     Startup::Options options;

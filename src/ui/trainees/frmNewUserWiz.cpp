@@ -55,6 +55,7 @@ frmNewUserWiz::frmNewUserWiz(QWidget* parent)
     BusyPointer busy;
     setSlidePicture(1, wizardPicture());
     setSlidePicture(8, closingPicture());
+    setWindowHelpTopic(NewTrainee::HelpTopic);
     buildPages();
     CentreOverMainWindow(this);
 
@@ -86,6 +87,8 @@ QGroupBox* frmNewUserWiz::optionFrame(int page, const QString& caption, const QS
     for (int i = 0; i < captions.size(); ++i) {
         auto* option = new QRadioButton(captions[i], frame);
         option->setObjectName(name + QString::number(i));
+        // A caption shows whole: the window grows to it.
+        option->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
         group->addButton(option, i);
         column->addWidget(option);
         options << option;
@@ -114,7 +117,10 @@ void frmNewUserWiz::buildPages()
     txtYearsOld = new QLineEdit(pageContent(Age));
     txtYearsOld->setObjectName(QStringLiteral("txtYearsOld"));
     txtYearsOld->setAccessibleName(QStringLiteral("Years old"));
-    txtYearsOld->setMaximumWidth(80);
+    // Room for a three-digit age with its sign position.
+    txtYearsOld->setMaximumWidth(
+        txtYearsOld->fontMetrics().horizontalAdvance(QStringLiteral(" 000")) +
+        txtYearsOld->fontMetrics().averageCharWidth() * 3);
     txtYearsOld->setAlignment(Qt::AlignRight);
     watchTextBox(txtYearsOld);
     SpinButton1 = new SpinButton(QStringLiteral("Years old"), pageContent(Age));
@@ -136,7 +142,7 @@ void frmNewUserWiz::buildPages()
                 m_type, optType);
     optionFrame(Where, QStringLiteral("Click on a location..."), QStringLiteral("optWhere"),
                 {QStringLiteral("at &home"), QStringLiteral("at a &club"),
-                 QStringLiteral("&both at home or at a club")},
+                 QStringLiteral("both at home or at a c&lub")},
                 m_where, optWhere);
 
     // Sport.
@@ -151,11 +157,16 @@ void frmNewUserWiz::buildPages()
     lstSport->setObjectName(QStringLiteral("lstSport"));
     lstSport->setAccessibleName(QStringLiteral("Sport"));
     lstSport->setSortingEnabled(true);
-    lstSport->setMaximumHeight(110);
+    lstSport->setUniformItemSizes(true);
     sportLabel->setBuddy(lstSport);
     auto* sportColumn = static_cast<QVBoxLayout*>(sportFrame->layout());
     sportColumn->addWidget(sportLabel);
     sportColumn->addWidget(lstSport);
+    // Five whole rows show; the list scrolls for the rest.
+    lstSport->addItem(QStringLiteral("x"));
+    const int rowHeight = lstSport->sizeHintForRow(0);
+    lstSport->clear();
+    lstSport->setFixedHeight(5 * rowHeight + 2 * lstSport->frameWidth());
     connect(m_sport, &QButtonGroup::idClicked, this,
             [this](int id) { lstSport->setEnabled(id == 1); });
 
@@ -168,9 +179,12 @@ void frmNewUserWiz::loadLevels()
     RecordSet& levels = Cursor(QStringLiteral("levels"));
     levels.requery();
     for (int i = 0; i < optExpertise.size() && !levels.eof(); ++i) {
-        optExpertise[i]->setText(levels.isNull(QStringLiteral("Description"))
-                                     ? QString()
-                                     : levels.text(QStringLiteral("Description")));
+        // A description is shown as written: an ampersand in it is no access key.
+        const QString description = levels.isNull(QStringLiteral("Description"))
+                                        ? QString()
+                                        : levels.text(QStringLiteral("Description"));
+        optExpertise[i]->setText(
+            QString(description).replace(QLatin1Char('&'), QStringLiteral("&&")));
         levels.moveNext();
     }
 }
@@ -179,7 +193,7 @@ void frmNewUserWiz::spinAge(bool up)
 {
     const NewTrainee::AgeSpin spin = NewTrainee::SpinAge(txtYearsOld->text(), up);
     if (spin.refused) {
-        ShowInformation(this, spin.message);
+        refuse(txtYearsOld, spin.message);
         return;
     }
     txtYearsOld->setText(spin.text);
@@ -224,7 +238,7 @@ bool frmNewUserWiz::CheckPageBeforeNext(int n)
         return true;
     const NewTrainee::AgeCheck check = NewTrainee::CheckAge(txtYearsOld->text());
     if (!check.ok) {
-        ShowInformation(this, check.message);
+        refuse(txtYearsOld, check.message);
         return false;
     }
     m_age = check.age;
@@ -236,10 +250,16 @@ bool frmNewUserWiz::checkName()
     // "(none)" in the trainee list means no trainee.
     if (!IsNoneItem(txtNewName->text()))
         return true;
-    ShowInformation(this, NoneItemRefusedMessage());
-    txtNewName->setFocus();
-    txtNewName->selectAll();
+    refuse(txtNewName, NoneItemRefusedMessage());
     return false;
+}
+
+void frmNewUserWiz::refuse(QLineEdit* box, const QString& message)
+{
+    ShowInformation(this, message);
+    // What the user types next replaces the refused text.
+    box->setFocus();
+    box->selectAll();
 }
 
 bool frmNewUserWiz::FinishWizard()

@@ -45,6 +45,8 @@ private:
     // Refuses a name spelled as the trainee list's "(none)" entry: says so and
     // answers false.
     bool checkName();
+    // Says why the text of `box` is refused and selects it in the box.
+    void refuse(QLineEdit* box, const QString& message);
 
     QLineEdit* txtNewName = nullptr;
     QLineEdit* txtYearsOld = nullptr;

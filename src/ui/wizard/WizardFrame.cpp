@@ -11,6 +11,7 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -46,6 +47,7 @@ constexpr int kBottomMargin = 200;
 constexpr int kButtonWidth = 990;
 constexpr int kSmallGap = 60;  // between "?" and Exit
 constexpr int kGroupGap = 210; // before Back and before Finish
+constexpr int kTextGap = 180;  // between the page text and the page's controls
 
 int Pixels(int twips, int dpi)
 {
@@ -124,6 +126,7 @@ WizardFrame::WizardFrame(const QString& name, const QString& title, int pageCoun
         content->setObjectName(QStringLiteral("picPageContent%1").arg(i));
         auto* layout = new QVBoxLayout(panel);
         layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(ty(kTextGap));
         layout->addWidget(text);
         layout->addWidget(content, 1);
         m_pages->addWidget(panel);
@@ -315,9 +318,14 @@ void WizardFrame::UpdateWizardButtons()
     finishButton->setDefault(last);
     if (last) {
         // The buttons are updated while the user types into a box of the last
-        // page too; the focus goes to Finish only when it is not on the page.
+        // page too; the focus goes to Finish unless a control of the page has
+        // it. Leaving the page before hands the focus to the panel of this
+        // page when it has no control to take it: Finish takes it then too.
         const QWidget* focus = focusWidget();
-        if (!focus || !m_pagePanels.at(n - 1)->isAncestorOf(focus))
+        const QWidget* content = m_pageContents.at(n - 1);
+        const bool onControl = focus && focus != content && content->isAncestorOf(focus) &&
+                               focus->isEnabled() && focus->isVisibleTo(this);
+        if (!onControl)
             finishButton->setFocus();
     }
 }
@@ -394,8 +402,11 @@ void WizardFrame::keyPressEvent(QKeyEvent* event)
 void WizardFrame::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (!m_sized)
+    if (!m_sized) {
         fitToPages();
+        // The window takes its size only now: centre it for that size.
+        CentreOverMainWindow(this);
+    }
     ShowWizardPage();
 }
 
@@ -461,8 +472,20 @@ void WizardFrame::fitToPages()
 {
     // Every page holds its text while the window takes its size, so the
     // window fits the tallest page and keeps its size from page to page.
-    for (int n = 1; n <= m_pageCount; ++n)
+    // The page is wide enough for the longest line of every page, so the
+    // lines break where the wizard breaks them and nowhere else.
+    int longest = 0;
+    for (int n = 1; n <= m_pageCount; ++n) {
         drawPageText(n);
+        const QLabel* text = m_pageTexts.at(n - 1);
+        const QFontMetrics metrics = text->fontMetrics();
+        const QMargins margins = text->contentsMargins();
+        for (const QString& line : text->text().split(QLatin1Char('\n')))
+            longest = std::max(longest, metrics.horizontalAdvance(line) + margins.left() +
+                                            margins.right() + 2 * text->margin() +
+                                            metrics.averageCharWidth());
+    }
+    m_pages->setMinimumWidth(std::max(m_pages->minimumWidth(), longest));
     layout()->activate();
     setFixedSize(layout()->totalSizeHint().expandedTo(layout()->totalMinimumSize()));
     m_sized = true;
