@@ -30,6 +30,16 @@
 
 namespace {
 
+// The size of a text field of `rows`' table (0 for unlimited or unknown).
+int fieldSize(const RecordSet& rows, const QString& field)
+{
+    for (const FieldDef& def : rows.fields()) {
+        if (def.name.compare(field, Qt::CaseInsensitive) == 0)
+            return def.size;
+    }
+    return 0;
+}
+
 const QString kCaption = QStringLiteral("Update exercise log");
 const QString kWorkout2 = QStringLiteral("Specific workout details");
 const QString kEnterValues = QStringLiteral("Enter values, press Apply to save.");
@@ -95,6 +105,7 @@ QComboBox* ExerciseLogPanel::makeListBox(const QString& name, const QString& acc
     list->setInsertPolicy(QComboBox::NoInsert); // a typed name is saved, not added to the list
     list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     list->setMinimumContentsLength(12);
+    list->lineEdit()->setAccessibleName(accessibleName); // the part that takes typing
     return list;
 }
 
@@ -142,6 +153,7 @@ void ExerciseLogPanel::buildControls()
 
     cmdApply = new QPushButton(QStringLiteral("&Save "), this);
     cmdApply->setObjectName(QStringLiteral("cmdApply"));
+    cmdApply->setAccessibleName(QStringLiteral("Save")); // the caption without its blank
     cmdApply->setDefault(true);
     cmdApply->setEnabled(false);
 
@@ -190,12 +202,15 @@ void ExerciseLogPanel::buildControls()
             &ExerciseLogPanel::otherBox_Change);
     connect(cboCourse, &QComboBox::currentTextChanged, this, &ExerciseLogPanel::otherBox_Change);
 
-    // Enter in a number box is a click on the default button, Save.
-    for (QLineEdit* box : {txtDuration, txtSets, txtReps, txtWeight, txtTime, txtDistance}) {
-        connect(box, &QLineEdit::returnPressed, this, [this] {
-            if (cmdApply->isEnabled() && isEnabled())
-                cmdApply->click();
-        });
+    // Enter in any single-line control is a click on the default button, Save:
+    // the number boxes, the date list and the typing parts of the location and
+    // course lists.
+    // A combo box hands its keys to its line edit itself, so the filter sits on
+    // both.
+    cboDate->installEventFilter(this);
+    for (QComboBox* list : {cboWorkoutLocation, cboCourse}) {
+        list->installEventFilter(this);
+        list->lineEdit()->installEventFilter(this);
     }
 
     // Spin buttons.
@@ -211,6 +226,7 @@ void ExerciseLogPanel::buildControls()
                     {SpinButton5, txtDistance, LogField::Distance},
                     {SpinButton6, txtDuration, LogField::Duration}};
     for (const auto& s : spinners) {
+        s.spinner->attachTo(s.box); // Up and Down in the box; no Tab stop of its own
         QLineEdit* box = s.box;
         const LogField field = s.field;
         connect(s.spinner, &SpinButton::spinUp, this,
@@ -412,6 +428,10 @@ void ExerciseLogPanel::ResetLog()
     txtDuration->setText(kDefaultDuration);
     setDescription(QString());
     setTitle(kCaption);
+    setWorkout2(kWorkout2);
+    // No exercise is being logged until the tree loads one.
+    m_exercise.clear();
+    m_muscleGroup.clear();
     cmdApply->setEnabled(false);
     --m_quiet;
 }
@@ -539,36 +559,35 @@ void ExerciseLogPanel::otherBox_Change()
 
 bool ExerciseLogPanel::eventFilter(QObject* watched, QEvent* event)
 {
+    // The number boxes and the description select their whole text on GotFocus;
+    // every control here but the description is a single-line one.
+    const bool description = watched == txtDescription;
+    const auto numberBoxes = {txtDuration, txtSets, txtReps, txtWeight, txtTime, txtDistance};
+    const bool numberBox =
+        std::find(numberBoxes.begin(), numberBoxes.end(), watched) != numberBoxes.end();
     if (event->type() == QEvent::FocusIn) {
         // GotFocus: select the whole text (after the click that gave the focus).
-        if (auto* line = qobject_cast<QLineEdit*>(watched))
-            QMetaObject::invokeMethod(line, &QLineEdit::selectAll, Qt::QueuedConnection);
-        else if (auto* text = qobject_cast<QPlainTextEdit*>(watched))
-            QMetaObject::invokeMethod(text, &QPlainTextEdit::selectAll, Qt::QueuedConnection);
-    } else if (event->type() == QEvent::KeyPress) {
-        // Up and Down in a number box work its spin button.
+        if (description)
+            QMetaObject::invokeMethod(txtDescription, &QPlainTextEdit::selectAll,
+                                      Qt::QueuedConnection);
+        else if (numberBox)
+            QMetaObject::invokeMethod(static_cast<QLineEdit*>(watched), &QLineEdit::selectAll,
+                                      Qt::QueuedConnection);
+    } else if (event->type() == QEvent::KeyPress && !description) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->modifiers() == Qt::NoModifier &&
-            (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)) {
-            const struct
-            {
-                QLineEdit* box;
-                SpinButton* spinner;
-            } pairs[] = {{txtSets, SpinButton1},     {txtReps, SpinButton2},
-                         {txtWeight, SpinButton3},   {txtTime, SpinButton4},
-                         {txtDistance, SpinButton5}, {txtDuration, SpinButton6}};
-            for (const auto& p : pairs) {
-                if (watched == p.box && p.spinner->isEnabled()) {
-                    if (key->key() == Qt::Key_Up)
-                        p.spinner->up();
-                    else
-                        p.spinner->down();
-                    return true;
-                }
-            }
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            pressDefaultButton();
+            return true;
         }
     }
     return QGroupBox::eventFilter(watched, event);
+}
+
+void ExerciseLogPanel::pressDefaultButton()
+{
+    if (cmdApply->isEnabled() && isEnabled())
+        cmdApply->click();
 }
 
 void ExerciseLogPanel::spin(QLineEdit* box, LogField field, bool up)
@@ -634,20 +653,33 @@ bool ExerciseLogPanel::Save()
     }
 
     RecordSet* rows = nullptr;
+    QString column; // the field being set when the engine refuses a value
     try {
         rows = &Cursor(QStringLiteral("setsAndReps"));
         rows->addNew();
-        for (const auto& [field, value] : result.fields)
+        for (const auto& [field, value] : result.fields) {
+            column = field;
             rows->setValue(field, value);
+        }
+        column.clear();
         rows->update();
     } catch (const DbError& error) {
         if (rows)
             rows->cancelUpdate(); // nothing is written
-        ShowError(window(), SaveErrorText(error.number()));
+        const LogField refused = LogFieldOfColumn(column);
+        QString detail;
+        if (error.code() == DbErrorCode::FieldTooSmall && refused != LogField::None) {
+            if (const int size = fieldSize(*rows, column); size > 0)
+                detail = TooLongText(refused, size);
+        }
+        ShowError(window(), SaveErrorText(error.number(), detail));
+        focusBox(refused);
         return false;
     }
 
     cmdApply->setEnabled(false);
+    // The entry just written is now the latest one.
+    setMostRecent(MostRecentLogText(m_exercise, result.value(QStringLiteral("Date")).toDate()));
     SetStatusText(QStringLiteral("same"), QStringLiteral("Enter another exercise set."));
     return true;
 }
