@@ -1020,6 +1020,42 @@ private slots:
         QVERIFY(!enabled(panel, "SpinButton6")); // no feature yet
     }
 
+    // Each spin button stands right against its box at the box's height, and a
+    // long exercise name in the heading moves no row below it.
+    void layoutOfTheNumberRows()
+    {
+        TestEnv env;
+        OpenTables tables(env, true);
+        ExerciseLogPanel panel;
+        panel.setTrainee(QStringLiteral("Bob"));
+        panel.resize(700, 600);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        const struct
+        {
+            const char* box;
+            const char* spinner;
+        } pairs[] = {{"txtSets", "SpinButton1"},     {"txtReps", "SpinButton2"},
+                     {"txtWeight", "SpinButton3"},   {"txtTime", "SpinButton4"},
+                     {"txtDistance", "SpinButton5"}, {"txtDuration", "SpinButton6"}};
+        for (const auto& p : pairs) {
+            const QRect box = child<QWidget>(panel, p.box)->geometry();
+            const QRect spinner = child<QWidget>(panel, p.spinner)->geometry();
+            QCOMPARE(spinner.left(), box.right() + 1);
+            QCOMPARE(spinner.top(), box.top());
+            QCOMPARE(spinner.height(), box.height());
+        }
+
+        auto* sets = child<QWidget>(panel, "txtSets");
+        panel.LoadExercise(QStringLiteral("Curl"), QStringLiteral("Arms"), QStringLiteral("arms"));
+        QApplication::processEvents();
+        const int top = sets->mapTo(&panel, QPoint()).y();
+        panel.LoadExercise(QStringLiteral("Single-arm dumbbell row with a pause at the top"),
+                           QStringLiteral("Back"), QStringLiteral("back"));
+        QApplication::processEvents();
+        QCOMPARE(sets->mapTo(&panel, QPoint()).y(), top);
+    }
+
     void changeHandlers()
     {
         TestEnv env;

@@ -60,6 +60,9 @@ void SpinButton::attachTo(QLineEdit* box)
     if (box)
         box->installEventFilter(this);
     setFocusPolicy(box ? Qt::NoFocus : Qt::TabFocus);
+    // Without a focus frame to draw, the arrows fill the control, flush with the box.
+    const int margin = box ? 0 : 1;
+    layout()->setContentsMargins(margin, margin, margin, margin);
 }
 
 bool SpinButton::eventFilter(QObject* watched, QEvent* event)
