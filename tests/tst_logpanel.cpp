@@ -28,16 +28,26 @@ Q_DECLARE_METATYPE(LogField)
 
 namespace {
 
-const QString kNumberRequired = QStringLiteral("A number is required");
 const QString kBoth = QStringLiteral("You must enter both sets and repetitions.");
 const QString kTimeOrDistance = QStringLiteral("You need to enter either time or distance");
-const QString kTooLong = QStringLiteral("The description is too long.");
+const QString kTooLong = QStringLiteral(
+    "The description is too long.\n\nThe Description box takes at most 254 characters.");
 const QString kAreNot = QStringLiteral("Negative values are not allowed");
 const QString kNot = QStringLiteral("Negative values not allowed");
 
-QString overflowText()
+// The refusal of a box that holds no number names the box.
+QString numberRequired(const QString& box)
 {
-    return QStringLiteral("There was an error in saving the information. The error is 6");
+    return QStringLiteral("A number is required\n\nType a number in the ") + box +
+           QStringLiteral(" box.");
+}
+
+// A number outside the 16-bit range: the engine's error 6, then the box and its
+// limit.
+QString overflowText(const QString& box, const QString& limit = QStringLiteral("up to 32767"))
+{
+    return QStringLiteral("There was an error in saving the information. The error is 6\n\nThe ") +
+           box + QStringLiteral(" box takes a whole number ") + limit + u'.';
 }
 
 // Opens the shared cursors over the test database for one test.
@@ -412,23 +422,23 @@ private slots:
         QTest::newRow("sets 0.4 rounds to 0")
             << chest << "0.4" << "10" << "0" << "0" << "0" << 0 << "60" << true << false << kBoth << LogField::Sets << 0;
         QTest::newRow("empty sets")
-            << chest << "" << "10" << "0" << "0" << "0" << 0 << "60" << true << false << kNumberRequired << LogField::Sets << 0;
+            << chest << "" << "10" << "0" << "0" << "0" << 0 << "60" << true << false << numberRequired("Sets") << LogField::Sets << 0;
         QTest::newRow("letters in reps")
-            << chest << "3" << "ten" << "0" << "0" << "0" << 0 << "60" << true << false << kNumberRequired << LogField::Reps << 0;
+            << chest << "3" << "ten" << "0" << "0" << "0" << 0 << "60" << true << false << numberRequired("Repetitions") << LogField::Reps << 0;
         QTest::newRow("exponent in weight")
-            << chest << "3" << "10" << "1e3" << "0" << "0" << 0 << "60" << true << false << kNumberRequired << LogField::Weight << 0;
+            << chest << "3" << "10" << "1e3" << "0" << "0" << 0 << "60" << true << false << numberRequired("Weight") << LogField::Weight << 0;
         QTest::newRow("sets checked before reps")
-            << chest << "x" << "x" << "x" << "0" << "0" << 0 << "60" << true << false << kNumberRequired << LogField::Sets << 0;
+            << chest << "x" << "x" << "x" << "0" << "0" << 0 << "60" << true << false << numberRequired("Sets") << LogField::Sets << 0;
         QTest::newRow("sets overflow")
-            << chest << "40000" << "10" << "0" << "0" << "0" << 0 << "60" << true << false << overflowText() << none << 6;
+            << chest << "40000" << "10" << "0" << "0" << "0" << 0 << "60" << true << false << overflowText("Sets") << LogField::Sets << 6;
         QTest::newRow("weight overflow below")
-            << chest << "3" << "10" << "-32769" << "0" << "0" << 0 << "60" << true << false << overflowText() << none << 6;
+            << chest << "3" << "10" << "-32769" << "0" << "0" << 0 << "60" << true << false << overflowText("Weight", "down to -32768") << LogField::Weight << 6;
         QTest::newRow("reps overflow before the rules")
-            << chest << "0" << "99999999999" << "0" << "0" << "0" << 0 << "60" << true << false << overflowText() << none << 6;
+            << chest << "0" << "99999999999" << "0" << "0" << "0" << 0 << "60" << true << false << overflowText("Repetitions") << LogField::Reps << 6;
         QTest::newRow("weight 32767.4 fits")
             << chest << "3" << "10" << "32767.4" << "0" << "0" << 0 << "60" << true << true << "" << none << 0;
         QTest::newRow("weight 32767.5 overflows")
-            << chest << "3" << "10" << "32767.5" << "0" << "0" << 0 << "60" << true << false << overflowText() << none << 6;
+            << chest << "3" << "10" << "32767.5" << "0" << "0" << 0 << "60" << true << false << overflowText("Weight") << LogField::Weight << 6;
         QTest::newRow("general time 0 distance 0 refused")
             << general << "x" << "x" << "x" << "0" << "0" << 0 << "60" << true << false << kTimeOrDistance << LogField::Time << 0;
         QTest::newRow("general rounds to 0 refused")
@@ -438,9 +448,9 @@ private slots:
         QTest::newRow("General in capitals is cardio")
             << "General" << "0" << "0" << "0" << "30" << "0" << 0 << "60" << true << true << "" << none << 0;
         QTest::newRow("empty time")
-            << general << "3" << "10" << "0" << "" << "2" << 0 << "60" << true << false << kNumberRequired << LogField::Time << 0;
+            << general << "3" << "10" << "0" << "" << "2" << 0 << "60" << true << false << numberRequired("Time") << LogField::Time << 0;
         QTest::newRow("letters in distance")
-            << general << "3" << "10" << "0" << "5" << "far" << 0 << "60" << true << false << kNumberRequired << LogField::Distance << 0;
+            << general << "3" << "10" << "0" << "5" << "far" << 0 << "60" << true << false << numberRequired("Distance") << LogField::Distance << 0;
         QTest::newRow("large time is no overflow")
             << general << "" << "" << "" << "100000" << "0" << 0 << "60" << true << true << "" << none << 0;
         QTest::newRow("description 254 saved")
@@ -448,13 +458,13 @@ private slots:
         QTest::newRow("description 255 refused")
             << chest << "3" << "10" << "0" << "0" << "0" << 255 << "60" << true << false << kTooLong << LogField::Description << 0;
         QTest::newRow("numbers checked before the description")
-            << chest << "" << "10" << "0" << "0" << "0" << 255 << "60" << true << false << kNumberRequired << LogField::Sets << 0;
+            << chest << "" << "10" << "0" << "0" << "0" << 255 << "60" << true << false << numberRequired("Sets") << LogField::Sets << 0;
         QTest::newRow("description checked before duration")
             << chest << "3" << "10" << "0" << "0" << "0" << 255 << "x" << true << false << kTooLong << LogField::Description << 0;
         QTest::newRow("duration not numeric")
-            << chest << "3" << "10" << "0" << "0" << "0" << 0 << "" << true << false << kNumberRequired << LogField::Duration << 0;
+            << chest << "3" << "10" << "0" << "0" << "0" << 0 << "" << true << false << numberRequired("Duration") << LogField::Duration << 0;
         QTest::newRow("duration overflow")
-            << chest << "3" << "10" << "0" << "0" << "0" << 0 << "40000" << true << false << overflowText() << none << 6;
+            << chest << "3" << "10" << "0" << "0" << "0" << 0 << "40000" << true << false << overflowText("Duration") << LogField::Duration << 6;
         QTest::newRow("duration unchecked without the feature")
             << chest << "3" << "10" << "0" << "0" << "0" << 0 << "x" << false << true << "" << none << 0;
         // clang-format on
@@ -591,9 +601,13 @@ private slots:
 
         auto* date = child<QComboBox>(panel, "cboDate");
         QVERIFY(date && !date->isEditable());
+        QCOMPARE(save->accessibleName(), QStringLiteral("Save"));
         for (const char* name : {"cboWorkoutLocation", "cboCourse"}) {
             auto* list = child<QComboBox>(panel, name);
             QVERIFY(list && list->isEditable());
+            // The typing part is named as its list.
+            QCOMPARE(list->lineEdit()->accessibleName(), list->accessibleName());
+            QVERIFY(!list->accessibleName().isEmpty());
         }
         const struct
         {
@@ -897,21 +911,29 @@ private slots:
         QCOMPARE(lastLogRow().value("Sets").toDouble(), 3.0);
     }
 
+    // Engine errors keep their wording and number, and say which box holds the
+    // refused value and what it takes; that box gets the focus.
     void engineErrorsWriteNothing_data()
     {
         QTest::addColumn<QString>("sets");
         QTest::addColumn<QString>("duration");
         QTest::addColumn<QString>("location");
-        QTest::addColumn<int>("number");
-        QTest::newRow("sets overflow") << "40000"
-                                       << "60"
-                                       << "(none)" << 6;
-        QTest::newRow("duration overflow") << "3"
-                                           << "99999"
-                                           << "(none)" << 6;
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("sets overflow")
+            << "40000"
+            << "60"
+            << "(none)" << overflowText(QStringLiteral("Sets")) << "txtSets";
+        QTest::newRow("duration overflow")
+            << "3"
+            << "99999"
+            << "(none)" << overflowText(QStringLiteral("Duration")) << "txtDuration";
         QTest::newRow("location too long")
             << "3"
-            << "60" << QString(51, u'L') << int(DbErrorCode::FieldTooSmall);
+            << "60" << QString(51, u'L')
+            << QStringLiteral("There was an error in saving the information. The error is 3163\n\n"
+                              "The Location box takes at most 50 characters.")
+            << "cboWorkoutLocation";
     }
 
     void engineErrorsWriteNothing()
@@ -919,7 +941,8 @@ private slots:
         QFETCH(QString, sets);
         QFETCH(QString, duration);
         QFETCH(QString, location);
-        QFETCH(int, number);
+        QFETCH(QString, message);
+        QFETCH(QString, focus);
         TestEnv env;
         OpenTables tables(env, true);
         ExerciseLogPanel panel;
@@ -935,10 +958,8 @@ private slots:
         const qint64 before = logRowCount();
 
         QVERIFY(!saved(panel));
-        QCOMPARE(env.prompt().texts(),
-                 QStringList({QStringLiteral("There was an error in saving the information. "
-                                             "The error is ") +
-                              QString::number(number)}));
+        QCOMPARE(env.prompt().texts(), QStringList({message}));
+        QCOMPARE(panel.focusWidget(), child<QWidget>(panel, qPrintable(focus)));
         QCOMPARE(logRowCount(), before);
         // Nothing half-written stays pending: a valid save afterwards writes one clean row.
         child<QLineEdit>(panel, "txtSets")->setText(QStringLiteral("3"));
@@ -999,6 +1020,42 @@ private slots:
         QVERIFY(!enabled(panel, "SpinButton6")); // no feature yet
     }
 
+    // Each spin button stands right against its box at the box's height, and a
+    // long exercise name in the heading moves no row below it.
+    void layoutOfTheNumberRows()
+    {
+        TestEnv env;
+        OpenTables tables(env, true);
+        ExerciseLogPanel panel;
+        panel.setTrainee(QStringLiteral("Bob"));
+        panel.resize(700, 600);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        const struct
+        {
+            const char* box;
+            const char* spinner;
+        } pairs[] = {{"txtSets", "SpinButton1"},     {"txtReps", "SpinButton2"},
+                     {"txtWeight", "SpinButton3"},   {"txtTime", "SpinButton4"},
+                     {"txtDistance", "SpinButton5"}, {"txtDuration", "SpinButton6"}};
+        for (const auto& p : pairs) {
+            const QRect box = child<QWidget>(panel, p.box)->geometry();
+            const QRect spinner = child<QWidget>(panel, p.spinner)->geometry();
+            QCOMPARE(spinner.left(), box.right() + 1);
+            QCOMPARE(spinner.top(), box.top());
+            QCOMPARE(spinner.height(), box.height());
+        }
+
+        auto* sets = child<QWidget>(panel, "txtSets");
+        panel.LoadExercise(QStringLiteral("Curl"), QStringLiteral("Arms"), QStringLiteral("arms"));
+        QApplication::processEvents();
+        const int top = sets->mapTo(&panel, QPoint()).y();
+        panel.LoadExercise(QStringLiteral("Single-arm dumbbell row with a pause at the top"),
+                           QStringLiteral("Back"), QStringLiteral("back"));
+        QApplication::processEvents();
+        QCOMPARE(sets->mapTo(&panel, QPoint()).y(), top);
+    }
+
     void changeHandlers()
     {
         TestEnv env;
@@ -1048,7 +1105,13 @@ private slots:
         child<QLineEdit>(panel, "txtWeight")->setText(QStringLiteral("30"));
         child<QLineEdit>(panel, "txtDuration")->setText(QStringLiteral("90"));
         child<QPlainTextEdit>(panel, "txtDescription")->setPlainText(QStringLiteral("note"));
+        QCOMPARE(child<QLabel>(panel, "lblWorkout2")->text(),
+                 QStringLiteral("Specific workout details for...Curl"));
         panel.ResetLog();
+        // The heading forgets the exercise, and so does the panel.
+        QCOMPARE(child<QLabel>(panel, "lblWorkout2")->text(),
+                 QStringLiteral("Specific workout details"));
+        QCOMPARE(panel.exercise(), QString());
         for (const char* name : {"txtSets", "txtReps", "txtWeight", "txtTime", "txtDistance"})
             QCOMPARE(child<QLineEdit>(panel, name)->text(), QStringLiteral("0"));
         QCOMPARE(child<QLineEdit>(panel, "txtDuration")->text(), QStringLiteral("60"));

@@ -4,6 +4,7 @@
 #include "app/Settings.h"
 #include "app/Startup.h"
 #include "app/StatusBar.h"
+#include "app/WhatsThis.h"
 #include "data/SharedTables.h"
 #include "support/TestEnv.h"
 #include "ui/diary/DiaryFile.h"
@@ -17,6 +18,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -138,7 +140,45 @@ struct Started
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
         return QTest::qWaitFor([&] { return !list->isVisible(); }) && box->currentIndex() == index;
     }
+    // Clicks the exercise node `name` of the routine tree, as a user does.
+    bool clickNode(const QString& name, Qt::MouseButton button = Qt::LeftButton)
+    {
+        RoutineTreeView* tree = main->routineTree();
+        QTreeWidgetItem* node = findNode(tree, name);
+        if (!node)
+            return false;
+        tree->scrollToItem(node); // opens its day and program
+        QTest::mouseClick(tree->viewport(), button, {}, tree->visualItemRect(node).center());
+        return true;
+    }
+    ExerciseLogPanel* panel() const { return main->logPanel(); }
+    template <typename T = QWidget> T* control(const char* name) const
+    {
+        return main->findChild<T*>(QString::fromLatin1(name));
+    }
+    // Picks a view from the View menu.
+    void pickView(int view) { action(QStringLiteral("mnuExerciseView%1").arg(view))->trigger(); }
 };
+
+// The name of the control that has the keyboard focus; the typing part of a
+// combo box answers for its combo box.
+QString focusName()
+{
+    QWidget* w = QApplication::focusWidget();
+    if (!w)
+        return QString();
+    if (auto* list = qobject_cast<QComboBox*>(w->parentWidget()); list && list->lineEdit() == w)
+        return list->objectName();
+    return w->objectName();
+}
+
+// Bob's rows of `exercise`.
+int logRows(const QString& exercise, const QString& trainee = QStringLiteral("Bob"))
+{
+    return count("SELECT count(*) FROM setsAndReps WHERE LikesToBeCalled = ? AND "
+                 "ExerciseNickName = ?",
+                 {trainee, exercise});
+}
 
 } // namespace
 
@@ -228,6 +268,8 @@ private slots:
             QTest::keyClicks(box, t.text);
             QCOMPARE(box->text(), QString::fromLatin1(t.text));
         }
+        auto* recent = panel->findChild<QLabel*>("lblMostRecentLog");
+        QCOMPARE(recent->text(), QStringLiteral("No sets logged for this exercise."));
         QTest::mouseClick(panel->saveButton(), Qt::LeftButton);
         QVERIFY(!panel->saveButton()->isEnabled());
         QVERIFY(s.env.prompt().asked.isEmpty());
@@ -236,6 +278,131 @@ private slots:
                        "AND Date = ? AND Sets = 3 AND Reps = 12",
                        {"Bob", "Push-up", "2026-12-08"}),
                  1);
+        // The label shows the entry just saved.
+        QCOMPARE(recent->text(), QStringLiteral("Last log for Push-up...Tuesday, Dec 8 2026"));
+    }
+
+    // Alt+S is Save's access key alone in the Log view (the SportSites menu,
+    // hidden there, takes no key): one press saves.
+    void altSSaves()
+    {
+        Started s;
+        QVERIFY(s.choose("Bob"));
+        QVERIFY(s.clickNode("Push-up"));
+        auto* sets = s.control<QLineEdit>("txtSets");
+        sets->setFocus();
+        QTest::keyClick(sets, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(sets, "4");
+        QTest::keyClick(sets, Qt::Key_Tab);
+        QTest::keyClicks(QApplication::focusWidget(), "10");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+        QTRY_COMPARE(logRows("Push-up"), 1);
+        QVERIFY(s.env.prompt().asked.isEmpty());
+        QVERIFY(!s.panel()->saveButton()->isEnabled());
+        QCOMPARE(s.main->menuBar()->activeAction(), nullptr);
+        QVERIFY(!s.main->menuBar()->actions().contains(
+            s.main->findChild<QMenu*>("mnuSportSites")->menuAction()));
+
+        // In the Browser view the menu is back in its place, before Format.
+        s.pickView(frmTrainees::BrowserView);
+        const QList<QAction*> menus = s.main->menuBar()->actions();
+        const qsizetype sites =
+            menus.indexOf(s.main->findChild<QMenu*>("mnuSportSites")->menuAction());
+        QVERIFY(sites > menus.indexOf(s.main->findChild<QMenu*>("mnuUtilities")->menuAction()));
+        QCOMPARE(menus.at(sites + 1), s.main->findChild<QMenu*>("mnuHelp")->menuAction());
+    }
+
+    // Enter in any single-line control of the panel presses Save.
+    void enterSaves_data()
+    {
+        QTest::addColumn<QString>("exercise");
+        QTest::addColumn<QString>("control");
+        QTest::newRow("date") << "Push-up"
+                              << "cboDate";
+        QTest::newRow("location") << "Push-up"
+                                  << "cboWorkoutLocation";
+        QTest::newRow("duration") << "Push-up"
+                                  << "txtDuration";
+        QTest::newRow("weight") << "Push-up"
+                                << "txtWeight";
+        QTest::newRow("course") << "Treadmill run"
+                                << "cboCourse";
+        QTest::newRow("distance") << "Treadmill run"
+                                  << "txtDistance";
+    }
+    void enterSaves()
+    {
+        QFETCH(QString, exercise);
+        QFETCH(QString, control);
+        Started s;
+        QVERIFY(Tables().locationFeature());
+        QVERIFY(s.choose("Bob"));
+        QVERIFY(s.clickNode(exercise));
+        const bool cardio = exercise == QLatin1String("Treadmill run");
+        auto* first = s.control<QLineEdit>(cardio ? "txtTime" : "txtSets");
+        auto* second = s.control<QLineEdit>(cardio ? "txtDistance" : "txtReps");
+        first->setText(QStringLiteral("3"));
+        second->setText(QStringLiteral("8"));
+        QWidget* target = s.control(qPrintable(control));
+        QVERIFY(target && target->isEnabled());
+        target->setFocus();
+        QCOMPARE(focusName(), control);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(logRows(exercise), 1);
+        QVERIFY(!s.panel()->saveButton()->isEnabled());
+        QVERIFY(s.env.prompt().asked.isEmpty());
+    }
+
+    // Tab visits each box of the panel once, in layout order; the spin buttons
+    // take no Tab stop. Typed with Tab alone, every number lands in its box.
+    void tabGoesFromBoxToBox()
+    {
+        Started s;
+        QVERIFY(s.choose("Bob"));
+        QVERIFY(s.clickNode("Push-up"));
+        s.control("cboDate")->setFocus();
+        QStringList visited = {focusName()};
+        for (int i = 0; i < 5; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << focusName();
+        }
+        QCOMPARE(visited, QStringList({"cboDate", "cboWorkoutLocation", "txtDuration", "txtSets",
+                                       "txtReps", "txtWeight"}));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(focusName(), QStringLiteral("txtDescription"));
+
+        // "3 Tab 8 Tab 80 Enter" from the Sets box.
+        s.control("txtDuration")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(focusName(), QStringLiteral("txtSets"));
+        for (const char* typed : {"3", "\t", "8", "\t", "80", "\r"}) {
+            if (typed[0] == '\t')
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            else if (typed[0] == '\r')
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            else
+                QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(typed));
+        }
+        QCOMPARE(count("SELECT count(*) FROM setsAndReps WHERE LikesToBeCalled = 'Bob' AND "
+                       "ExerciseNickName = 'Push-up' AND Sets = 3 AND Reps = 8 AND Weight = 80"),
+                 1);
+    }
+
+    // The trainee list's caption takes no access key: Alt+T opens the
+    // Training menu.
+    void traineeLabelLeavesAltTToTraining()
+    {
+        Started s;
+        QVERIFY(s.show());
+        auto* label = s.control<QLabel>("lblTrainee");
+        QCOMPARE(label->text(), QStringLiteral("Trainee:"));
+        QCOMPARE(label->buddy(), s.trainees());
+        QCOMPARE(s.trainees()->accessibleName(), QStringLiteral("Trainee"));
+        s.trainees()->setFocus();
+        QTest::keyClick(s.trainees(), Qt::Key_T, Qt::AltModifier);
+        auto* training = s.main->findChild<QMenu*>("mnuTraining");
+        QTRY_VERIFY(training->isVisible());
+        training->close();
     }
 
     void viewTable_data()
@@ -273,6 +440,30 @@ private slots:
         QVERIFY(!s.action("mnuDetails")->isEnabled());
         for (int i = 0; i < 3; ++i)
             QCOMPARE(s.action(QStringLiteral("mnuExerciseView%1").arg(i))->isChecked(), i == view);
+    }
+
+    // Picking the view that is shown keeps it ticked: exactly one is ticked.
+    void oneViewIsTicked()
+    {
+        Started s;
+        const auto ticked = [&s] {
+            QList<int> views;
+            for (int i = 0; i < 3; ++i) {
+                if (s.action(QStringLiteral("mnuExerciseView%1").arg(i))->isChecked())
+                    views << i;
+            }
+            return views;
+        };
+        QCOMPARE(ticked(), QList<int>({0}));
+        s.pickView(0);
+        QCOMPARE(ticked(), QList<int>({0}));
+        s.pickView(1);
+        QCOMPARE(ticked(), QList<int>({1}));
+        s.pickView(1);
+        QCOMPARE(ticked(), QList<int>({1}));
+        s.pickView(2);
+        s.pickView(2);
+        QCOMPARE(ticked(), QList<int>({2}));
     }
 
     void barSettingsFollowTheView()
@@ -358,6 +549,106 @@ private slots:
         QCOMPARE(s.trainees()->findText("Bob"), -1);
         QCOMPARE(s.trainees()->currentText(), QStringLiteral("(none)"));
         QCOMPARE(s.main->currentTrainee(), QString());
+    }
+
+    // There is one current trainee: a trainee chosen in the Diary view, or
+    // made current in the Browser view, is the one of the tree, the log panel
+    // and Edit > Delete when the Log view comes back; nothing of the previous
+    // trainee stays loaded.
+    void oneCurrentTraineeAcrossViews_data()
+    {
+        QTest::addColumn<int>("view");
+        QTest::newRow("diary") << int(frmTrainees::DiaryView);
+        QTest::newRow("browser") << int(frmTrainees::BrowserView);
+    }
+    void oneCurrentTraineeAcrossViews()
+    {
+        QFETCH(int, view);
+        Started s;
+        QVERIFY(s.choose("Bob"));
+        QVERIFY(s.clickNode("Bench press"));
+        ExerciseLogPanel* panel = s.panel();
+        QVERIFY(panel->isEnabled());
+        auto* heading = s.control<QLabel>("lblWorkout2");
+        QCOMPARE(heading->text(), QStringLiteral("Specific workout details for...Bench press"));
+
+        s.pickView(view);
+        if (view == frmTrainees::DiaryView)
+            QVERIFY(s.choose("Ann")); // the list is shown in the Diary view
+        else
+            s.main->SelectTrainee("Ann"); // as the Open trainee window does
+        QCOMPARE(s.main->currentTrainee(), QStringLiteral("Ann"));
+        s.pickView(frmTrainees::LogView);
+
+        QCOMPARE(s.main->currentTrainee(), QStringLiteral("Ann"));
+        QCOMPARE(s.trainees()->currentText(), QStringLiteral("Ann"));
+        QCOMPARE(panel->trainee(), QStringLiteral("Ann"));
+        QVERIFY(panel->isVisible());
+        QVERIFY(!panel->isEnabled());
+        QCOMPARE(panel->exercise(), QString());
+        QCOMPARE(heading->text(), QStringLiteral("Specific workout details"));
+        QCOMPARE(panel->title(), QStringLiteral("Update exercise log"));
+        QVERIFY(!panel->saveButton()->isEnabledTo(panel));
+        RoutineTreeView* tree = s.main->routineTree();
+        QCOMPARE(tree->topLevelItem(0)->childCount(), 0);                // Ann has no routine
+        QVERIFY(!tree->currentItem() || !tree->currentItem()->parent()); // a day at most
+
+        s.env.prompt().answer(Prompt::Answer::No);
+        s.action("mnuDelete")->trigger();
+        QCOMPARE(s.env.prompt().last().text,
+                 QStringLiteral("Are you sure you want to delete Ann?"));
+        QCOMPARE(logRows("Bench press", "Ann"), 1);
+    }
+
+    // Deleting the current trainee in the Browser view leaves nothing of them
+    // current or chosen in any view.
+    void deletingInTheBrowserViewLeavesNothingOfThem()
+    {
+        Started s;
+        QVERIFY(s.choose("Bob"));
+        QVERIFY(s.clickNode("Bench press"));
+        s.pickView(frmTrainees::BrowserView);
+        s.env.prompt().answer(Prompt::Answer::Yes);
+        s.action("mnuDelete")->trigger();
+        QCOMPARE(s.env.prompt().last().text, QStringLiteral("Bob successfully deleted."));
+        QCOMPARE(s.main->currentTrainee(), QString());
+        s.action("mnuDelete")->trigger();
+        QCOMPARE(s.env.prompt().last().text, QStringLiteral("You need to select a trainee"));
+
+        s.pickView(frmTrainees::LogView);
+        QCOMPARE(s.trainees()->currentText(), QStringLiteral("(none)"));
+        QVERIFY(s.control("fraLogo")->isVisible());
+        QVERIFY(!s.panel()->isVisible());
+        QCOMPARE(s.panel()->trainee(), QString());
+        QCOMPARE(s.panel()->exercise(), QString());
+        RoutineTreeView* tree = s.main->routineTree();
+        QCOMPARE(tree->topLevelItemCount(), 7);
+        QCOMPARE(tree->topLevelItem(0)->childCount(), 0);
+        QVERIFY(!tree->currentItem() || !tree->currentItem()->parent()); // a day at most
+    }
+
+    // A right click on the tree asks for help only: no node is chosen and
+    // nothing is loaded into the panel.
+    void rightClickOnTheTreeChoosesNothing()
+    {
+        Started s;
+        QVERIFY(s.choose("Bob"));
+        QVERIFY(s.clickNode("Push-up", Qt::RightButton));
+        QTRY_VERIFY(WhatsThisMenu()->isVisible());
+        WhatsThisMenu()->hide();
+        QTreeWidgetItem* current = s.main->routineTree()->currentItem();
+        QVERIFY2(!current || current->text(0) != QLatin1String("Push-up"),
+                 qPrintable(current->text(0)));
+        QVERIFY(!s.panel()->isEnabled());
+        QCOMPARE(s.panel()->exercise(), QString());
+
+        QVERIFY(s.clickNode("Push-up"));
+        QCOMPARE(s.panel()->exercise(), QStringLiteral("Push-up"));
+        QVERIFY(s.clickNode("Bench press", Qt::RightButton));
+        QTRY_VERIFY(WhatsThisMenu()->isVisible());
+        WhatsThisMenu()->hide();
+        QCOMPARE(s.main->routineTree()->currentItem()->text(0), QStringLiteral("Push-up"));
+        QCOMPARE(s.panel()->exercise(), QStringLiteral("Push-up"));
     }
 
     // Names that once shared a diary file: deleting one trainee leaves the

@@ -1,6 +1,7 @@
 #include "app/SpinButton.h"
 
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 #include <QToolButton>
@@ -49,6 +50,37 @@ QSize SpinButton::sizeHint() const
 {
     const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
     return {std::max(extent, 14) + 4, fontMetrics().height() + 10};
+}
+
+void SpinButton::attachTo(QLineEdit* box)
+{
+    if (m_box)
+        m_box->removeEventFilter(this);
+    m_box = box;
+    if (box)
+        box->installEventFilter(this);
+    setFocusPolicy(box ? Qt::NoFocus : Qt::TabFocus);
+    // Without a focus frame to draw, the arrows fill the control, flush with the box.
+    const int margin = box ? 0 : 1;
+    layout()->setContentsMargins(margin, margin, margin, margin);
+}
+
+bool SpinButton::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_box && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && isEnabled()) {
+            if (key->key() == Qt::Key_Up) {
+                up();
+                return true;
+            }
+            if (key->key() == Qt::Key_Down) {
+                down();
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void SpinButton::up()

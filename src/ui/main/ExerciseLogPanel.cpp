@@ -30,6 +30,16 @@
 
 namespace {
 
+// The size of a text field of `rows`' table (0 for unlimited or unknown).
+int fieldSize(const RecordSet& rows, const QString& field)
+{
+    for (const FieldDef& def : rows.fields()) {
+        if (def.name.compare(field, Qt::CaseInsensitive) == 0)
+            return def.size;
+    }
+    return 0;
+}
+
 const QString kCaption = QStringLiteral("Update exercise log");
 const QString kWorkout2 = QStringLiteral("Specific workout details");
 const QString kEnterValues = QStringLiteral("Enter values, press Apply to save.");
@@ -95,6 +105,7 @@ QComboBox* ExerciseLogPanel::makeListBox(const QString& name, const QString& acc
     list->setInsertPolicy(QComboBox::NoInsert); // a typed name is saved, not added to the list
     list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     list->setMinimumContentsLength(12);
+    list->lineEdit()->setAccessibleName(accessibleName); // the part that takes typing
     return list;
 }
 
@@ -134,14 +145,18 @@ void ExerciseLogPanel::buildControls()
     txtDescription->setTabChangesFocus(true);
     txtDescription->installEventFilter(this);
     {
+        // Five lines at least, ten at most: it takes the height the panel has.
         const QFontMetrics fm(txtDescription->font());
-        const int frame = 2 * txtDescription->frameWidth();
-        txtDescription->setFixedHeight(fm.lineSpacing() * 5 + frame +
-                                       2 * int(txtDescription->document()->documentMargin()));
+        const int frame = 2 * txtDescription->frameWidth() +
+                          2 * int(txtDescription->document()->documentMargin());
+        txtDescription->setMinimumHeight(fm.lineSpacing() * 5 + frame);
+        txtDescription->setMaximumHeight(fm.lineSpacing() * 10 + frame);
+        txtDescription->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     }
 
     cmdApply = new QPushButton(QStringLiteral("&Save "), this);
     cmdApply->setObjectName(QStringLiteral("cmdApply"));
+    cmdApply->setAccessibleName(QStringLiteral("Save")); // the caption without its blank
     cmdApply->setDefault(true);
     cmdApply->setEnabled(false);
 
@@ -190,12 +205,15 @@ void ExerciseLogPanel::buildControls()
             &ExerciseLogPanel::otherBox_Change);
     connect(cboCourse, &QComboBox::currentTextChanged, this, &ExerciseLogPanel::otherBox_Change);
 
-    // Enter in a number box is a click on the default button, Save.
-    for (QLineEdit* box : {txtDuration, txtSets, txtReps, txtWeight, txtTime, txtDistance}) {
-        connect(box, &QLineEdit::returnPressed, this, [this] {
-            if (cmdApply->isEnabled() && isEnabled())
-                cmdApply->click();
-        });
+    // Enter in any single-line control is a click on the default button, Save:
+    // the number boxes, the date list and the typing parts of the location and
+    // course lists.
+    // A combo box hands its keys to its line edit itself, so the filter sits on
+    // both.
+    cboDate->installEventFilter(this);
+    for (QComboBox* list : {cboWorkoutLocation, cboCourse}) {
+        list->installEventFilter(this);
+        list->lineEdit()->installEventFilter(this);
     }
 
     // Spin buttons.
@@ -211,6 +229,7 @@ void ExerciseLogPanel::buildControls()
                     {SpinButton5, txtDistance, LogField::Distance},
                     {SpinButton6, txtDuration, LogField::Duration}};
     for (const auto& s : spinners) {
+        s.spinner->attachTo(s.box); // Up and Down in the box; no Tab stop of its own
         QLineEdit* box = s.box;
         const LogField field = s.field;
         connect(s.spinner, &SpinButton::spinUp, this,
@@ -224,42 +243,76 @@ void ExerciseLogPanel::buildControls()
 
 void ExerciseLogPanel::buildLayout()
 {
-    // Columns: 0 the headings' indent, 1 the labels, 2 the boxes, 3 the spin
-    // buttons, 4 the most-recent label and Save, 5 what the panel has to spare.
-    auto* grid = new QGridLayout(this);
-    grid->setHorizontalSpacing(6);
-    grid->setVerticalSpacing(6);
-    const int indent = fontMetrics().averageCharWidth();
-    grid->setColumnMinimumWidth(0, indent);
-    grid->setColumnMinimumWidth(4, fontMetrics().averageCharWidth() * 26);
-    grid->setColumnStretch(5, 1);
+    // The arrangement of the design: two bold headings, the labels in one
+    // column, the boxes in the next with each spin button right against its
+    // box, the most-recent label beside the sets, repetitions and weight, Save
+    // at the right of the second heading. The lists, the description and the
+    // most-recent label widen with the panel up to a comfortable width.
+    //
+    // Columns: 0 the headings' indent, 1 the labels, 2 the number boxes with
+    // their spin buttons, 3 the most-recent label (the lists reach across 2-3).
+    const QFontMetrics fm = fontMetrics();
+    const int charWidth = fm.averageCharWidth();
 
-    const int boxHeight = txtSets->sizeHint().height();
+    auto* content = new QWidget(this);
+    content->setObjectName(QStringLiteral("fraExerciseLogContent"));
+    content->setMaximumWidth(charWidth * 110);
+    auto* grid = new QGridLayout(content);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(charWidth * 2);
+    grid->setVerticalSpacing(fm.height() / 2 + 2);
+    grid->setColumnMinimumWidth(0, charWidth);
+    grid->setColumnStretch(3, 1);
+
+    // Every row as high as a list, so the rows stand evenly apart.
+    const int rowHeight = std::max(cboDate->sizeHint().height(), txtSets->sizeHint().height());
+    for (QLineEdit* box : {txtDuration, txtSets, txtReps, txtWeight, txtTime, txtDistance})
+        box->setFixedHeight(rowHeight);
     for (SpinButton* s :
          {SpinButton1, SpinButton2, SpinButton3, SpinButton4, SpinButton5, SpinButton6})
-        s->setFixedHeight(boxHeight);
+        s->setFixedHeight(rowHeight);
+    for (QComboBox* list : {cboDate, cboWorkoutLocation, cboCourse}) {
+        list->setFixedHeight(rowHeight);
+        list->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
+
+    // A number box with its spin button touching it.
+    const auto numberPair = [](QLineEdit* box, SpinButton* spinner) {
+        auto* pair = new QHBoxLayout;
+        pair->setSpacing(0);
+        pair->addWidget(box);
+        pair->addWidget(spinner);
+        pair->addStretch();
+        return pair;
+    };
 
     const auto labelAlign = Qt::AlignLeft | Qt::AlignVCenter;
     int row = 0;
-    grid->addWidget(lblWorkout1, row++, 0, 1, 5);
+    grid->addWidget(lblWorkout1, row++, 0, 1, 4);
     grid->addWidget(lblDate, row, 1, labelAlign);
-    grid->addWidget(cboDate, row++, 2, 1, 3);
+    grid->addWidget(cboDate, row++, 2, 1, 2);
     grid->addWidget(lblLocation, row, 1, labelAlign);
-    grid->addWidget(cboWorkoutLocation, row++, 2, 1, 3);
+    grid->addWidget(cboWorkoutLocation, row++, 2, 1, 2);
     grid->addWidget(lblDuration, row, 1, labelAlign);
-    grid->addWidget(txtDuration, row, 2);
-    grid->addWidget(SpinButton6, row++, 3);
-    grid->addWidget(fraExerciseLogBar, row++, 0, 1, 6);
+    grid->addLayout(numberPair(txtDuration, SpinButton6), row++, 2);
+    grid->addWidget(fraExerciseLogBar, row++, 0, 1, 4);
 
-    // The heading names the exercise, so it may be long: it wraps rather than
-    // widening the label column, and Save stays at the right of it.
+    // The heading names the exercise. It takes the width left of Save and
+    // wraps only a name too long for it; two lines are kept for it, so the
+    // rows below stand still whatever the name.
     auto* heading = new QHBoxLayout;
-    heading->setSpacing(12);
+    heading->setSpacing(charWidth * 2);
     lblWorkout2->setWordWrap(true);
-    lblWorkout2->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    lblWorkout2->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    {
+        QFont bold = lblWorkout2->font();
+        bold.setBold(true);
+        lblWorkout2->setFixedHeight(
+            std::max(QFontMetrics(bold).lineSpacing() * 2, cmdApply->sizeHint().height()));
+    }
     heading->addWidget(lblWorkout2, 1);
     heading->addWidget(cmdApply, 0, Qt::AlignRight | Qt::AlignVCenter);
-    grid->addLayout(heading, row++, 0, 1, 5);
+    grid->addLayout(heading, row++, 0, 1, 4);
 
     const int firstDetail = row;
     const struct
@@ -274,21 +327,28 @@ void ExerciseLogPanel::buildLayout()
                    {lblDistance, txtDistance, SpinButton5}};
     for (const auto& n : numbers) {
         grid->addWidget(n.label, row, 1, labelAlign);
-        grid->addWidget(n.box, row, 2);
-        grid->addWidget(n.spinner, row++, 3);
+        grid->addLayout(numberPair(n.box, n.spinner), row++, 2);
     }
     // Beside the sets, repetitions and weight boxes.
-    grid->addWidget(lblMostRecentLog, firstDetail, 4, 3, 1);
+    lblMostRecentLog->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+    grid->addWidget(lblMostRecentLog, firstDetail, 3, 3, 1);
 
     grid->addWidget(lblCourse, row, 1, labelAlign);
-    grid->addWidget(cboCourse, row++, 2, 1, 3);
+    grid->addWidget(cboCourse, row++, 2, 1, 2);
     grid->addWidget(lblDescription, row, 1, Qt::AlignLeft | Qt::AlignTop);
-    grid->addWidget(txtDescription, row++, 2, 1, 3);
-    grid->setRowStretch(row, 1);
+    grid->addWidget(txtDescription, row++, 2, 1, 2);
+
+    // On a wide screen the form stands in the middle of the panel, at the top.
+    auto* across = new QHBoxLayout;
+    across->addStretch(1);
+    across->addWidget(content, 100);
+    across->addStretch(1);
+    auto* outer = new QVBoxLayout(this);
+    outer->addLayout(across);
+    outer->addStretch(1);
 
     // The Save button at least the size of the design (1080 x 435 twips).
-    cmdApply->setMinimumWidth(
-        std::max(cmdApply->sizeHint().width(), fontMetrics().averageCharWidth() * 12));
+    cmdApply->setMinimumWidth(std::max(cmdApply->sizeHint().width(), charWidth * 12));
 }
 
 QWidget* ExerciseLogPanel::box(LogField field) const
@@ -412,6 +472,10 @@ void ExerciseLogPanel::ResetLog()
     txtDuration->setText(kDefaultDuration);
     setDescription(QString());
     setTitle(kCaption);
+    setWorkout2(kWorkout2);
+    // No exercise is being logged until the tree loads one.
+    m_exercise.clear();
+    m_muscleGroup.clear();
     cmdApply->setEnabled(false);
     --m_quiet;
 }
@@ -539,36 +603,35 @@ void ExerciseLogPanel::otherBox_Change()
 
 bool ExerciseLogPanel::eventFilter(QObject* watched, QEvent* event)
 {
+    // The number boxes and the description select their whole text on GotFocus;
+    // every control here but the description is a single-line one.
+    const bool description = watched == txtDescription;
+    const auto numberBoxes = {txtDuration, txtSets, txtReps, txtWeight, txtTime, txtDistance};
+    const bool numberBox =
+        std::find(numberBoxes.begin(), numberBoxes.end(), watched) != numberBoxes.end();
     if (event->type() == QEvent::FocusIn) {
         // GotFocus: select the whole text (after the click that gave the focus).
-        if (auto* line = qobject_cast<QLineEdit*>(watched))
-            QMetaObject::invokeMethod(line, &QLineEdit::selectAll, Qt::QueuedConnection);
-        else if (auto* text = qobject_cast<QPlainTextEdit*>(watched))
-            QMetaObject::invokeMethod(text, &QPlainTextEdit::selectAll, Qt::QueuedConnection);
-    } else if (event->type() == QEvent::KeyPress) {
-        // Up and Down in a number box work its spin button.
+        if (description)
+            QMetaObject::invokeMethod(txtDescription, &QPlainTextEdit::selectAll,
+                                      Qt::QueuedConnection);
+        else if (numberBox)
+            QMetaObject::invokeMethod(static_cast<QLineEdit*>(watched), &QLineEdit::selectAll,
+                                      Qt::QueuedConnection);
+    } else if (event->type() == QEvent::KeyPress && !description) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->modifiers() == Qt::NoModifier &&
-            (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)) {
-            const struct
-            {
-                QLineEdit* box;
-                SpinButton* spinner;
-            } pairs[] = {{txtSets, SpinButton1},     {txtReps, SpinButton2},
-                         {txtWeight, SpinButton3},   {txtTime, SpinButton4},
-                         {txtDistance, SpinButton5}, {txtDuration, SpinButton6}};
-            for (const auto& p : pairs) {
-                if (watched == p.box && p.spinner->isEnabled()) {
-                    if (key->key() == Qt::Key_Up)
-                        p.spinner->up();
-                    else
-                        p.spinner->down();
-                    return true;
-                }
-            }
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            pressDefaultButton();
+            return true;
         }
     }
     return QGroupBox::eventFilter(watched, event);
+}
+
+void ExerciseLogPanel::pressDefaultButton()
+{
+    if (cmdApply->isEnabled() && isEnabled())
+        cmdApply->click();
 }
 
 void ExerciseLogPanel::spin(QLineEdit* box, LogField field, bool up)
@@ -634,20 +697,33 @@ bool ExerciseLogPanel::Save()
     }
 
     RecordSet* rows = nullptr;
+    QString column; // the field being set when the engine refuses a value
     try {
         rows = &Cursor(QStringLiteral("setsAndReps"));
         rows->addNew();
-        for (const auto& [field, value] : result.fields)
+        for (const auto& [field, value] : result.fields) {
+            column = field;
             rows->setValue(field, value);
+        }
+        column.clear();
         rows->update();
     } catch (const DbError& error) {
         if (rows)
             rows->cancelUpdate(); // nothing is written
-        ShowError(window(), SaveErrorText(error.number()));
+        const LogField refused = LogFieldOfColumn(column);
+        QString detail;
+        if (error.code() == DbErrorCode::FieldTooSmall && refused != LogField::None) {
+            if (const int size = fieldSize(*rows, column); size > 0)
+                detail = TooLongText(refused, size);
+        }
+        ShowError(window(), SaveErrorText(error.number(), detail));
+        focusBox(refused);
         return false;
     }
 
     cmdApply->setEnabled(false);
+    // The entry just written is now the latest one.
+    setMostRecent(MostRecentLogText(m_exercise, result.value(QStringLiteral("Date")).toDate()));
     SetStatusText(QStringLiteral("same"), QStringLiteral("Enter another exercise set."));
     return true;
 }

@@ -89,6 +89,8 @@ private:
     void setDescription(const QString& text);
     void applyKind(bool cardio);
     void spin(QLineEdit* box, LogField field, bool up);
+    // Enter in a single-line control: Save, when it is enabled.
+    void pressDefaultButton();
     void focusBox(LogField field);
     void numberBox_Change();
     void otherBox_Change();

@@ -39,17 +39,27 @@ LogSaveResult refuse(const QString& message, LogField focus)
     return result;
 }
 
-LogSaveResult engineError(DbErrorCode code)
+LogSaveResult engineError(DbErrorCode code, LogField box, const QString& detail)
 {
     LogSaveResult result;
     result.errorNumber = static_cast<int>(code);
-    result.message = SaveErrorText(result.errorNumber);
+    result.message = SaveErrorText(result.errorNumber, detail);
+    result.focus = box;
     return result;
 }
 
-QString numberRequired()
+// Sets, Repetitions, Weight or Duration out of the 16-bit range.
+LogSaveResult outOfRange(LogField box, double value)
 {
-    return QStringLiteral("A number is required");
+    return engineError(DbErrorCode::Overflow, box, OutOfRangeText(box, value));
+}
+
+// "A number is required", and which box wants it.
+LogSaveResult numberRequired(LogField box)
+{
+    return refuse(QStringLiteral("A number is required\n\nType a number in the ") +
+                      LogFieldName(box) + QStringLiteral(" box."),
+                  box);
 }
 
 } // namespace
@@ -137,10 +147,73 @@ bool LogSaveResult::writes(const QString& field) const
     return false;
 }
 
-QString SaveErrorText(int errorNumber)
+QString SaveErrorText(int errorNumber, const QString& detail)
 {
-    return QStringLiteral("There was an error in saving the information. The error is ") +
-           QString::number(errorNumber);
+    QString text = QStringLiteral("There was an error in saving the information. The error is ") +
+                   QString::number(errorNumber);
+    if (!detail.isEmpty())
+        text += QStringLiteral("\n\n") + detail;
+    return text;
+}
+
+QString LogFieldName(LogField field)
+{
+    switch (field) {
+    case LogField::Date:
+        return QStringLiteral("Date");
+    case LogField::Location:
+        return QStringLiteral("Location");
+    case LogField::Duration:
+        return QStringLiteral("Duration");
+    case LogField::Sets:
+        return QStringLiteral("Sets");
+    case LogField::Reps:
+        return QStringLiteral("Repetitions");
+    case LogField::Weight:
+        return QStringLiteral("Weight");
+    case LogField::Time:
+        return QStringLiteral("Time");
+    case LogField::Distance:
+        return QStringLiteral("Distance");
+    case LogField::Course:
+        return QStringLiteral("Course");
+    case LogField::Description:
+        return QStringLiteral("Description");
+    case LogField::None:
+        break;
+    }
+    return QString();
+}
+
+LogField LogFieldOfColumn(const QString& column)
+{
+    static const struct
+    {
+        const char* column;
+        LogField field;
+    } columns[] = {{"Date", LogField::Date},         {"Location", LogField::Location},
+                   {"Duration", LogField::Duration}, {"Sets", LogField::Sets},
+                   {"Reps", LogField::Reps},         {"Weight", LogField::Weight},
+                   {"Time", LogField::Time},         {"Distance", LogField::Distance},
+                   {"Course", LogField::Course},     {"Description", LogField::Description}};
+    for (const auto& c : columns) {
+        if (column.compare(QLatin1String(c.column), Qt::CaseInsensitive) == 0)
+            return c.field;
+    }
+    return LogField::None;
+}
+
+QString TooLongText(LogField box, int size)
+{
+    return QStringLiteral("The ") + LogFieldName(box) + QStringLiteral(" box takes at most ") +
+           QString::number(size) + QStringLiteral(" characters.");
+}
+
+QString OutOfRangeText(LogField box, double value)
+{
+    return QStringLiteral("The ") + LogFieldName(box) +
+           QStringLiteral(" box takes a whole number ") +
+           (value < 0 ? QStringLiteral("down to -32768.") : QStringLiteral("up to 32767."));
 }
 
 bool IsCardioGroup(const QString& muscleGroup)
@@ -156,7 +229,7 @@ LogSaveResult ValidateLogSave(const LogSaveInput& input)
     fields.append({QStringLiteral("LikesToBeCalled"), input.trainee});
     const QDate date = LogDateFromEntry(input.dateEntry);
     if (!date.isValid())
-        return engineError(DbErrorCode::TypeConversion); // no date to store
+        return engineError(DbErrorCode::TypeConversion, LogField::Date, QString()); // no date
     fields.append({QStringLiteral("Date"), date});
     fields.append({QStringLiteral("ExerciseNickName"), input.exercise});
 
@@ -164,11 +237,11 @@ LogSaveResult ValidateLogSave(const LogSaveInput& input)
         // 4. Cardio: time and distance.
         double time = 0;
         if (!ParseNumeric(input.time, &time))
-            return refuse(numberRequired(), LogField::Time);
+            return numberRequired(LogField::Time);
         fields.append({QStringLiteral("Time"), time});
         double distance = 0;
         if (!ParseNumeric(input.distance, &distance))
-            return refuse(numberRequired(), LogField::Distance);
+            return numberRequired(LogField::Distance);
         fields.append({QStringLiteral("Distance"), distance});
         if (std::round(time) == 0 && std::round(distance) == 0)
             return refuse(QStringLiteral("You need to enter either time or distance"),
@@ -188,14 +261,17 @@ LogSaveResult ValidateLogSave(const LogSaveInput& input)
         double values[3] = {0, 0, 0};
         for (int i = 0; i < 3; ++i) {
             if (!ParseNumeric(boxes[i].text, &values[i]))
-                return refuse(numberRequired(), boxes[i].box);
+                return numberRequired(boxes[i].box);
             fields.append({QString::fromLatin1(boxes[i].field), values[i]});
         }
         const std::optional<int> s = roundToInt16(values[0]);
         const std::optional<int> r = roundToInt16(values[1]);
         const std::optional<int> w = roundToInt16(values[2]);
-        if (!s || !r || !w)
-            return engineError(DbErrorCode::Overflow);
+        const std::optional<int>* rounded[] = {&s, &r, &w};
+        for (int i = 0; i < 3; ++i) {
+            if (!*rounded[i])
+                return outOfRange(boxes[i].box, values[i]);
+        }
         if ((*w > 0 && *r <= 0) || *s <= 0)
             return refuse(kBothSetsAndReps, LogField::Sets);
         if (*s > 0 && *r <= 0)
@@ -204,17 +280,19 @@ LogSaveResult ValidateLogSave(const LogSaveInput& input)
 
     // 6. The description.
     if (input.description.size() > 254)
-        return refuse(QStringLiteral("The description is too long."), LogField::Description);
+        return refuse(QStringLiteral("The description is too long.\n\n") +
+                          TooLongText(LogField::Description, 254),
+                      LogField::Description);
     fields.append({QStringLiteral("Description"), input.description});
 
     // 7. The length of the workout and its place.
     if (input.locationFeature) {
         double duration = 0;
         if (!ParseNumeric(input.duration, &duration))
-            return refuse(numberRequired(), LogField::Duration);
+            return numberRequired(LogField::Duration);
         const std::optional<int> minutes = roundToInt16(duration);
-        if (!minutes)
-            return engineError(DbErrorCode::Overflow); // the 16-bit Duration field refuses it
+        if (!minutes) // the 16-bit Duration field refuses it
+            return outOfRange(LogField::Duration, duration);
         fields.append({QStringLiteral("Duration"), *minutes});
         fields.append({QStringLiteral("Location"), input.location});
     }

@@ -90,17 +90,29 @@ struct LogSaveInput
 struct LogSaveResult
 {
     bool ok = false;
-    QString message;                        // the failure's message
-    LogField focus = LogField::None;        // the box that gets the focus
-    int errorNumber = 0;                    // an engine error number where the step raises one
+    QString message;                 // the failure's message
+    LogField focus = LogField::None; // the box that gets the focus (also for an engine error)
+    int errorNumber = 0;             // an engine error number where the step raises one
     QList<QPair<QString, QVariant>> fields; // field name and value, when ok
 
     QVariant value(const QString& field) const; // a null QVariant for a field not written
     bool writes(const QString& field) const;
 };
 
-// The message of an engine error during the save.
-QString SaveErrorText(int errorNumber);
+// The message of an engine error during the save: "There was an error in saving
+// the information. The error is " and the number, then `detail` (what the box
+// concerned takes) as a paragraph of its own.
+QString SaveErrorText(int errorNumber, const QString& detail = {});
+
+// The name of a box in messages: "Sets", "Repetitions", "Duration", ...
+QString LogFieldName(LogField field);
+// The box that shows a setsAndReps column ("Location"); None for any other.
+LogField LogFieldOfColumn(const QString& column);
+// "The Location box takes at most 50 characters."
+QString TooLongText(LogField box, int size);
+// "The Sets box takes a whole number up to 32767." (down to -32768 for a
+// negative `value`).
+QString OutOfRangeText(LogField box, double value);
 
 // The checks of Save, in the order of the algorithm:
 //  date; for "general" Time and Distance numeric and not both 0 (rounded),
@@ -109,6 +121,8 @@ QString SaveErrorText(int errorNumber);
 //  (a value out of that range is an Overflow, number 6); the description at most
 //  254 characters; with the location feature Duration numeric and within the
 //  16-bit Duration field (Overflow otherwise), then the location.
+// Every message names the box concerned and what it takes, after the words of
+// the check ("A number is required", then "Type a number in the Sets box.").
 // Numbers are written as numbers (the Duration rounded), texts as they are, the
 // date as a QDate without time of day.
 LogSaveResult ValidateLogSave(const LogSaveInput& input);

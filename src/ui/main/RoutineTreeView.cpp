@@ -6,6 +6,7 @@
 #include "data/SharedTables.h"
 #include "ui/main/RoutineTree.h"
 
+#include <QMouseEvent>
 #include <QScopedValueRollback>
 #include <QTreeWidgetItemIterator>
 
@@ -56,9 +57,32 @@ RoutineTreeView::RoutineTreeView(QWidget* parent) : QTreeWidget(parent)
 
 void RoutineTreeView::mousePressEvent(QMouseEvent* event)
 {
+    // The right button asks for help only: it chooses no node.
+    if (event->button() == Qt::RightButton) {
+        event->accept();
+        return;
+    }
     m_pressMovedCurrent = false;
     QScopedValueRollback pressing(m_pressing, true);
     QTreeWidget::mousePressEvent(event);
+}
+
+void RoutineTreeView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::RightButton) {
+        event->accept();
+        return;
+    }
+    QTreeWidget::mouseReleaseEvent(event);
+}
+
+void RoutineTreeView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::RightButton) {
+        event->accept();
+        return;
+    }
+    QTreeWidget::mouseDoubleClickEvent(event);
 }
 
 void RoutineTreeView::loadIcons()

@@ -59,7 +59,10 @@ signals:
                           const QString& muscleGroup);
 
 protected:
+    // The right button leaves the current node as it is (it asks for help).
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     void tvPrograms_NodeClick(QTreeWidgetItem* node);

@@ -103,7 +103,8 @@ frmTrainees::frmTrainees(QWidget* parent) : QMainWindow(parent)
     // The trainee list stands above the Log and Diary views.
     fraTraineeBar = new QWidget(this);
     fraTraineeBar->setObjectName(QStringLiteral("fraTraineeBar"));
-    lblTrainee = new QLabel(QStringLiteral("&Trainee:"), fraTraineeBar);
+    // No access key: Alt+T belongs to the Training menu.
+    lblTrainee = new QLabel(QStringLiteral("Trainee:"), fraTraineeBar);
     lblTrainee->setObjectName(QStringLiteral("lblTrainee"));
     cboTrainee = new QComboBox(fraTraineeBar);
     cboTrainee->setObjectName(QStringLiteral("cboTrainee"));
@@ -382,10 +383,14 @@ void frmTrainees::createMenus()
                                QStringLiteral("&Browser")};
     const QStringList viewIcons = {QStringLiteral("log.svg"), QStringLiteral("diary.svg"),
                                    QStringLiteral("browser.svg")};
+    // Exactly one view is ticked: picking the one already shown keeps its tick.
+    auto* viewGroup = new QActionGroup(mnuView);
+    viewGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
     for (int i = 0; i < views.size(); ++i) {
         QAction* item = addMenuItem(mnuView, QStringLiteral("mnuExerciseView%1").arg(i), views[i],
                                     {}, [this, i] { mnuExerciseView_Click(i); });
         item->setCheckable(true);
+        viewGroup->addAction(item);
         item->setIcon(programIcon(viewIcons[i]));
         mnuExerciseView << item;
     }
@@ -478,6 +483,11 @@ void frmTrainees::createMenus()
                 [] { ShowHelpTopic(0); });
     mnuHelp->addSeparator();
     addMenuItem(mnuHelp, QStringLiteral("mnuAbout"), QStringLiteral("&About"));
+
+    // The order of the menus, for the ones that leave the bar while hidden.
+    m_menuOrder = bar->actions();
+    setMenuShown(mnuSportSites, false);
+    setMenuShown(mnuFormat, false);
 }
 
 void frmTrainees::PrepareViews(const std::function<void(int)>& progress)
@@ -563,35 +573,39 @@ void frmTrainees::cboTrainee_Click()
     BusyPointer busy;
     const QString chosen = cboTrainee->currentText();
     const bool none = IsNoneItem(chosen) || chosen.isEmpty();
-    // The current trainee is always the one the list shows.
+    // There is one current trainee, the one the list shows, and every view
+    // follows it whichever view is shown: the tree is rebuilt and the log panel
+    // reset, so nothing of the previous trainee stays chosen or ready to save.
     m_currentTrainee = none ? QString() : chosen;
     fraExerciseLog->setTrainee(m_currentTrainee);
-    if (!none) {
-        if (m_view == LogView) {
-            const QString routine = LoadRoutineTree();
-            fraExerciseLog->ResetLog();
-            fraExerciseLog->setEnabled(false);
-            m_logSide->setCurrentWidget(fraExerciseLog);
+    QString routine;
+    if (none)
+        DrawEmptyTree();
+    else
+        routine = LoadRoutineTree();
+    fraExerciseLog->ResetLog();
+    fraExerciseLog->setEnabled(false);
+    showLogOrLogo();
+    if (none) {
+        mnuDetails->setChecked(false);
+        mnuPictures->setChecked(true);
+    }
+
+    if (m_view == LogView) {
+        if (!none)
             SetStatusText(chosen + QStringLiteral(": ") + routine,
                           QStringLiteral("Click on a day to view programs"));
-            mnuDetails->setEnabled(true);
-        } else if (m_view == DiaryView) {
-            LoadRoutineTree();
-            SetStatusText(QStringLiteral("Diary name: ") + DiaryFileName(chosen), kOpenADiary);
-        }
-    } else {
-        if (m_view == LogView) {
+        else
             SetStatusText(kSelectATrainee, QString());
-            DrawEmptyTree();
-            fraExerciseLog->ResetLog();
-            m_logSide->setCurrentWidget(fraLogo);
-            fraExerciseLog->setEnabled(false);
-            mnuDetails->setChecked(false);
-            mnuPictures->setChecked(true);
-            mnuDetails->setEnabled(false);
-        } else if (m_view == DiaryView) {
+        mnuDetails->setEnabled(!none);
+    } else if (m_view == DiaryView) {
+        if (!none)
+            SetStatusText(QStringLiteral("Diary name: ") + DiaryFileName(chosen), kOpenADiary);
+        else
             SetStatusText(kSelectATrainee, kOpenADiary);
-        }
+    } else {
+        // The Browser view shows no trainee: the status bar stays empty.
+        SetStatusText(QString(), QString());
     }
 }
 
@@ -629,10 +643,10 @@ void frmTrainees::mnuExerciseView_Click(int index)
         mnuPrintRTFDiary->setEnabled(diary);
         mnuSave->setEnabled(diary);
         mnuSaveAs->setEnabled(diary);
-        mnuFormat->menuAction()->setVisible(diary);
+        setMenuShown(mnuFormat, diary);
         mnuFonts->setEnabled(diary);
         mnuColors->setEnabled(diary);
-        mnuSportSites->menuAction()->setVisible(browser);
+        setMenuShown(mnuSportSites, browser);
         if (diary) {
             if (Settings().UseWordForSpellCheck == QLatin1String("Y"))
                 mnuSpellCheck->setEnabled(true);
@@ -659,6 +673,30 @@ void frmTrainees::mnuExerciseView_Click(int index)
         }
     }
     applyBarSettings();
+}
+
+void frmTrainees::setMenuShown(QMenu* menu, bool shown)
+{
+    // A hidden menu leaves the menu bar altogether, so that its access key
+    // (Alt+S of SportSites, Alt+O of Format) is free for the view's controls.
+    QMenuBar* bar = menuBar();
+    QAction* item = menu->menuAction();
+    item->setVisible(shown);
+    const bool inBar = bar->actions().contains(item);
+    if (!shown) {
+        if (inBar)
+            bar->removeAction(item);
+        return;
+    }
+    if (inBar)
+        return;
+    // Back in its place: before the next menu of the bar's order that is shown.
+    QAction* before = nullptr;
+    for (qsizetype i = m_menuOrder.indexOf(item) + 1; i < m_menuOrder.size() && !before; ++i) {
+        if (bar->actions().contains(m_menuOrder[i]))
+            before = m_menuOrder[i];
+    }
+    bar->insertAction(before, item);
 }
 
 void frmTrainees::applyBarSettings()
@@ -757,8 +795,6 @@ void frmTrainees::TraineeAdded(const QString& trainee)
     // Chosen through the list, so that the list and the current trainee agree;
     // a name the list does not hold leaves "(none)" and no trainee current.
     SelectTrainee(trainee);
-    if (m_view == BrowserView && m_currentTrainee == trainee)
-        LoadRoutineTree(); // the list chooses only in the Log and Diary views
 }
 
 void frmTrainees::paintEvent(QPaintEvent* event)

@@ -101,6 +101,8 @@ private:
     void selectNone();
     // The status hint while no trainee is current.
     QString noTraineeHint() const;
+    // Shows or hides a menu of the menu bar (SportSites, Format).
+    void setMenuShown(QMenu* menu, bool shown);
     void applyBarSettings();
     void showLogOrLogo();
     void setViewIcon(const QString& file);
@@ -130,6 +132,7 @@ private:
     // Menus.
     QList<QAction*> mnuExerciseView;
     QList<QAction*> mnuSite;
+    QList<QAction*> m_menuOrder; // the menu bar's menus in their order
     QMenu* mnuSportSites = nullptr;
     QMenu* mnuFormat = nullptr;
     QAction* mnuNew = nullptr;
