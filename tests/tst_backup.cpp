@@ -25,12 +25,6 @@
 
 namespace {
 
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 qint64 userRows(const QString& path)
 {
     return Backup::rowCounts(path).value(QStringLiteral("user"), -1);
@@ -40,13 +34,6 @@ void addTrainee(Database& db, const QString& name)
 {
     db.exec(QStringLiteral("INSERT INTO [user] ([LikesToBeCalled], [Routine]) VALUES (?, ?)"),
             {name, QStringLiteral("(none)")});
-}
-
-Startup::Options hidden()
-{
-    Startup::Options options;
-    options.showMainWindow = false;
-    return options;
 }
 
 QStringList listed(frmTrainees* main)
@@ -190,9 +177,9 @@ private slots:
     void fullDiskLeavesNothingBehind()
     {
         TestEnv env;
-        Startup startup(hidden());
+        Startup startup(HiddenStartup());
         QCOMPARE(startup.start(), Startup::Result::Ready);
-        const QByteArray before = fileBytes(env.dbPath());
+        const QByteArray before = FileBytes(env.dbPath());
         QVERIFY(before.size() > 64 * 1024);
         const QString target = QDir(env.dir()).filePath(QStringLiteral("backup.MDB"));
         env.prompt().answerFile(target);
@@ -210,7 +197,7 @@ private slots:
                  qPrintable(told.text));
         QVERIFY(!QFileInfo::exists(target));
         QVERIFY(!QFileInfo::exists(target + QStringLiteral(".partial")));
-        QCOMPARE(fileBytes(env.dbPath()), before);
+        QCOMPARE(FileBytes(env.dbPath()), before);
         QVERIFY(Tables().isOpen());
     }
 
@@ -256,9 +243,9 @@ private slots:
             }
         }
 
-        Startup startup(hidden());
+        Startup startup(HiddenStartup());
         QCOMPARE(startup.start(), Startup::Result::Ready);
-        const QByteArray before = fileBytes(env.dbPath());
+        const QByteArray before = FileBytes(env.dbPath());
         env.prompt().answerFile(candidate);
         trigger(startup.mainWindow(), QStringLiteral("mnuRestoreBackup"));
         QCOMPARE(env.prompt().texts().size(), 1); // refused before any question
@@ -267,7 +254,7 @@ private slots:
         QVERIFY2(told.text.contains(reason), qPrintable(told.text));
         QVERIFY2(told.text.contains(QStringLiteral("Your database was not changed.")),
                  qPrintable(told.text));
-        QCOMPARE(fileBytes(env.dbPath()), before);
+        QCOMPARE(FileBytes(env.dbPath()), before);
         QVERIFY(!QFileInfo::exists(DataFolder::backupsPath()));
     }
 
@@ -278,7 +265,7 @@ private slots:
             Database db = Database::open(env.dbPath());
             addTrainee(db, QStringLiteral("Bob"));
         }
-        Startup startup(hidden());
+        Startup startup(HiddenStartup());
         QCOMPARE(startup.start(), Startup::Result::Ready);
         frmTrainees* main = startup.mainWindow();
 

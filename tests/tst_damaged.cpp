@@ -20,12 +20,6 @@ namespace {
 constexpr int Trainees = 2001;
 constexpr int Damaged = static_cast<int>(DbErrorCode::Damaged);
 
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 void writeFile(const QString& path, const QByteArray& content)
 {
     QFile file(path);
@@ -40,13 +34,6 @@ QStringList namesOf(RecordSet& users)
     for (; !users.eof(); users.moveNext())
         names << users.text(QStringLiteral("LikesToBeCalled"));
     return names;
-}
-
-Startup::Options hidden()
-{
-    Startup::Options options;
-    options.showMainWindow = false;
-    return options;
 }
 
 } // namespace
@@ -150,7 +137,7 @@ private slots:
         RecordSet users(db, QStringLiteral("user"));
         QVERIFY_THROWS_EXCEPTION(DbError, namesOf(users));
         QVERIFY(db.isDamaged());
-        const QByteArray damaged = fileBytes(env.dbPath());
+        const QByteArray damaged = FileBytes(env.dbPath());
 
         RecordSet tips(db, QStringLiteral("tips"));
         QVERIFY(tips.recordCount() > 0);
@@ -187,7 +174,7 @@ private slots:
         }
         QCOMPARE(db.transactionDepth(), 0);
         db.close();
-        QCOMPARE(fileBytes(env.dbPath()), damaged);
+        QCOMPARE(FileBytes(env.dbPath()), damaged);
     }
 
     // Any file the program cannot use ends start-up with one message that
@@ -239,10 +226,10 @@ private slots:
         } else {
             makeDamaged(env, DamagedDatabase::Page::MiddleLeaf);
         }
-        const QByteArray before = fileBytes(env.dbPath());
+        const QByteArray before = FileBytes(env.dbPath());
         env.prompt().answer(Prompt::Answer::Yes); // were the upgrade question asked
 
-        Startup startup(hidden());
+        Startup startup(HiddenStartup());
         QCOMPARE(startup.start(), Startup::Result::Failed);
         QVERIFY(!startup.mainWindow());
         QVERIFY(!Tables().isOpen());
@@ -255,7 +242,7 @@ private slots:
                                      .arg(DbError::standardText(DbErrorCode(number)), words);
         QVERIFY2(shown.text.contains(expected), qPrintable(shown.text));
         QCOMPARE(shown.text.count(Schema::databaseFileName()), 1);
-        QCOMPARE(fileBytes(env.dbPath()), before);
+        QCOMPARE(FileBytes(env.dbPath()), before);
     }
 };
 

@@ -9,6 +9,7 @@
 #include "data/Schema.h"
 #include "data/SharedTables.h"
 #include "support/ScriptedPrompt.h"
+#include "support/TestEnv.h"
 
 #include <QDir>
 #include <QFile>
@@ -69,13 +70,6 @@ private:
     QTemporaryDir m_config;
     ScopedScriptedPrompt m_prompt;
 };
-
-Startup::Options hidden()
-{
-    Startup::Options options;
-    options.showMainWindow = false;
-    return options;
-}
 
 QStringList trainees(const QString& path)
 {
@@ -145,7 +139,7 @@ private slots:
         FreshUser user;
         const QString previousDir = QDir::currentPath();
         {
-            Startup startup(hidden());
+            Startup startup(HiddenStartup());
             QCOMPARE(startup.start(), Startup::Result::Ready);
             QVERIFY2(user.prompt().asked.isEmpty(), qPrintable(user.prompt().texts().join(u'\n')));
             QCOMPARE(ProgramDirectory::dataPath(), user.dataDir());
@@ -173,7 +167,7 @@ private slots:
         file.close();
         qputenv("XDG_DATA_HOME", QFile::encodeName(blocker));
 
-        Startup startup(hidden());
+        Startup startup(HiddenStartup());
         QCOMPARE(startup.start(), Startup::Result::Failed);
         QCOMPARE(Startup::exitCode(Startup::Result::Failed), 1);
         QVERIFY(!Tables().isOpen());

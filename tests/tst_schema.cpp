@@ -37,12 +37,6 @@ int userVersion(const Database& db)
     return q.next() ? q.value(0).toInt() : -1;
 }
 
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 } // namespace
 
 class tst_schema : public QObject
@@ -97,18 +91,18 @@ private slots:
             db.appendField(table, {field, FieldType::Text, 50});
             QCOMPARE(SchemaVersion(db), upgraded ? 1 : 0);
         }
-        const QByteArray before = fileBytes(env.dbPath());
+        const QByteArray before = FileBytes(env.dbPath());
         QCOMPARE(NeedsLocationUpgrade(env.dbPath()), !upgraded);
-        QCOMPARE(fileBytes(env.dbPath()), before); // asking writes nothing
+        QCOMPARE(FileBytes(env.dbPath()), before); // asking writes nothing
     }
 
     void upToDateFileIsNotWritten()
     {
         TestEnv env;
-        const QByteArray before = fileBytes(env.dbPath());
+        const QByteArray before = FileBytes(env.dbPath());
         QVERIFY(!NeedsLocationUpgrade(env.dbPath()));
         UpgradeDatabaseFile(env.dbPath());
-        QCOMPARE(fileBytes(env.dbPath()), before);
+        QCOMPARE(FileBytes(env.dbPath()), before);
     }
 
     void upgradeAddsTheSeedRowsInOrderAndRecordsItsVersion()
@@ -164,7 +158,7 @@ private slots:
     void readOnlyDatabaseIsNotUpgraded()
     {
         TestEnv env(TestEnv::Db::Legacy);
-        const QByteArray before = fileBytes(env.dbPath());
+        const QByteArray before = FileBytes(env.dbPath());
         QVERIFY(NeedsLocationUpgrade(env.dbPath(), Database::Mode::ReadOnly));
         try {
             Database db = Database::open(env.dbPath(), Database::Mode::ReadOnly);
@@ -173,7 +167,7 @@ private slots:
         } catch (const DbError& error) {
             QCOMPARE(error.code(), DbErrorCode::ReadOnly);
         }
-        QCOMPARE(fileBytes(env.dbPath()), before);
+        QCOMPARE(FileBytes(env.dbPath()), before);
     }
 
     // The version of each kind of file, and what the program makes of it.
@@ -211,7 +205,7 @@ private slots:
                 db.createTable("other", {{"A", FieldType::Text, 5}});
             QCOMPARE(SchemaVersion(db), version);
         }
-        const QByteArray before = fileBytes(env.dbPath());
+        const QByteArray before = FileBytes(env.dbPath());
         auto refused = [&](const std::function<void()>& action) {
             try {
                 action();
@@ -226,7 +220,7 @@ private slots:
             refused([&] { SharedTables().open(env.dbPath(), true, Database::Mode::ReadWrite); }),
             refusal);
         if (refusal) {
-            QCOMPARE(fileBytes(env.dbPath()), before); // nothing written
+            QCOMPARE(FileBytes(env.dbPath()), before); // nothing written
             return;
         }
         Database db = Database::open(env.dbPath());
@@ -298,7 +292,7 @@ private slots:
 
         try {
             Schema::replaceDatabaseFile(env.dbPath(), [&](const QString& partial) {
-                QCOMPARE(fileBytes(env.dbPath()), old);
+                QCOMPARE(FileBytes(env.dbPath()), old);
                 Database db = Database::create(partial);
                 Schema::createLegacyTables(db);
                 throw DbError(DbErrorCode::GeneralEngine, "the build failed");
@@ -307,14 +301,14 @@ private slots:
         } catch (const DbError& error) {
             QCOMPARE(error.text(), QStringLiteral("Database engine error: the build failed"));
         }
-        QCOMPARE(fileBytes(env.dbPath()), old);
+        QCOMPARE(FileBytes(env.dbPath()), old);
         QCOMPARE(entries(), before); // no partial file left
 
         QString built;
         Schema::replaceDatabaseFile(env.dbPath(), [&](const QString& partial) {
             QCOMPARE(QFileInfo(partial).absolutePath(), QFileInfo(env.dbPath()).absolutePath());
             Schema::createShippedDatabase(partial);
-            QCOMPARE(fileBytes(env.dbPath()), old);
+            QCOMPARE(FileBytes(env.dbPath()), old);
             built = partial;
         });
         QVERIFY(!QFile::exists(built));

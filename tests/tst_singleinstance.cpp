@@ -27,8 +27,7 @@ namespace {
 
 Startup::Options hidden()
 {
-    Startup::Options options;
-    options.showMainWindow = false;
+    Startup::Options options = HiddenStartup();
     options.answerTimeout = 300ms;
     return options;
 }

@@ -15,19 +15,6 @@
 
 namespace {
 
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-Startup::Options hidden()
-{
-    Startup::Options options;
-    options.showMainWindow = false;
-    return options;
-}
-
 } // namespace
 
 class tst_startup : public QObject
@@ -38,7 +25,7 @@ private slots:
     void startsOnTheShippedDatabase()
     {
         TestEnv env;
-        Startup startup(hidden());
+        Startup startup(HiddenStartup());
         QCOMPARE(startup.start(), Startup::Result::Ready);
         QVERIFY(env.prompt().asked.isEmpty());
 
@@ -66,7 +53,7 @@ private slots:
             db.exec("INSERT INTO [user] ([LikesToBeCalled], [Routine]) VALUES (?, ?)",
                     {"Bob", "(none)"});
         }
-        Startup startup(hidden());
+        Startup startup(HiddenStartup());
         QCOMPARE(startup.start(), Startup::Result::Ready);
         QCOMPARE(startup.mainWindow()->statusPanels()->panelText(2),
                  QStringLiteral("Select a trainee"));
@@ -86,7 +73,7 @@ private slots:
         QFETCH(int, lastFirstPhaseValue);
         TestEnv env(TestEnv::Db::Legacy);
         env.prompt().answer(yes ? Prompt::Answer::Yes : Prompt::Answer::No);
-        Startup startup(hidden());
+        Startup startup(HiddenStartup());
         QCOMPARE(startup.start(), Startup::Result::Ready);
         QCOMPARE(env.prompt().asked.size(), 1);
         QCOMPARE(env.prompt().last().title, QStringLiteral("Update?"));
@@ -124,7 +111,7 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(content);
         }
-        Startup startup(hidden());
+        Startup startup(HiddenStartup());
         QCOMPARE(startup.start(), Startup::Result::Failed);
         QCOMPARE(Startup::exitCode(Startup::Result::Failed), 1);
         QVERIFY(!startup.mainWindow());
@@ -137,7 +124,7 @@ private slots:
         QCOMPARE(shown.icon, Prompt::Icon::Critical);
         QCOMPARE(QFile::exists(env.dbPath()), !content.isEmpty());
         if (!content.isEmpty())
-            QCOMPARE(fileBytes(env.dbPath()), content);
+            QCOMPARE(FileBytes(env.dbPath()), content);
     }
 
     void refusesALockedDatabase()
@@ -147,7 +134,7 @@ private slots:
         holder.exec("PRAGMA locking_mode = EXCLUSIVE");
         holder.exec("BEGIN EXCLUSIVE");
 
-        Startup startup(hidden());
+        Startup startup(HiddenStartup());
         QCOMPARE(startup.start(), Startup::Result::Failed);
         QVERIFY(
             env.prompt().last().text.contains(DbError::standardText(DbErrorCode::CouldNotLock)));
@@ -165,8 +152,8 @@ private slots:
     {
         QFETCH(bool, legacy);
         TestEnv env(legacy ? TestEnv::Db::Legacy : TestEnv::Db::Shipped);
-        const QByteArray before = fileBytes(env.dbPath());
-        Startup::Options options = hidden();
+        const QByteArray before = FileBytes(env.dbPath());
+        Startup::Options options = HiddenStartup();
         options.readOnlyDatabase = true;
         Startup startup(options);
         QCOMPARE(startup.start(), Startup::Result::Ready);
@@ -177,13 +164,13 @@ private slots:
         QCOMPARE(Tables().locationFeature(), !legacy);
         QVERIFY(Tables().readOnly());
         startup.mainWindow()->closeByCode();
-        QCOMPARE(fileBytes(env.dbPath()), before);
+        QCOMPARE(FileBytes(env.dbPath()), before);
     }
 
     void quitQuestions()
     {
         TestEnv env;
-        Startup startup(hidden());
+        Startup startup(HiddenStartup());
         QCOMPARE(startup.start(), Startup::Result::Ready);
         frmTrainees* main = startup.mainWindow();
         main->show();
@@ -215,7 +202,7 @@ private slots:
     void closeBoxYesClosesTheDatabase()
     {
         TestEnv env;
-        Startup startup(hidden());
+        Startup startup(HiddenStartup());
         QCOMPARE(startup.start(), Startup::Result::Ready);
         startup.mainWindow()->show();
         env.prompt().answer(Prompt::Answer::Yes);
@@ -229,10 +216,10 @@ private slots:
         if (program.isEmpty() || !QFile::exists(program))
             QSKIP("the liftwise program was not built");
         TestEnv env;
-        Startup first(hidden());
+        Startup first(HiddenStartup());
         QCOMPARE(first.start(), Startup::Result::Ready);
 
-        const QByteArray dbBefore = fileBytes(env.dbPath());
+        const QByteArray dbBefore = FileBytes(env.dbPath());
         QTemporaryDir config;
         QProcess second;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -249,7 +236,7 @@ private slots:
         QCOMPARE(second.exitCode(), 0);
         QTRY_VERIFY(!first.mainWindow()->isMinimized());
         QVERIFY(first.mainWindow()->isVisible());
-        QCOMPARE(fileBytes(env.dbPath()), dbBefore);
+        QCOMPARE(FileBytes(env.dbPath()), dbBefore);
         QVERIFY(QDir(config.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
     }
 };

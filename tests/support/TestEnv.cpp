@@ -6,6 +6,7 @@
 #include "data/Schema.h"
 
 #include <QDir>
+#include <QFile>
 
 TestEnv::TestEnv(Db db)
 {
@@ -41,4 +42,17 @@ QString TestEnv::dbPath() const
 QString TestEnv::settingsFile() const
 {
     return QDir(m_dir.path()).filePath(QStringLiteral("LW.ini"));
+}
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+Startup::Options HiddenStartup()
+{
+    Startup::Options options;
+    options.showMainWindow = false;
+    return options;
 }

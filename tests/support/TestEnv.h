@@ -1,6 +1,10 @@
 #pragma once
 
+#include "app/Startup.h"
 #include "support/ScriptedPrompt.h"
+
+#include <QByteArray>
+#include <QString>
 
 #include <QTemporaryDir>
 
@@ -30,3 +34,8 @@ private:
     QTemporaryDir m_dir;
     ScopedScriptedPrompt m_prompt;
 };
+
+// The bytes of a file; empty when it cannot be read.
+QByteArray FileBytes(const QString& path);
+// Start-up options of a test: the main window is built but not shown.
+Startup::Options HiddenStartup();
