@@ -267,19 +267,34 @@ private slots:
     void finishRefusesAndKeepsTheAnswers_data()
     {
         QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("age");
         QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("detail"); // the message's last paragraph
         QTest::addColumn<bool>("emptied");
         QTest::newRow("name taken")
             << "Bob"
-            << "Sorry. That name you entered is already taken.\n\nTry again." << true;
-        QTest::newRow("write refused")
-            << QString(60, 'x') << "An error occurred adding the trainee" << false;
+            << "40"
+            << "Sorry. That name you entered is already taken.\n\nTry again."
+            << "Try again." << true;
+        // The engine's words stay; the box and its limit follow.
+        QTest::newRow("name too long") << QString(51, 'x') << "40"
+                                       << "An error occurred adding the trainee "
+                                          "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx.\n\n"
+                                          "The field is too small to accept the amount of data"
+                                       << "The Name box takes at most 50 characters." << false;
+        QTest::newRow("age too long") << "Ann"
+                                      << "40." + QString(60, '0')
+                                      << "An error occurred adding the trainee Ann.\n\n"
+                                         "The field is too small to accept the amount of data"
+                                      << "The Years old box takes at most 50 characters." << false;
     }
 
     void finishRefusesAndKeepsTheAnswers()
     {
         QFETCH(QString, name);
+        QFETCH(QString, age);
         QFETCH(QString, message);
+        QFETCH(QString, detail);
         QFETCH(bool, emptied);
         TestEnv env;
         Tables().open(env.dbPath(), true, Database::Mode::ReadWrite);
@@ -294,7 +309,7 @@ private slots:
             click(next);
             type(wizard.findChild<QLineEdit*>("txtNewName"), name);
             click(next);
-            type(wizard.findChild<QLineEdit*>("txtYearsOld"), "40");
+            type(wizard.findChild<QLineEdit*>("txtYearsOld"), age);
             for (int i = 0; i < 5; ++i)
                 click(next);
             QCOMPARE(wizard.currentPage(), 8);
@@ -302,10 +317,11 @@ private slots:
             QVERIFY(wizard.isVisible());
             QCOMPARE(wizard.currentPage(), 8);
             QCOMPARE(added.size(), 0);
-            QVERIFY2(env.prompt().last().text.startsWith(message),
-                     qPrintable(env.prompt().last().text));
+            const QString shown = env.prompt().last().text;
+            QVERIFY2(shown.startsWith(message), qPrintable(shown));
+            QVERIFY2(shown.endsWith("\n\n" + detail), qPrintable(shown));
             QCOMPARE(wizard.findChild<QLineEdit*>("txtNewName")->text().isEmpty(), emptied);
-            QCOMPARE(wizard.findChild<QLineEdit*>("txtYearsOld")->text(), QStringLiteral("40"));
+            QCOMPARE(wizard.findChild<QLineEdit*>("txtYearsOld")->text(), age);
         }
         QCOMPARE(count("SELECT count(*) FROM user"), before);
         Tables().close();
@@ -397,6 +413,35 @@ private slots:
 
             QTest::keyClicks(QApplication::focusWidget(), "34");
             QCOMPARE(edit->text(), QStringLiteral("34"));
+        }
+        Tables().close();
+    }
+
+    // The age box's spin button is worked from the box: Up and Down step the
+    // age there, and Tab from the box passes the arrows by.
+    void ageSpinButtonWorksFromTheBox()
+    {
+        TestEnv env;
+        Tables().open(env.dbPath(), true, Database::Mode::ReadWrite);
+        {
+            frmNewUserWiz wizard;
+            QVERIFY(showWizard(wizard));
+            click(wizard.cmdWizard(3));
+            type(wizard.findChild<QLineEdit*>("txtNewName"), "Ann");
+            click(wizard.cmdWizard(3));
+            auto* age = wizard.findChild<QLineEdit*>("txtYearsOld");
+            auto* spin = wizard.findChild<SpinButton*>("SpinButton1");
+            type(age, "40");
+            QTest::keyClick(age, Qt::Key_Up);
+            QTest::keyClick(age, Qt::Key_Up);
+            QTest::keyClick(age, Qt::Key_Down);
+            QCOMPARE(age->text(), QStringLiteral(" 41")); // with its sign position
+
+            QTest::keyClick(age, Qt::Key_Tab);
+            QWidget* next = QApplication::focusWidget();
+            QVERIFY(next);
+            QVERIFY2(next != age && next != spin && !spin->isAncestorOf(next),
+                     qPrintable(next->objectName()));
         }
         Tables().close();
     }

@@ -33,6 +33,12 @@ QString QuoteSqlText(const QString& text)
     return QLatin1Char('\'') + quoted + QLatin1Char('\'');
 }
 
+QString TooLongText(const QString& box, int size)
+{
+    return QStringLiteral("The ") + box + QStringLiteral(" box takes at most ") +
+           QString::number(size) + QStringLiteral(" characters.");
+}
+
 void RegisterMainWindow(QMainWindow* window)
 {
     MainWindowSlot() = window;

@@ -25,6 +25,10 @@ class QWidget;
 // apostrophe doubled: O'Neil gives 'O''Neil', 3 gives '3'.
 QString QuoteSqlText(const QString& text);
 
+// "The Name box takes at most 50 characters.": what a box named `box` takes,
+// after the engine refused a text longer than its field's `size`.
+QString TooLongText(const QString& box, int size);
+
 // Pixels of a length given in twips (1440 per inch) at `dpi` dots per inch.
 constexpr int TwipsToPixels(int twips, int dpi)
 {

@@ -869,6 +869,15 @@ QVariant RecordSet::readValue(const FieldDef& def, const QVariant& raw) const
 // wrong kind (a text that is not numeric into a number field, a text that is
 // not an ISO date into a date field), FieldTooSmall for a text longer than the
 // field's size. Fractions written to an integer field round half away from
+int RecordSet::fieldSize(const QString& field) const
+{
+    for (const FieldDef& def : m_fields) {
+        if (def.name.compare(field, Qt::CaseInsensitive) == 0)
+            return def.type == FieldType::Text ? def.size : 0;
+    }
+    return 0;
+}
+
 // zero (2.5 gives 3, -2.5 gives -3).
 QVariant RecordSet::checkedValue(const FieldDef& def, const QVariant& value) const
 {

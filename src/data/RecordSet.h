@@ -39,6 +39,8 @@ public:
 
     const QString& table() const { return m_table; }
     QList<FieldDef> fields() const { return m_fields; }
+    // The size of a text field (0 for unlimited, another type, or no such field).
+    int fieldSize(const QString& field) const;
 
     // Navigation. moveFirst/moveLast on an empty set and moveNext at EOF /
     // movePrevious at BOF throw NoCurrentRecord.

@@ -30,16 +30,6 @@
 
 namespace {
 
-// The size of a text field of `rows`' table (0 for unlimited or unknown).
-int fieldSize(const RecordSet& rows, const QString& field)
-{
-    for (const FieldDef& def : rows.fields()) {
-        if (def.name.compare(field, Qt::CaseInsensitive) == 0)
-            return def.size;
-    }
-    return 0;
-}
-
 const QString kCaption = QStringLiteral("Update exercise log");
 const QString kWorkout2 = QStringLiteral("Specific workout details");
 const QString kEnterValues = QStringLiteral("Enter values, press Apply to save.");
@@ -713,7 +703,7 @@ bool ExerciseLogPanel::Save()
         const LogField refused = LogFieldOfColumn(column);
         QString detail;
         if (error.code() == DbErrorCode::FieldTooSmall && refused != LogField::None) {
-            if (const int size = fieldSize(*rows, column); size > 0)
+            if (const int size = rows->fieldSize(column); size > 0)
                 detail = TooLongText(refused, size);
         }
         ShowError(window(), SaveErrorText(error.number(), detail));

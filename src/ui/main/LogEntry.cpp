@@ -1,5 +1,6 @@
 #include "ui/main/LogEntry.h"
 
+#include "app/Helpers.h"
 #include "data/DbError.h"
 #include "data/Numeric.h"
 
@@ -205,8 +206,7 @@ LogField LogFieldOfColumn(const QString& column)
 
 QString TooLongText(LogField box, int size)
 {
-    return QStringLiteral("The ") + LogFieldName(box) + QStringLiteral(" box takes at most ") +
-           QString::number(size) + QStringLiteral(" characters.");
+    return TooLongText(LogFieldName(box), size);
 }
 
 QString OutOfRangeText(LogField box, double value)

@@ -1,5 +1,6 @@
 #include "ui/trainees/NewTrainee.h"
 
+#include "app/Helpers.h"
 #include "data/CatalogueQueries.h"
 #include "data/Numeric.h"
 #include "data/RecordSet.h"
@@ -222,6 +223,24 @@ void AddTrainee(Database& db, const Answers& a, const QString& routine, const QD
         users.cancelUpdate();
         throw;
     }
+}
+
+QString TooLongDetail(Database& db, const Answers& a)
+{
+    const RecordSet users(db, QStringLiteral("user"));
+    const struct
+    {
+        QString box;
+        QString field;
+        const QString& text;
+    } answers[] = {{QStringLiteral("Name"), QStringLiteral("LikesToBeCalled"), a.name},
+                   {QStringLiteral("Years old"), QStringLiteral("YearsOld"), a.ageText}};
+    for (const auto& answer : answers) {
+        const int size = users.fieldSize(answer.field);
+        if (size > 0 && answer.text.size() > size)
+            return TooLongText(answer.box, size);
+    }
+    return {};
 }
 
 QString NamePrompt()

@@ -77,6 +77,11 @@ RoutineChoice ChooseStartingRoutine(Database& db, const Answers& answers,
 void AddTrainee(Database& db, const Answers& answers, const QString& routine,
                 const QDate& startDate);
 
+// What the user needs after the engine refused an answer too long for its
+// field: "The Name box takes at most 50 characters." for the first such
+// answer; empty when none is too long.
+QString TooLongDetail(Database& db, const Answers& answers);
+
 // Messages.
 // The name page's last line, also shown when Finish finds the name box empty.
 QString NamePrompt();

@@ -125,6 +125,8 @@ void frmNewUserWiz::buildPages()
     watchTextBox(txtYearsOld);
     SpinButton1 = new SpinButton(QStringLiteral("Years old"), pageContent(Age));
     SpinButton1->setObjectName(QStringLiteral("SpinButton1"));
+    // Up and Down in the box step the age; Tab passes the arrows by.
+    SpinButton1->attachTo(txtYearsOld);
     connect(SpinButton1, &SpinButton::spinUp, this, [this] { spinAge(true); });
     connect(SpinButton1, &SpinButton::spinDown, this, [this] { spinAge(false); });
     auto* ageRow = new QHBoxLayout;
@@ -288,8 +290,13 @@ bool frmNewUserWiz::FinishWizard()
         ShowInformation(this, NewTrainee::RoutineAssignedMessage(a.name, choice.routine));
     } catch (const DbError& error) {
         // Nothing was added: the wizard stays open with every answer.
-        ShowError(this, QStringLiteral("An error occurred adding the trainee ") + a.name +
-                            QStringLiteral(".\n\n") + error.text());
+        QString text = QStringLiteral("An error occurred adding the trainee ") + a.name +
+                       QStringLiteral(".\n\n") + error.text();
+        if (error.code() == DbErrorCode::FieldTooSmall) {
+            if (const QString detail = NewTrainee::TooLongDetail(db, a); !detail.isEmpty())
+                text += QStringLiteral("\n\n") + detail;
+        }
+        ShowError(this, text);
         return false;
     }
     emit traineeAdded(a.name);
