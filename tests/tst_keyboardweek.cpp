@@ -180,12 +180,9 @@ private slots:
         QVERIFY2(tabTo(tree->objectName()), qPrintable(focusName()));
 
         QList<Entry> entries = {
-            {1, false, "3", "10", "45", {}, {}, {}, {}},
-            {1, true, {}, {}, {}, "30", "3", {}, {}},
-            {3, false, "4", "8", "50", {}, {}, {}, {}},
-            {3, true, {}, {}, {}, "25", "2", {}, {}},
-            {5, false, "2", "12", "20", {}, {}, {}, {}},
-            {6, true, {}, {}, {}, "40", "5", {}, {}},
+            {1, false, "3", "10", "45", {}, {}, {}, {}}, {1, true, {}, {}, {}, "30", "3", {}, {}},
+            {3, false, "4", "8", "50", {}, {}, {}, {}},  {3, true, {}, {}, {}, "25", "2", {}, {}},
+            {5, false, "2", "12", "20", {}, {}, {}, {}}, {6, true, {}, {}, {}, "40", "5", {}, {}},
         };
         for (Entry& e : entries) {
             // In the tree: Right opens a node, Down moves on; the node that
@@ -211,7 +208,8 @@ private slots:
                     key(Qt::Key_Down);
                 found = wanted();
             }
-            QVERIFY2(found, e.cardio ? "no cardio exercise in the routine" : "no strength exercise");
+            QVERIFY2(found,
+                     e.cardio ? "no cardio exercise in the routine" : "no strength exercise");
             e.exercise = panel->exercise();
 
             // To the panel: the date list first.
