@@ -73,16 +73,7 @@ public:
     {
         if (shown++ == 0)
             firstText = message.text;
-        switch (message.buttons) {
-        case Buttons::YesNo:
-        case Buttons::YesNoCancel:
-            return Answer::No;
-        case Buttons::OkCancel:
-            return Answer::Cancel;
-        case Buttons::Ok:
-            break;
-        }
-        return Answer::Ok;
+        return Prompt::declined(message.buttons);
     }
     QString openFileName(QWidget*, const QString&, const QString&, const QString&) override
     {

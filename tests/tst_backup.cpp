@@ -6,6 +6,7 @@
 #include "app/Startup.h"
 #include "data/Backup.h"
 #include "data/Database.h"
+#include "data/SchemaUpgrade.h"
 #include "data/SharedTables.h"
 #include "support/TestEnv.h"
 #include "ui/main/frmTrainees.h"
@@ -232,8 +233,8 @@ private slots:
             QVERIFY(Backup::copy(env.dbPath(), candidate).ok());
             if (kind == QLatin1String("newer")) {
                 Database newer = Database::open(candidate);
-                newer.exec(QStringLiteral("PRAGMA user_version = %1")
-                               .arg(Backup::knownSchemaVersion() + 1));
+                newer.exec(
+                    QStringLiteral("PRAGMA user_version = %1").arg(CurrentSchemaVersion() + 1));
             } else {
                 // The last page cut short and its end overwritten.
                 QFile file(candidate);

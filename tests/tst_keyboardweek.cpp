@@ -20,18 +20,6 @@
 
 namespace {
 
-// The name of the control that has the keyboard focus; the typing part of a
-// combo box answers for its combo box.
-QString focusName()
-{
-    QWidget* w = QApplication::focusWidget();
-    if (!w)
-        return QString();
-    if (auto* list = qobject_cast<QComboBox*>(w->parentWidget()); list && list->lineEdit() == w)
-        return list->objectName();
-    return w->objectName();
-}
-
 // Keys go to the active window, as from the keyboard: shortcuts and access
 // keys are matched before the focused control sees the key.
 QWindow* keyWindow()
@@ -57,13 +45,13 @@ void typeText(const QString& text)
 bool tabTo(const QString& name, int limit = 30)
 {
     QStringList visited;
-    for (int i = 0; i < limit && focusName() != name; ++i) {
+    for (int i = 0; i < limit && FocusName() != name; ++i) {
         key(Qt::Key_Tab);
-        visited << focusName();
+        visited << FocusName();
     }
-    if (focusName() != name)
+    if (FocusName() != name)
         qWarning() << "Tab visited" << visited;
-    return focusName() == name;
+    return FocusName() == name;
 }
 
 // One entry as typed, and as it must be stored.
@@ -95,16 +83,16 @@ bool driveWizard(frmNewUserWiz& wizard, QString& trace)
     key(Qt::Key_N, Qt::AltModifier); // the welcome page
     if (!onPage(wizard, 2, trace))
         return false;
-    if (!QTest::qWaitFor([] { return focusName() == QLatin1String("txtNewName"); }, 2000)) {
-        trace += QStringLiteral("| the name box has no focus: ") + focusName();
+    if (!QTest::qWaitFor([] { return FocusName() == QLatin1String("txtNewName"); }, 2000)) {
+        trace += QStringLiteral("| the name box has no focus: ") + FocusName();
         return false;
     }
     typeText("Kim");
     key(Qt::Key_Return);
     if (!onPage(wizard, 3, trace))
         return false;
-    if (!QTest::qWaitFor([] { return focusName() == QLatin1String("txtYearsOld"); }, 2000)) {
-        trace += QStringLiteral("| the age box has no focus: ") + focusName();
+    if (!QTest::qWaitFor([] { return FocusName() == QLatin1String("txtYearsOld"); }, 2000)) {
+        trace += QStringLiteral("| the age box has no focus: ") + FocusName();
         return false;
     }
     typeText("44");
@@ -118,12 +106,12 @@ bool driveWizard(frmNewUserWiz& wizard, QString& trace)
     for (int page = 5; page <= 8; ++page) {
         if (!onPage(wizard, page, trace))
             return false;
-        trace += focusName() + ' ';
+        trace += FocusName() + ' ';
         if (page < 8)
             key(Qt::Key_N, Qt::AltModifier);
     }
     // Finish has the focus on the last page: Enter finishes.
-    if (focusName() != QLatin1String("cmdWizard4")) {
+    if (FocusName() != QLatin1String("cmdWizard4")) {
         trace += QStringLiteral("| Finish has no focus");
         return false;
     }
@@ -177,7 +165,7 @@ private slots:
         // To the routine tree by Tab.
         RoutineTreeView* tree = main->routineTree();
         ExerciseLogPanel* panel = main->logPanel();
-        QVERIFY2(tabTo(tree->objectName()), qPrintable(focusName()));
+        QVERIFY2(tabTo(tree->objectName()), qPrintable(FocusName()));
 
         QList<Entry> entries = {
             {1, false, "3", "10", "45", {}, {}, {}, {}}, {1, true, {}, {}, {}, "30", "3", {}, {}},
@@ -187,7 +175,7 @@ private slots:
         for (Entry& e : entries) {
             // In the tree: Right opens a node, Down moves on; the node that
             // becomes current is loaded into the panel.
-            QVERIFY2(tabTo(tree->objectName()), qPrintable(focusName()));
+            QVERIFY2(tabTo(tree->objectName()), qPrintable(FocusName()));
             auto* sets = panel->findChild<QLineEdit*>("txtSets");
             auto* time = panel->findChild<QLineEdit*>("txtTime");
             const auto wanted = [&] {
@@ -213,7 +201,7 @@ private slots:
             e.exercise = panel->exercise();
 
             // To the panel: the date list first.
-            QVERIFY2(tabTo("cboDate"), qPrintable(focusName()));
+            QVERIFY2(tabTo("cboDate"), qPrintable(FocusName()));
             auto* date = panel->findChild<QComboBox*>("cboDate");
             while (date->currentIndex() < e.daysBack)
                 key(Qt::Key_Down);
@@ -223,15 +211,15 @@ private slots:
                      Clock::today().addDays(-date->currentIndex()).toString("yyyy-MM-dd"));
 
             if (e.cardio) {
-                QVERIFY2(tabTo("txtTime"), qPrintable(focusName()));
+                QVERIFY2(tabTo("txtTime"), qPrintable(FocusName()));
                 key(Qt::Key_A, Qt::ControlModifier);
                 typeText(e.time);
                 key(Qt::Key_Tab);
-                QCOMPARE(focusName(), QStringLiteral("txtDistance"));
+                QCOMPARE(FocusName(), QStringLiteral("txtDistance"));
                 key(Qt::Key_A, Qt::ControlModifier);
                 typeText(e.distance);
                 key(Qt::Key_Tab);
-                QCOMPARE(focusName(), QStringLiteral("cboCourse"));
+                QCOMPARE(FocusName(), QStringLiteral("cboCourse"));
                 // The course list: the first course below the one shown.
                 auto* course = panel->findChild<QComboBox*>("cboCourse");
                 key(Qt::Key_Down);
@@ -239,13 +227,13 @@ private slots:
                 QVERIFY(!e.course.isEmpty());
                 key(Qt::Key_Return);
             } else {
-                QVERIFY2(tabTo("txtSets"), qPrintable(focusName()));
+                QVERIFY2(tabTo("txtSets"), qPrintable(FocusName()));
                 for (const QString& value : {e.sets, e.reps}) {
                     key(Qt::Key_A, Qt::ControlModifier);
                     typeText(value);
                     key(Qt::Key_Tab);
                 }
-                QCOMPARE(focusName(), QStringLiteral("txtWeight"));
+                QCOMPARE(FocusName(), QStringLiteral("txtWeight"));
                 key(Qt::Key_A, Qt::ControlModifier);
                 typeText(e.weight);
                 key(Qt::Key_Return);

@@ -160,18 +160,6 @@ struct Started
     void pickView(int view) { action(QStringLiteral("mnuExerciseView%1").arg(view))->trigger(); }
 };
 
-// The name of the control that has the keyboard focus; the typing part of a
-// combo box answers for its combo box.
-QString focusName()
-{
-    QWidget* w = QApplication::focusWidget();
-    if (!w)
-        return QString();
-    if (auto* list = qobject_cast<QComboBox*>(w->parentWidget()); list && list->lineEdit() == w)
-        return list->objectName();
-    return w->objectName();
-}
-
 // Bob's rows of `exercise`.
 int logRows(const QString& exercise, const QString& trainee = QStringLiteral("Bob"))
 {
@@ -346,7 +334,7 @@ private slots:
         QWidget* target = s.control(qPrintable(control));
         QVERIFY(target && target->isEnabled());
         target->setFocus();
-        QCOMPARE(focusName(), control);
+        QCOMPARE(FocusName(), control);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(logRows(exercise), 1);
         QVERIFY(!s.panel()->saveButton()->isEnabled());
@@ -361,20 +349,20 @@ private slots:
         QVERIFY(s.choose("Bob"));
         QVERIFY(s.clickNode("Push-up"));
         s.control("cboDate")->setFocus();
-        QStringList visited = {focusName()};
+        QStringList visited = {FocusName()};
         for (int i = 0; i < 5; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            visited << focusName();
+            visited << FocusName();
         }
         QCOMPARE(visited, QStringList({"cboDate", "cboWorkoutLocation", "txtDuration", "txtSets",
                                        "txtReps", "txtWeight"}));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(focusName(), QStringLiteral("txtDescription"));
+        QCOMPARE(FocusName(), QStringLiteral("txtDescription"));
 
         // "3 Tab 8 Tab 80 Enter" from the Sets box.
         s.control("txtDuration")->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(focusName(), QStringLiteral("txtSets"));
+        QCOMPARE(FocusName(), QStringLiteral("txtSets"));
         for (const char* typed : {"3", "\t", "8", "\t", "80", "\r"}) {
             if (typed[0] == '\t')
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

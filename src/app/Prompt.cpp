@@ -145,6 +145,20 @@ Prompt::Answer QtPrompt::show(QWidget* parent, const Message& message)
     }
 }
 
+Prompt::Answer Prompt::declined(Buttons buttons)
+{
+    switch (buttons) {
+    case Buttons::YesNo:
+    case Buttons::YesNoCancel:
+        return Answer::No;
+    case Buttons::OkCancel:
+        return Answer::Cancel;
+    case Buttons::Ok:
+        break;
+    }
+    return Answer::Ok;
+}
+
 QString QtPrompt::openFileName(QWidget* parent, const QString& caption, const QString& dir,
                                const QString& filter)
 {

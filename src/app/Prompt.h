@@ -58,6 +58,10 @@ public:
     virtual bool chooseColor(QWidget* parent, QColor& colour) = 0;
     virtual bool choosePrinter(QWidget* parent, QPrinter& printer) = 0;
 
+    // The answer of a box nobody answers: No to a question, Cancel to an
+    // OK/Cancel box, OK to a message (what the test and benchmark prompts give).
+    static Answer declined(Buttons buttons);
+
     // The program-wide prompt: the installed one (the real Qt one unless a test
     // installed another), seen through a layer that shows the normal pointer
     // over every dialog and puts a busy pointer back afterwards.

@@ -150,11 +150,6 @@ void removeCopy(const QString& path)
 
 } // namespace
 
-int Backup::knownSchemaVersion()
-{
-    return CurrentSchemaVersion();
-}
-
 Backup::Result Backup::check(const QString& path)
 {
     try {
@@ -177,10 +172,10 @@ Backup::Result Backup::check(const QString& path)
                     QStringLiteral("no table ") + missing.join(QStringLiteral(", "))};
         const int version =
             column(db.get(), QStringLiteral("PRAGMA user_version")).value(0).toInt();
-        if (version > knownSchemaVersion())
+        if (version > CurrentSchemaVersion())
             return {Problem::NewerSchema, QStringLiteral("schema version %1, this program knows %2")
                                               .arg(version)
-                                              .arg(knownSchemaVersion())};
+                                              .arg(CurrentSchemaVersion())};
         return {};
     } catch (const Failure& failure) {
         return {failure.problem, failure.detail};

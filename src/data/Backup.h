@@ -35,9 +35,6 @@ struct Result
     bool ok() const { return problem == Problem::None; }
 };
 
-// The newest schema version (PRAGMA user_version) this program knows.
-int knownSchemaVersion();
-
 // Checks that `path` is an intact Liftwise database this program can open:
 // the integrity check passes, every Liftwise table is there and its schema
 // version is not newer than this program's.

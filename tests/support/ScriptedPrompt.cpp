@@ -14,16 +14,7 @@ Prompt::Answer ScriptedPrompt::show(QWidget* parent, const Message& message)
     record(QStringLiteral("message"), parent, message);
     if (!m_answers.isEmpty())
         return m_answers.dequeue();
-    switch (message.buttons) {
-    case Buttons::YesNo:
-    case Buttons::YesNoCancel:
-        return Answer::No;
-    case Buttons::OkCancel:
-        return Answer::Cancel;
-    case Buttons::Ok:
-        break;
-    }
-    return Answer::Ok;
+    return Prompt::declined(message.buttons);
 }
 
 QString ScriptedPrompt::openFileName(QWidget* parent, const QString& caption, const QString&,

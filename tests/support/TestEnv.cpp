@@ -5,8 +5,11 @@
 #include "data/Database.h"
 #include "data/Schema.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 
 TestEnv::TestEnv(Db db)
 {
@@ -55,4 +58,14 @@ Startup::Options HiddenStartup()
     Startup::Options options;
     options.showMainWindow = false;
     return options;
+}
+
+QString FocusName()
+{
+    QWidget* w = QApplication::focusWidget();
+    if (!w)
+        return QString();
+    if (auto* list = qobject_cast<QComboBox*>(w->parentWidget()); list && list->lineEdit() == w)
+        return list->objectName();
+    return w->objectName();
 }

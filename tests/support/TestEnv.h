@@ -39,3 +39,6 @@ private:
 QByteArray FileBytes(const QString& path);
 // Start-up options of a test: the main window is built but not shown.
 Startup::Options HiddenStartup();
+// The objectName of the control that has the keyboard focus; the typing part
+// of a combo box answers for its combo box.
+QString FocusName();
