@@ -314,9 +314,12 @@ QAction* frmTrainees::addMenuItem(QMenu* menu, const QString& name, const QStrin
 }
 
 QAction* frmTrainees::addNeedsTrainee(QMenu* menu, const QString& name, const QString& caption,
-                                      const QKeySequence& shortcut)
+                                      const QKeySequence& shortcut, std::function<void()> action)
 {
-    return addMenuItem(menu, name, caption, shortcut, [this] { NeedsTrainee(kSelectTrainee); });
+    return addMenuItem(menu, name, caption, shortcut, [this, action = std::move(action)] {
+        if (NeedsTrainee(kSelectTrainee) && action)
+            action();
+    });
 }
 
 void frmTrainees::createMenus()
@@ -731,13 +734,49 @@ bool frmTrainees::NeedsTrainee(const QString& message)
 
 void frmTrainees::tbTrainees_ButtonClick(const QString& tag)
 {
-    if (tag == QLatin1String("Routines") || tag == QLatin1String("Exercises")) {
-        NeedsTrainee(kSelectTraineeFirst);
-    } else if (tag == QLatin1String("Calendar") || tag == QLatin1String("Measures") ||
-               tag == QLatin1String("Growth") || tag == QLatin1String("Personal best")) {
-        NeedsTrainee(kSelectTrainee);
+    // One block per button. New, Open, Delete, Programs and ShowTips need no trainee.
+    if (tag == QLatin1String("New")) {
+        return;
     }
-    // New, Open, Delete, Programs and ShowTips need no trainee.
+    if (tag == QLatin1String("Open")) {
+        return;
+    }
+    if (tag == QLatin1String("Delete")) {
+        return;
+    }
+    if (tag == QLatin1String("Routines")) {
+        if (!NeedsTrainee(kSelectTraineeFirst))
+            return;
+        return;
+    }
+    if (tag == QLatin1String("Exercises")) {
+        if (!NeedsTrainee(kSelectTraineeFirst))
+            return;
+        return;
+    }
+    if (tag == QLatin1String("Calendar")) {
+        if (!NeedsTrainee(kSelectTrainee))
+            return;
+        return;
+    }
+    if (tag == QLatin1String("Measures")) {
+        if (!NeedsTrainee(kSelectTrainee))
+            return;
+        return;
+    }
+    if (tag == QLatin1String("Growth")) {
+        if (!NeedsTrainee(kSelectTrainee))
+            return;
+        return;
+    }
+    if (tag == QLatin1String("Personal best")) {
+        if (!NeedsTrainee(kSelectTrainee))
+            return;
+        return;
+    }
+    if (tag == QLatin1String("ShowTips")) {
+        return;
+    }
 }
 
 void frmTrainees::mnuDelete_Click()

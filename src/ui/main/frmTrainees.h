@@ -94,8 +94,9 @@ private:
     void createToolbars();
     QAction* addMenuItem(QMenu* menu, const QString& name, const QString& caption,
                          const QKeySequence& shortcut = {}, std::function<void()> action = {});
+    // A menu item that first asks for a trainee, then runs `action`.
     QAction* addNeedsTrainee(QMenu* menu, const QString& name, const QString& caption,
-                             const QKeySequence& shortcut = {});
+                             const QKeySequence& shortcut = {}, std::function<void()> action = {});
     void cboTrainee_Click();
     // Selects "(none)" in the trainee list, which leaves no trainee current.
     void selectNone();
