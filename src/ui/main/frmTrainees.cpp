@@ -7,6 +7,7 @@
 #include "app/Settings.h"
 #include "data/SharedTables.h"
 #include "data/TraineeQueries.h"
+#include "ui/catalogue/ExerciseProgramWindows.h"
 #include "ui/diary/DiaryFile.h"
 #include "ui/main/ExerciseLogPanel.h"
 #include "ui/main/MaintenanceActions.h"
@@ -336,8 +337,10 @@ void frmTrainees::createMenus()
     addMenuItem(newMenu, QStringLiteral("mnuNewTrainee"), QStringLiteral("&Trainee"), Qt::Key_F2,
                 [this] { OpenNewTraineeWizard(); });
     addMenuItem(newMenu, QStringLiteral("mnuNewRoutines"), QStringLiteral("&Routines"), Qt::Key_F3);
-    addMenuItem(newMenu, QStringLiteral("mnuNewPrograms"), QStringLiteral("&Programs"), Qt::Key_F4);
-    addMenuItem(newMenu, QStringLiteral("mnuNewExercise"), QStringLiteral("&Exercise"), Qt::Key_F5);
+    addMenuItem(newMenu, QStringLiteral("mnuNewPrograms"), QStringLiteral("&Programs"), Qt::Key_F4,
+                [this] { OpenNewProgramWizard(*this); });
+    addMenuItem(newMenu, QStringLiteral("mnuNewExercise"), QStringLiteral("&Exercise"), Qt::Key_F5,
+                [this] { OpenNewExerciseWizard(*this); });
     addMenuItem(mnuFile, QStringLiteral("mnuOpen"), QStringLiteral("&Open"));
     mnuFile->addSeparator();
     mnuSave = addMenuItem(mnuFile, QStringLiteral("mnuSave"), QStringLiteral("&Save"));
@@ -375,9 +378,9 @@ void frmTrainees::createMenus()
     addMenuItem(mnuEdit, QStringLiteral("mnuRoutines"), QStringLiteral("&Routines"),
                 QKeySequence(Qt::CTRL | Qt::Key_R));
     addMenuItem(mnuEdit, QStringLiteral("mnuPrograms"), QStringLiteral("&Programs"),
-                QKeySequence(Qt::CTRL | Qt::Key_P));
+                QKeySequence(Qt::CTRL | Qt::Key_P), [this] { OpenEditProgramWizard(*this); });
     addMenuItem(mnuEdit, QStringLiteral("mnuExerciseSet"), QStringLiteral("&Exercises"),
-                QKeySequence(Qt::CTRL | Qt::Key_E));
+                QKeySequence(Qt::CTRL | Qt::Key_E), [this] { OpenEditExercisesWizard(*this); });
 
     // View
     QMenu* mnuView = bar->addMenu(QStringLiteral("&View"));
@@ -444,7 +447,8 @@ void frmTrainees::createMenus()
     addMenuItem(mnuMaintenance, QStringLiteral("mnuMuscles"),
                 QStringLiteral("Define specific &muscles"));
     addMenuItem(mnuMaintenance, QStringLiteral("mnuStartingSetsAndRepetitions"),
-                QStringLiteral("&Starting sets and reps"));
+                QStringLiteral("&Starting sets and reps"), {},
+                [this] { OpenStartingSetsAndReps(*this); });
     mnuMaintenance->addSeparator();
     addMenuItem(mnuMaintenance, QStringLiteral("mnuWorkoutLocations"),
                 QStringLiteral("Wor&kout locations"));

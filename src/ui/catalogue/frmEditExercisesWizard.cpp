@@ -1,0 +1,116 @@
+#include "ui/catalogue/frmEditExercisesWizard.h"
+
+#include "app/Helpers.h"
+#include "app/Prompt.h"
+#include "data/SharedTables.h"
+#include "ui/catalogue/ExercisePages.h"
+
+#include <QListWidget>
+#include <QVBoxLayout>
+
+using namespace ExerciseRules;
+
+frmEditExercisesWizard::frmEditExercisesWizard(QWidget* parent)
+    : WizardFrame(QStringLiteral("frmEditExercisesWizard"), QStringLiteral("Edit exercises"),
+                  PageCount, parent)
+{
+    BusyPointer busy;
+    setFinishEarly(true);
+    setItemLoaded(false);
+    setSlidePicture(1, slidePicture(QStringLiteral("icons/wizard-exercise.svg")));
+    setWindowHelpTopic(ExerciseHelpTopic);
+    CentreOverMainWindow(this);
+
+    lstExerciseName = new QListWidget(pageContent(Name));
+    lstExerciseName->setObjectName(QStringLiteral("lstExerciseName"));
+    lstExerciseName->setAccessibleName(QStringLiteral("Exercise name"));
+    lstExerciseName->setUniformItemSizes(true);
+    ShowRows(lstExerciseName, 8);
+    auto* nameLayout = new QVBoxLayout(pageContent(Name));
+    nameLayout->setContentsMargins(0, 0, 0, 0);
+    nameLayout->addWidget(lstExerciseName);
+    connect(lstExerciseName, &QListWidget::currentRowChanged, this, [this] {
+        if (isVisible())
+            UpdateWizardButtons();
+    });
+
+    m_pages = new ExercisePages(this);
+    Database& db = Tables().database();
+    try {
+        FillSortedList(lstExerciseName, ExerciseNickNames(db));
+        m_pages->FillLists(db);
+    } catch (const DbError& error) {
+        ShowError(this,
+                  QStringLiteral("An error occurred loading the exercises.\n\n") + error.text());
+    }
+}
+
+QString frmEditExercisesWizard::chosenName() const
+{
+    return SelectedEntry(lstExerciseName);
+}
+
+QStringList frmEditExercisesWizard::DrawPageText(int n) const
+{
+    if (n == Review)
+        return EditReviewText(m_pages->entries(chosenName()));
+    return PageText(n, true);
+}
+
+bool frmEditExercisesWizard::IsPageIncomplete(int n) const
+{
+    if (n == Name)
+        return NothingChosen(lstExerciseName);
+    return m_pages->isPageIncomplete(n);
+}
+
+void frmEditExercisesWizard::EnterWizardPage(int n)
+{
+    BusyPointer busy;
+    Database& db = Tables().database();
+    try {
+        if (n == MajorMuscle) {
+            m_record = FindExercise(db, chosenName());
+            if (m_record) {
+                m_pages->showExercise(db, *m_record);
+                setItemLoaded(true);
+            }
+        } else if (n == SpecificMuscle && m_record &&
+                   m_record->muscleGroup != m_pages->majorMuscle()) {
+            // Another group than the stored one: its muscles, none chosen yet.
+            m_pages->LoadMusclesOfGroup(db, m_pages->majorMuscle());
+        }
+    } catch (const DbError& error) {
+        ShowError(this,
+                  QStringLiteral("An error occurred loading the exercise.\n\n") + error.text());
+    }
+}
+
+bool frmEditExercisesWizard::FinishWizard()
+{
+    BusyPointer busy;
+    if (!m_record)
+        return false;
+    if (!AskYesNo(this, SaveQuestion(), SaveQuestionTitle()))
+        return true;
+    // The row loaded, under its own name, even when another exercise has been
+    // picked on page 2 since without being loaded.
+    const QString name = m_record->nickName;
+    ExerciseRecord record = *m_record;
+    record.nickName = name;
+    record.muscleGroup = m_pages->majorMuscle();
+    record.muscle = m_pages->specificMuscle();
+    record.equipmentType = m_pages->equipment();
+    record.position = m_pages->position();
+    record.description = m_pages->description();
+    record.benefit = m_pages->benefit();
+    try {
+        UpdateExercise(Tables().database(), record);
+    } catch (const DbError& error) {
+        ShowError(this, SaveErrorMessage() + QStringLiteral("\n\n") + error.text());
+        return false;
+    }
+    ShowInformation(this, SavedMessage(name));
+    emit exerciseChanged(name);
+    return true;
+}

@@ -1,0 +1,183 @@
+#include "ui/catalogue/frmEditProgramWizard.h"
+
+#include "app/Helpers.h"
+#include "app/NoneItem.h"
+#include "app/Prompt.h"
+#include "data/ExerciseQueries.h"
+#include "data/ProgramQueries.h"
+#include "data/SharedTables.h"
+#include "ui/catalogue/ExercisePages.h"
+#include "ui/catalogue/ProgramListFrame.h"
+#include "ui/catalogue/frmProgramWizard.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+using namespace ProgramRules;
+
+namespace {
+
+enum Page
+{
+    Introduction = 1,
+    Name,
+    AllExercises,
+    Exercises,
+    Description,
+    Closing
+};
+
+} // namespace
+
+frmEditProgramWizard::frmEditProgramWizard(QWidget* parent)
+    : WizardFrame(QStringLiteral("frmEditProgramWizard"), QStringLiteral("Edit programs"), Closing,
+                  parent)
+{
+    CentreOverMainWindow(this);
+    setFinishEarly(true);
+    setItemLoaded(false);
+    setSlidePicture(1, slidePicture(QStringLiteral("icons/wizard-program.svg")));
+    setWindowHelpTopic(ProgramHelpTopic);
+
+    auto* nameLabel = new QLabel(QStringLiteral("&Program:"), pageContent(Name));
+    cboProgramName = new QComboBox(pageContent(Name));
+    cboProgramName->setObjectName(QStringLiteral("cboProgramName"));
+    cboProgramName->setAccessibleName(QStringLiteral("Program"));
+    cboProgramName->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    nameLabel->setBuddy(cboProgramName);
+    connect(cboProgramName, &QComboBox::currentIndexChanged, this, [this] {
+        if (isVisible())
+            UpdateWizardButtons();
+    });
+    auto* nameLayout = new QVBoxLayout(pageContent(Name));
+    nameLayout->setContentsMargins(0, 0, 0, 0);
+    nameLayout->addWidget(nameLabel);
+    nameLayout->addWidget(cboProgramName);
+    nameLayout->addStretch();
+
+    lstExercises0 = new QListWidget(pageContent(AllExercises));
+    lstExercises0->setObjectName(QStringLiteral("lstExercises0"));
+    lstExercises0->setAccessibleName(QStringLiteral("Exercises"));
+    lstExercises0->setUniformItemSizes(true);
+    ShowRows(lstExercises0, 6);
+    auto* listLayout = new QVBoxLayout(pageContent(AllExercises));
+    listLayout->setContentsMargins(0, 0, 0, 0);
+    listLayout->addWidget(lstExercises0);
+
+    m_list = new ProgramListFrame(true, pageContent(Exercises));
+    connect(m_list, &ProgramListFrame::changed, this, [this] {
+        if (isVisible())
+            UpdateWizardButtons();
+    });
+    auto* programLayout = new QVBoxLayout(pageContent(Exercises));
+    programLayout->setContentsMargins(0, 0, 0, 0);
+    programLayout->addWidget(m_list);
+
+    txtDescription = MakeDescriptionPage(this, pageContent(Description), &lblDescriptionLength);
+
+    LoadPrograms();
+    LoadExercises();
+}
+
+void frmEditProgramWizard::LoadPrograms()
+{
+    BusyPointer busy;
+    cboProgramName->clear();
+    cboProgramName->addItem(NoneItem());
+    try {
+        cboProgramName->addItems(Sorted(ProgramNames(Tables().database())));
+    } catch (const DbError& error) {
+        ShowError(this, LoadNamesErrorMessage() + QStringLiteral("\n\n") + error.text());
+    }
+    cboProgramName->setCurrentIndex(0);
+}
+
+void frmEditProgramWizard::LoadExercises()
+{
+    QStringList exercises;
+    try {
+        exercises = ExerciseNickNames(Tables().database());
+    } catch (const DbError& error) {
+        ShowError(this,
+                  QStringLiteral("An error occurred loading the exercises.\n\n") + error.text());
+    }
+    FillAvailableList(lstExercises0, exercises);
+    m_list->setAvailable(exercises);
+}
+
+bool frmEditProgramWizard::noneChosen() const
+{
+    return IsNoneItem(cboProgramName->currentText());
+}
+
+QStringList frmEditProgramWizard::DrawPageText(int n) const
+{
+    return EditPageText(n, m_loaded);
+}
+
+bool frmEditProgramWizard::IsPageIncomplete(int n) const
+{
+    switch (n) {
+    case Name:
+        return noneChosen();
+    case Exercises:
+        return m_list->program().isEmptyProgram();
+    case Description:
+        return !DescriptionFits(txtDescription->toPlainText());
+    default:
+        return false;
+    }
+}
+
+bool frmEditProgramWizard::CheckPageBeforeNext(int n)
+{
+    return n != Name || !noneChosen();
+}
+
+void frmEditProgramWizard::EnterWizardPage(int n)
+{
+    if (n != AllExercises)
+        return;
+    BusyPointer busy;
+    const QString name = cboProgramName->currentText();
+    Database& db = Tables().database();
+    try {
+        const std::optional<QString> description = ProgramDescription(db, name);
+        const QStringList exercises = ProgramExercises(db, name);
+        txtDescription->setPlainText(description.value_or(QString()));
+        m_list->setProgramExercises(exercises);
+        m_loaded = name;
+        setItemLoaded(true);
+    } catch (const DbError& error) {
+        ShowError(this,
+                  QStringLiteral("An error occurred loading the program.\n\n") + error.text());
+    }
+}
+
+bool frmEditProgramWizard::FinishWizard()
+{
+    BusyPointer busy;
+    if (m_loaded.isEmpty())
+        return false;
+    if (m_list->program().isEmptyProgram()) {
+        // "(none)" marks a program without exercises; such a program is not saved.
+        ShowInformation(this, EmptyProgramMessage());
+        return false;
+    }
+    if (!AskYesNo(this, UpdateQuestion(), UpdateQuestionTitle()))
+        return true;
+    try {
+        UpdateProgram(Tables().database(), m_loaded, txtDescription->toPlainText(),
+                      m_list->program().exercises());
+    } catch (const DbError& error) {
+        // Nothing was changed: the wizard stays open with every entry.
+        ShowError(this, SaveErrorMessage() + QStringLiteral("\n\n") + error.text());
+        return false;
+    }
+    ShowInformation(this, ChangedMessage(m_loaded));
+    emit programChanged(m_loaded);
+    return true;
+}

@@ -1,0 +1,118 @@
+#include "ui/catalogue/frmExerciseMuscleWiz.h"
+
+#include "app/Helpers.h"
+#include "app/NoneItem.h"
+#include "app/Prompt.h"
+#include "data/ExerciseQueries.h"
+#include "data/SharedTables.h"
+#include "ui/catalogue/ExercisePages.h"
+
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+using namespace ExerciseRules;
+
+frmExerciseMuscleWiz::frmExerciseMuscleWiz(QWidget* parent)
+    : WizardFrame(QStringLiteral("frmExerciseMuscleWiz"), QStringLiteral("New Exercises"),
+                  PageCount, parent)
+{
+    BusyPointer busy;
+    setSlidePicture(1, slidePicture(QStringLiteral("icons/wizard-exercise.svg")));
+    setWindowHelpTopic(ExerciseHelpTopic);
+    CentreOverMainWindow(this);
+
+    txtExerciseName = new QLineEdit(pageContent(Name));
+    txtExerciseName->setObjectName(QStringLiteral("txtExerciseName"));
+    txtExerciseName->setAccessibleName(QStringLiteral("Exercise name"));
+    watchTextBox(txtExerciseName);
+    auto* nameLayout = new QVBoxLayout(pageContent(Name));
+    nameLayout->setContentsMargins(0, 0, 0, 0);
+    nameLayout->addWidget(txtExerciseName);
+    nameLayout->addStretch();
+
+    m_pages = new ExercisePages(this);
+    Database& db = Tables().database();
+    try {
+        if (const int size = ExerciseNameSize(db); size > 0)
+            txtExerciseName->setMaxLength(size);
+        m_pages->FillLists(db);
+    } catch (const DbError& error) {
+        ShowError(this, QStringLiteral("An error occurred loading the exercise lists.\n\n") +
+                            error.text());
+    }
+}
+
+QStringList frmExerciseMuscleWiz::DrawPageText(int n) const
+{
+    if (n == Review)
+        return NewReviewText(m_pages->entries(txtExerciseName->text()));
+    return PageText(n, false);
+}
+
+bool frmExerciseMuscleWiz::IsPageIncomplete(int n) const
+{
+    if (n == Name)
+        return txtExerciseName->text().isEmpty();
+    return m_pages->isPageIncomplete(n);
+}
+
+bool frmExerciseMuscleWiz::CheckPageBeforeNext(int n)
+{
+    return n != Name || checkName();
+}
+
+bool frmExerciseMuscleWiz::checkName()
+{
+    // "(none)" in the exercise lists means no exercise.
+    if (!IsNoneItem(txtExerciseName->text()))
+        return true;
+    ShowInformation(this, NoneItemRefusedMessage());
+    txtExerciseName->setFocus();
+    txtExerciseName->selectAll();
+    return false;
+}
+
+void frmExerciseMuscleWiz::EnterWizardPage(int n)
+{
+    if (n != SpecificMuscle)
+        return;
+    BusyPointer busy;
+    try {
+        m_pages->LoadMusclesOfGroup(Tables().database(), m_pages->majorMuscle());
+    } catch (const DbError& error) {
+        ShowError(this,
+                  QStringLiteral("An error occurred loading the muscles.\n\n") + error.text());
+    }
+}
+
+bool frmExerciseMuscleWiz::FinishWizard()
+{
+    BusyPointer busy;
+    const QString name = txtExerciseName->text();
+    if (!checkName())
+        return false;
+    Database& db = Tables().database();
+    try {
+        if (ExerciseNameExists(db, name)) {
+            ShowInformation(this, DuplicateMessage(name));
+            return false;
+        }
+        ExerciseRecord record;
+        record.exercise = name;
+        record.nickName = name;
+        record.muscleGroup = m_pages->majorMuscle();
+        record.muscle = m_pages->specificMuscle();
+        record.equipmentType = m_pages->equipment();
+        record.position = m_pages->position();
+        record.description = m_pages->description();
+        record.benefit = m_pages->benefit();
+        AddExercise(db, record);
+    } catch (const DbError& error) {
+        // Nothing was added: the wizard stays open with every entry.
+        ShowError(this, SaveErrorMessage() + QStringLiteral("\n\n") + error.text());
+        return false;
+    }
+    ShowInformation(this, CreatedMessage(name));
+    emit exerciseAdded(name);
+    return true;
+}

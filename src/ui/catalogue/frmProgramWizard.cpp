@@ -1,0 +1,203 @@
+#include "ui/catalogue/frmProgramWizard.h"
+
+#include "app/Helpers.h"
+#include "app/NoneItem.h"
+#include "app/Prompt.h"
+#include "data/ExerciseQueries.h"
+#include "data/ProgramQueries.h"
+#include "data/SharedTables.h"
+#include "ui/catalogue/ExercisePages.h"
+#include "ui/catalogue/ExerciseRules.h"
+#include "ui/catalogue/ProgramListFrame.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+using namespace ProgramRules;
+
+namespace {
+
+enum Page
+{
+    Introduction = 1,
+    Name,
+    MuscleGroup,
+    GroupExercises,
+    Exercises,
+    Description,
+    Closing
+};
+
+} // namespace
+
+QPlainTextEdit* MakeDescriptionPage(WizardFrame* wizard, QWidget* content, QLabel** length)
+{
+    QPlainTextEdit* box = MakeWizardTextBox(wizard, content, QStringLiteral("txtDescription"),
+                                            QStringLiteral("Program description"));
+    auto* count = new QLabel(content);
+    count->setObjectName(QStringLiteral("lblDescriptionLength"));
+    const auto showCount = [box, count] {
+        const QString text = QStringLiteral("%1 of at most %2 characters")
+                                 .arg(box->toPlainText().size())
+                                 .arg(DescriptionLimit);
+        count->setText(text);
+        count->setAccessibleName(text);
+    };
+    QObject::connect(box, &QPlainTextEdit::textChanged, count, showCount);
+    showCount();
+    auto* layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(box);
+    layout->addWidget(count);
+    *length = count;
+    return box;
+}
+
+frmProgramWizard::frmProgramWizard(QWidget* parent)
+    : WizardFrame(QStringLiteral("frmProgramWizard"), QStringLiteral("New programs"), Closing,
+                  parent)
+{
+    BusyPointer busy;
+    CentreOverMainWindow(this);
+    setSlidePicture(1, slidePicture(QStringLiteral("icons/wizard-program.svg")));
+    setWindowHelpTopic(ProgramHelpTopic);
+
+    txtProgramName = new QLineEdit(pageContent(Name));
+    txtProgramName->setObjectName(QStringLiteral("txtProgramName"));
+    txtProgramName->setAccessibleName(QStringLiteral("Program name"));
+    watchTextBox(txtProgramName);
+    auto* nameLayout = new QVBoxLayout(pageContent(Name));
+    nameLayout->setContentsMargins(0, 0, 0, 0);
+    nameLayout->addWidget(txtProgramName);
+    nameLayout->addStretch();
+
+    // Two columns of options: Shoulders to Arms, then Abdominals to General.
+    auto* frame = new QGroupBox(QStringLiteral("Muscle groups"), pageContent(MuscleGroup));
+    frame->setObjectName(QStringLiteral("fraMuscleGroup"));
+    auto* grid = new QGridLayout(frame);
+    m_groups = new QButtonGroup(frame);
+    const QStringList& captions = MuscleGroupCaptions();
+    for (int i = 0; i < captions.size(); ++i) {
+        auto* option = new QRadioButton(captions.at(i), frame);
+        option->setObjectName(QStringLiteral("optMuscleGroups%1").arg(i));
+        m_groups->addButton(option, i);
+        grid->addWidget(option, i % 4, i / 4);
+        optMuscleGroups << option;
+    }
+    connect(m_groups, &QButtonGroup::idClicked, this, [this] { LoadExercises(); });
+    auto* groupLayout = new QVBoxLayout(pageContent(MuscleGroup));
+    groupLayout->setContentsMargins(0, 0, 0, 0);
+    groupLayout->addWidget(frame);
+    groupLayout->addStretch();
+
+    lstExercises0 = new QListWidget(pageContent(GroupExercises));
+    lstExercises0->setObjectName(QStringLiteral("lstExercises0"));
+    lstExercises0->setAccessibleName(QStringLiteral("Exercises of the muscle group"));
+    lstExercises0->setUniformItemSizes(true);
+    ShowRows(lstExercises0, 6);
+    auto* listLayout = new QVBoxLayout(pageContent(GroupExercises));
+    listLayout->setContentsMargins(0, 0, 0, 0);
+    listLayout->addWidget(lstExercises0);
+
+    m_list = new ProgramListFrame(false, pageContent(Exercises));
+    connect(m_list, &ProgramListFrame::changed, this, [this] {
+        if (isVisible())
+            UpdateWizardButtons();
+    });
+    auto* programLayout = new QVBoxLayout(pageContent(Exercises));
+    programLayout->setContentsMargins(0, 0, 0, 0);
+    programLayout->addWidget(m_list);
+
+    txtDescription = MakeDescriptionPage(this, pageContent(Description), &lblDescriptionLength);
+
+    try {
+        if (const int size = ProgramNameSize(Tables().database()); size > 0)
+            txtProgramName->setMaxLength(size);
+    } catch (const DbError&) {
+        // The engine refuses a name too long for its field at Finish.
+    }
+    optMuscleGroups.at(0)->setChecked(true);
+    LoadExercises();
+}
+
+void frmProgramWizard::LoadExercises()
+{
+    BusyPointer busy;
+    const int k = std::max(0, m_groups->checkedId());
+    const QString group = ExerciseRules::MuscleGroups().at(k);
+    QStringList exercises;
+    try {
+        exercises = ExercisesOfGroup(Tables().database(), group);
+    } catch (const DbError& error) {
+        ShowError(this,
+                  QStringLiteral("An error occurred loading the exercises.\n\n") + error.text());
+    }
+    FillAvailableList(lstExercises0, exercises);
+    m_list->setAvailable(exercises);
+}
+
+QStringList frmProgramWizard::DrawPageText(int n) const
+{
+    return NewPageText(n, txtProgramName->text());
+}
+
+bool frmProgramWizard::IsPageIncomplete(int n) const
+{
+    switch (n) {
+    case Name:
+        return txtProgramName->text().isEmpty();
+    case Exercises:
+        return m_list->program().isEmptyProgram();
+    case Description:
+        return !DescriptionFits(txtDescription->toPlainText());
+    default:
+        return false;
+    }
+}
+
+bool frmProgramWizard::CheckPageBeforeNext(int n)
+{
+    if (n != Name)
+        return true;
+    const QString name = txtProgramName->text();
+    if (name.isEmpty())
+        return false;
+    if (IsNoneItem(name)) {
+        // "(none)" in the program lists means no program.
+        ShowInformation(this, NoneItemRefusedMessage());
+        txtProgramName->setFocus();
+        txtProgramName->selectAll();
+        return false;
+    }
+    return true;
+}
+
+bool frmProgramWizard::FinishWizard()
+{
+    BusyPointer busy;
+    const QString name = txtProgramName->text();
+    if (!CheckPageBeforeNext(Name))
+        return false;
+    Database& db = Tables().database();
+    try {
+        if (ProgramNameExists(db, name)) {
+            ShowInformation(this, DuplicateMessage(name));
+            return false;
+        }
+        AddProgram(db, name, txtDescription->toPlainText(), m_list->program().exercises());
+    } catch (const DbError& error) {
+        // Nothing was added: the wizard stays open with every entry.
+        ShowError(this, SaveErrorMessage() + QStringLiteral("\n\n") + error.text());
+        return false;
+    }
+    ShowInformation(this, CreatedMessage(name));
+    emit programAdded(name);
+    return true;
+}
