@@ -12,6 +12,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -215,4 +216,15 @@ bool frmStartingSetsAndReps::eventFilter(QObject* watched, QEvent* event)
         if (auto* edit = qobject_cast<QLineEdit*>(watched))
             QTimer::singleShot(0, edit, &QLineEdit::selectAll);
     return QDialog::eventFilter(watched, event);
+}
+
+void frmStartingSetsAndReps::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F1 &&
+        !(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) {
+        event->accept();
+        ShowHelpTopic(StartingSetsHelpTopic);
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
