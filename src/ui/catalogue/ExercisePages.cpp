@@ -52,7 +52,7 @@ void ShowRows(QListWidget* list, int rows)
     const int rowHeight = list->sizeHintForRow(0);
     if (empty)
         list->clear();
-    list->setMinimumHeight(rows * rowHeight + 2 * list->frameWidth());
+    list->setFixedHeight(rows * rowHeight + 2 * list->frameWidth());
 }
 
 namespace {
@@ -117,6 +117,7 @@ QListWidget* ExercisePages::makeList(int page, const QString& name, const QStrin
     auto* layout = new QVBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(list);
+    layout->addStretch();
     connect(list, &QListWidget::currentRowChanged, this, &ExercisePages::updateButtons);
     return list;
 }

@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QGridLayout>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -38,7 +39,7 @@ ProgramListFrame::ProgramListFrame(bool editing, QWidget* parent)
         makeList(QStringLiteral("lstExercises1"), QStringLiteral("A&vailable exercises"));
     auto [programLabel, programList] = makeList(
         QStringLiteral("lstProgramExercises"),
-        ProgramListCaption(editing).replace(QStringLiteral("in "), QStringLiteral("in &")));
+        ProgramListCaption(editing).replace(QStringLiteral("program"), QStringLiteral("&program")));
     lstExercises1 = available;
     lstProgramExercises = programList;
 
@@ -64,6 +65,13 @@ ProgramListFrame::ProgramListFrame(bool editing, QWidget* parent)
     connect(lstExercises1, &QListWidget::itemDoubleClicked, this, &ProgramListFrame::addSelected);
     connect(lstProgramExercises, &QListWidget::itemDoubleClicked, this,
             &ProgramListFrame::removeSelected);
+    // The entry the keyboard stands on is the one selected, also when the list
+    // gets the focus without a selection (the focus lands on its first entry).
+    for (QListWidget* list : {lstExercises1, lstProgramExercises})
+        connect(list, &QListWidget::currentItemChanged, list, [](QListWidgetItem* item) {
+            if (item && !item->isSelected())
+                item->setSelected(true);
+        });
 
     auto* buttons = new QVBoxLayout;
     buttons->addStretch();

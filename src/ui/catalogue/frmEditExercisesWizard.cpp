@@ -29,6 +29,7 @@ frmEditExercisesWizard::frmEditExercisesWizard(QWidget* parent)
     auto* nameLayout = new QVBoxLayout(pageContent(Name));
     nameLayout->setContentsMargins(0, 0, 0, 0);
     nameLayout->addWidget(lstExerciseName);
+    nameLayout->addStretch();
     connect(lstExerciseName, &QListWidget::currentRowChanged, this, [this] {
         if (isVisible())
             UpdateWizardButtons();

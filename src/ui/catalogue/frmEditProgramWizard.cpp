@@ -66,6 +66,7 @@ frmEditProgramWizard::frmEditProgramWizard(QWidget* parent)
     auto* listLayout = new QVBoxLayout(pageContent(AllExercises));
     listLayout->setContentsMargins(0, 0, 0, 0);
     listLayout->addWidget(lstExercises0);
+    listLayout->addStretch();
 
     m_list = new ProgramListFrame(true, pageContent(Exercises));
     connect(m_list, &ProgramListFrame::changed, this, [this] {

@@ -105,6 +105,7 @@ frmProgramWizard::frmProgramWizard(QWidget* parent)
     auto* listLayout = new QVBoxLayout(pageContent(GroupExercises));
     listLayout->setContentsMargins(0, 0, 0, 0);
     listLayout->addWidget(lstExercises0);
+    listLayout->addStretch();
 
     m_list = new ProgramListFrame(false, pageContent(Exercises));
     connect(m_list, &ProgramListFrame::changed, this, [this] {
