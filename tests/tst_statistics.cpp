@@ -119,81 +119,88 @@ private slots:
         QTest::addColumn<QString>("line");
         const QDate today = FixtureToday();
         const QDate first(2024, 6, 1);
-        QTest::newRow("two exercises one date: one workout")
-            << "Cy" << first << "calendar" << "\tTotal workouts...1  (100.00%)";
-        QTest::newRow("every day a workout")
-            << "Di" << QDate(2024, 6, 3) << "calendar" << "\tTotal workouts...3  (100.00%)";
-        QTest::newRow("every day a workout: no open day")
-            << "Di" << QDate(2024, 6, 3) << "calendar" << "\tOpen days...0";
+        QTest::newRow("two exercises one date: one workout") << "Cy" << first << "calendar"
+                                                             << "\tTotal workouts...1  (100.00%)";
+        QTest::newRow("every day a workout") << "Di" << QDate(2024, 6, 3) << "calendar"
+                                             << "\tTotal workouts...3  (100.00%)";
+        QTest::newRow("every day a workout: no open day") << "Di" << QDate(2024, 6, 3) << "calendar"
+                                                          << "\tOpen days...0";
         QTest::newRow("last year's month not this month's")
-            << "Ann" << QDate(2024, 6, 30) << "calendar" << "\tTotal workouts...4  (13.33%)";
-        QTest::newRow("routine (none): full goal")
-            << "Cy" << today << "calendar" << "\tMonthly goal...100.00%";
-        QTest::newRow("no routine: full goal")
-            << "Di" << today << "calendar" << "\tMonthly goal...100.00%";
-        QTest::newRow("no user row: goal n/a")
-            << "Eve" << today << "calendar" << "\tMonthly goal...n/a";
-        QTest::newRow("no start date: total days n/a")
-            << "Cy" << today << "calendar" << "\tTotal days...n/a";
+            << "Ann" << QDate(2024, 6, 30) << "calendar"
+            << "\tTotal workouts...4  (13.33%)";
+        QTest::newRow("routine (none): full goal") << "Cy" << today << "calendar"
+                                                   << "\tMonthly goal...100.00%";
+        QTest::newRow("no routine: full goal") << "Di" << today << "calendar"
+                                               << "\tMonthly goal...100.00%";
+        QTest::newRow("no user row: goal n/a") << "Eve" << today << "calendar"
+                                               << "\tMonthly goal...n/a";
+        QTest::newRow("no start date: total days n/a") << "Cy" << today << "calendar"
+                                                       << "\tTotal days...n/a";
         QTest::newRow("empty log") << "Eve" << today << "calendar"
                                    << "\tTotal workouts logged...0";
-        QTest::newRow("empty log: this month")
-            << "Eve" << today << "calendar" << "\tTotal workouts...0  (0.00%)";
-        QTest::newRow("a year back: June 23")
-            << "Ann" << QDate(2023, 7, 20) << "calendar" << "\tfor June 23...3.33%";
+        QTest::newRow("empty log: this month") << "Eve" << today << "calendar"
+                                               << "\tTotal workouts...0  (0.00%)";
+        QTest::newRow("a year back: June 23") << "Ann" << QDate(2023, 7, 20) << "calendar"
+                                              << "\tfor June 23...3.33%";
 
-        QTest::newRow("first duration of each day")
-            << "Ann" << today << "intensity" << "\tminutes per workout... 49";
+        QTest::newRow("first duration of each day") << "Ann" << today << "intensity"
+                                                    << "\tminutes per workout... 49";
         QTest::newRow("sets of every row") << "Ann" << today << "intensity"
                                            << "\ttotal sets...33";
-        QTest::newRow("sets per workout")
-            << "Ann" << today << "intensity" << "\taverage sets per workout...8.25";
+        QTest::newRow("sets per workout") << "Ann" << today << "intensity"
+                                          << "\taverage sets per workout...8.25";
         QTest::newRow("reps per set") << "Ann" << today << "intensity"
                                       << "\taverage reps per set...2.61";
-        QTest::newRow("minutes per set")
-            << "Ann" << today << "intensity" << "\taverage minutes per set...5.939394";
-        QTest::newRow("weighted sets, weight 0 left out")
-            << "Ann" << today << "intensity" << "\ttotal sets... 29";
-        QTest::newRow("minutes per weighted set")
-            << "Ann" << today << "intensity" << "\taverage minutes per set...6.758621";
-        QTest::newRow("no duration: n/a")
-            << "Cy" << today << "intensity" << "\tminutes per workout... n/a";
-        QTest::newRow("no duration: the page goes on")
-            << "Cy" << today << "intensity" << "\taverage reps per set...2.50";
-        QTest::newRow("no sets: n/a")
-            << "Eve" << today << "intensity" << "\taverage reps per set...n/a";
-        QTest::newRow("no sets: the page goes on")
-            << "Eve" << today << "intensity" << "\ttotal repetitions...0";
+        QTest::newRow("minutes per set") << "Ann" << today << "intensity"
+                                         << "\taverage minutes per set...5.939394";
+        QTest::newRow("weighted sets, weight 0 left out") << "Ann" << today << "intensity"
+                                                          << "\ttotal sets... 29";
+        QTest::newRow("minutes per weighted set") << "Ann" << today << "intensity"
+                                                  << "\taverage minutes per set...6.758621";
+        QTest::newRow("no duration: n/a") << "Cy" << today << "intensity"
+                                          << "\tminutes per workout... n/a";
+        QTest::newRow("no duration: the page goes on") << "Cy" << today << "intensity"
+                                                       << "\taverage reps per set...2.50";
+        QTest::newRow("no sets: n/a") << "Eve" << today << "intensity"
+                                      << "\taverage reps per set...n/a";
+        QTest::newRow("no sets: the page goes on") << "Eve" << today << "intensity"
+                                                   << "\ttotal repetitions...0";
 
-        QTest::newRow("location: distinct days")
-            << "Ann" << today << "location" << "\tclub... 2";
+        QTest::newRow("location: distinct days") << "Ann" << today << "location"
+                                                 << "\tclub... 2";
         QTest::newRow("location: second place") << "Ann" << today << "location"
                                                 << "\thome... 2";
-        QTest::newRow("equipment of a type's first row")
-            << "Ann" << today << "equipment" << "\tdumbbell...9";
-        QTest::newRow("equipment summed over exercises")
-            << "Ann" << today << "equipment" << "\tbarbell...20";
-        QTest::newRow("no equipment") << "Eve" << today << "equipment" << "\tnone";
+        QTest::newRow("equipment of a type's first row") << "Ann" << today << "equipment"
+                                                         << "\tdumbbell...9";
+        QTest::newRow("equipment summed over exercises") << "Ann" << today << "equipment"
+                                                         << "\tbarbell...20";
+        QTest::newRow("no equipment") << "Eve" << today << "equipment"
+                                      << "\tnone";
 
         QTest::newRow("course: best time") << "Ann" << today << "cardio"
                                            << "  best time...28";
-        QTest::newRow("course: average time")
-            << "Ann" << today << "cardio" << "  average time...29.66667";
-        QTest::newRow("course: the only one")
-            << "Ann" << today << "cardio" << "  number of times...3 (100.00%)";
-        QTest::newRow("no course") << "Eve" << today << "cardio" << "\tNone logged.";
+        QTest::newRow("course: average time") << "Ann" << today << "cardio"
+                                              << "  average time...29.66667";
+        QTest::newRow("course: the only one") << "Ann" << today << "cardio"
+                                              << "  number of times...3 (100.00%)";
+        QTest::newRow("no course") << "Eve" << today << "cardio"
+                                   << "\tNone logged.";
 
-        QTest::newRow("muscle total beyond 16 bits")
-            << "Ann" << today << "muscle" << "\tchest...37500";
-        QTest::newRow("muscle sets") << "Ann" << today << "muscle" << "\tarms...9";
-        QTest::newRow("weight 0 not counted")
-            << "Ann" << today << "muscle" << "\tabdominals...0";
+        QTest::newRow("muscle total beyond 16 bits") << "Ann" << today << "muscle"
+                                                     << "\tchest...37500";
+        QTest::newRow("muscle sets") << "Ann" << today << "muscle"
+                                     << "\tarms...9";
+        QTest::newRow("weight 0 not counted") << "Ann" << today << "muscle"
+                                              << "\tabdominals...0";
 
-        QTest::newRow("volume: a week") << "Ann" << today << "volume" << "\tJun 2...2, 15000";
-        QTest::newRow("volume: cardio only week")
-            << "Ann" << today << "volume" << "\tJun 9...1, 0";
-        QTest::newRow("volume: empty week") << "Ann" << today << "volume" << "\tMar 24...0, 0";
-        QTest::newRow("volume: total") << "Ann" << today << "volume" << "Total volume...41200";
+        QTest::newRow("volume: a week") << "Ann" << today << "volume"
+                                        << "\tJun 2...2, 15000";
+        QTest::newRow("volume: cardio only week") << "Ann" << today << "volume"
+                                                  << "\tJun 9...1, 0";
+        QTest::newRow("volume: empty week") << "Ann" << today << "volume"
+                                            << "\tMar 24...0, 0";
+        QTest::newRow("volume: total") << "Ann" << today << "volume"
+                                       << "Total volume...41200";
     }
     void pageLine()
     {
@@ -211,12 +218,24 @@ private slots:
         QTest::addColumn<QString>("trainee");
         QTest::addColumn<QString>("page");
         QTest::addColumn<QString>("text");
-        QTest::newRow("location (none)") << "Ann" << "location" << "(none)";
-        QTest::newRow("empty location") << "Ann" << "location" << "\t... ";
-        QTest::newRow("course (none)") << "Ann" << "cardio" << "(none)";
-        QTest::newRow("exercise not in the catalogue") << "Ann" << "equipment" << "Ghost";
-        QTest::newRow("general") << "Ann" << "muscle" << "general";
-        QTest::newRow("no location, no line") << "Eve" << "location" << "\t";
+        QTest::newRow("location (none)") << "Ann"
+                                         << "location"
+                                         << "(none)";
+        QTest::newRow("empty location") << "Ann"
+                                        << "location"
+                                        << "\t... ";
+        QTest::newRow("course (none)") << "Ann"
+                                       << "cardio"
+                                       << "(none)";
+        QTest::newRow("exercise not in the catalogue") << "Ann"
+                                                       << "equipment"
+                                                       << "Ghost";
+        QTest::newRow("general") << "Ann"
+                                 << "muscle"
+                                 << "general";
+        QTest::newRow("no location, no line") << "Eve"
+                                              << "location"
+                                              << "\t";
     }
     void pageLacks()
     {
@@ -236,22 +255,32 @@ private slots:
         QTest::addColumn<bool>("hidden");
         QTest::addColumn<QString>("points"); // legend=value, ...
         QTest::addColumn<QString>("bottomTitle");
-        QTest::newRow("intensity") << "Ann" << "intensity" << true << false
-                                   << "all sets=5.93939,weights=6.75862" << "";
-        QTest::newRow("intensity without durations")
-            << "Cy" << "intensity" << false << false << "" << "Not enough data to chart";
-        QTest::newRow("two locations")
-            << "Ann" << "location" << true << false << "club=2,home=2" << "";
-        QTest::newRow("one location")
-            << "Di" << "location" << false << false << "" << "Not enough data to chart";
-        QTest::newRow("equipment") << "Ann" << "equipment" << true << false
-                                   << "dumbbell=9,barbell=20,treadmill=0,none=3" << "";
-        QTest::newRow("one course")
-            << "Ann" << "cardio" << false << false << "" << "Not enough data to chart";
-        QTest::newRow("muscle groups")
-            << "Ann" << "muscle" << true << false << "chest=15,arms=9,legs=5" << "";
-        QTest::newRow("one muscle group hides the chart")
-            << "Di" << "muscle" << false << true << "" << "";
+        QTest::newRow("intensity")
+            << "Ann"
+            << "intensity" << true << false << "all sets=5.93939,weights=6.75862"
+            << "";
+        QTest::newRow("intensity without durations") << "Cy"
+                                                     << "intensity" << false << false << ""
+                                                     << "Not enough data to chart";
+        QTest::newRow("two locations") << "Ann"
+                                       << "location" << true << false << "club=2,home=2"
+                                       << "";
+        QTest::newRow("one location") << "Di"
+                                      << "location" << false << false << ""
+                                      << "Not enough data to chart";
+        QTest::newRow("equipment")
+            << "Ann"
+            << "equipment" << true << false << "dumbbell=9,barbell=20,treadmill=0,none=3"
+            << "";
+        QTest::newRow("one course") << "Ann"
+                                    << "cardio" << false << false << ""
+                                    << "Not enough data to chart";
+        QTest::newRow("muscle groups") << "Ann"
+                                       << "muscle" << true << false << "chest=15,arms=9,legs=5"
+                                       << "";
+        QTest::newRow("one muscle group hides the chart") << "Di"
+                                                          << "muscle" << false << true << ""
+                                                          << "";
     }
     void charts()
     {
@@ -319,8 +348,7 @@ private slots:
             << "Ann" << QDate(2024, 6, 1) << QStringList{"T curl", "T press"};
         QTest::newRow("strength and cardio")
             << "Ann" << QDate(2024, 6, 5) << QStringList{"T run", "T squat"};
-        QTest::newRow("rest day") << "Ann" << QDate(2024, 6, 2)
-                                  << QStringList{"(no exercises)"};
+        QTest::newRow("rest day") << "Ann" << QDate(2024, 6, 2) << QStringList{"(no exercises)"};
         QTest::newRow("no day chosen") << "Ann" << QDate() << QStringList{"(no exercises)"};
     }
     void exerciseList()

@@ -73,10 +73,10 @@ std::optional<QDate> TraineeStartDate(Database& db, const QString& trainee)
 
 qint64 RestDayCount(Database& db, const QString& routine)
 {
-    QSqlQuery q = db.select(QStringLiteral("SELECT count(*) From [Routine] Where [Routine] = ? "
-                                           "AND ([ProgramName] = ? OR [ProgramName] = ?)"),
-                            {Database::nameValue(routine), QStringLiteral("off"),
-                             QStringLiteral("repeat")});
+    QSqlQuery q =
+        db.select(QStringLiteral("SELECT count(*) From [Routine] Where [Routine] = ? "
+                                 "AND ([ProgramName] = ? OR [ProgramName] = ?)"),
+                  {Database::nameValue(routine), QStringLiteral("off"), QStringLiteral("repeat")});
     const qint64 count = db.nextRow(q) ? q.value(0).toLongLong() : 0;
     db.endRead(q);
     return count;
@@ -124,12 +124,12 @@ DurationTotals WorkoutDurations(Database& db, const QString& trainee)
 
 SetTotals SetAndRepTotals(Database& db, const QString& trainee)
 {
-    QSqlQuery q = db.select(
-        QStringLiteral("SELECT total([Sets]), total([Reps]), "
-                       "total(CASE WHEN [Weight] <> 0 THEN [Sets] END), "
-                       "total(CASE WHEN [Weight] <> 0 THEN [Reps] END) From SetsAndReps "
-                       "Where [LikesToBeCalled] = ? AND [Sets] IS NOT NULL"),
-        {name(trainee)});
+    QSqlQuery q =
+        db.select(QStringLiteral("SELECT total([Sets]), total([Reps]), "
+                                 "total(CASE WHEN [Weight] <> 0 THEN [Sets] END), "
+                                 "total(CASE WHEN [Weight] <> 0 THEN [Reps] END) From SetsAndReps "
+                                 "Where [LikesToBeCalled] = ? AND [Sets] IS NOT NULL"),
+                  {name(trainee)});
     SetTotals totals;
     if (db.nextRow(q)) {
         totals.sets = q.value(0).toDouble();
@@ -143,11 +143,11 @@ SetTotals SetAndRepTotals(Database& db, const QString& trainee)
 
 QList<NamedCount> WorkoutDaysByLocation(Database& db, const QString& trainee)
 {
-    QSqlQuery q = db.select(
-        QStringLiteral("SELECT [Location], count(DISTINCT [Date]), min(rowid) AS first "
-                       "From SetsAndReps Where [LikesToBeCalled] = ? AND [Location] <> ? "
-                       "AND [Location] <> ? Group by [Location] Order by first"),
-        {name(trainee), QStringLiteral(""), NoneItem()});
+    QSqlQuery q =
+        db.select(QStringLiteral("SELECT [Location], count(DISTINCT [Date]), min(rowid) AS first "
+                                 "From SetsAndReps Where [LikesToBeCalled] = ? AND [Location] <> ? "
+                                 "AND [Location] <> ? Group by [Location] Order by first"),
+                  {name(trainee), QStringLiteral(""), NoneItem()});
     QList<NamedCount> locations;
     while (db.nextRow(q))
         locations.append({q.value(0).toString(), q.value(1).toLongLong()});

@@ -27,8 +27,8 @@ void WriteStatisticsFixture(Database& db)
         const char* group;
         const char* equipment;
     } exercises[] = {
-        {"T curl", "arms", "dumbbell"},    {"T press", "chest", "barbell"},
-        {"T squat", "legs", "barbell"},    {"T run", "general", "treadmill"},
+        {"T curl", "arms", "dumbbell"},     {"T press", "chest", "barbell"},
+        {"T squat", "legs", "barbell"},     {"T run", "general", "treadmill"},
         {"T crunch", "abdominals", "none"},
     };
     for (const auto& e : exercises)

@@ -84,9 +84,9 @@ WorkoutStatistics::WorkoutStatistics(Database& db, const QString& trainee, const
 
 const QStringList& WorkoutStatistics::weightGroups()
 {
-    static const QStringList groups = {
-        QStringLiteral("shoulders"), QStringLiteral("chest"),      QStringLiteral("back"),
-        QStringLiteral("arms"),      QStringLiteral("abdominals"), QStringLiteral("legs")};
+    static const QStringList groups = {QStringLiteral("shoulders"),  QStringLiteral("chest"),
+                                       QStringLiteral("back"),       QStringLiteral("arms"),
+                                       QStringLiteral("abdominals"), QStringLiteral("legs")};
     return groups;
 }
 
@@ -137,9 +137,8 @@ CalendarFigures WorkoutStatistics::calendarFigures() const
     f.share = Quotient(static_cast<double>(f.daysThisMonth), m_today.day());
 
     if (const std::optional<QString> routine = TraineeRoutine(m_db, m_trainee)) {
-        const qint64 rest = routine->isEmpty() || IsNoneItem(*routine)
-                                ? 0
-                                : RestDayCount(m_db, *routine);
+        const qint64 rest =
+            routine->isEmpty() || IsNoneItem(*routine) ? 0 : RestDayCount(m_db, *routine);
         f.goal = monthlyGoal(rest) / 100.0;
     }
     f.daysLogged = WorkoutDayCount(m_db, m_trainee);

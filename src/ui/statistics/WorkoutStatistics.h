@@ -85,11 +85,11 @@ struct StatisticsPage
 struct CalendarFigures
 {
     QDate today;
-    qint64 daysThisMonth = 0;   // W: workout days in this month
-    std::optional<double> share; // the share of this month's days so far that were workouts
-    QList<qint64> previousMonths; // workout days in each of the five months before, latest first
-    std::optional<double> goal;   // the monthly goal as a fraction; nothing without a user row
-    qint64 daysLogged = 0;        // workout days in the whole log
+    qint64 daysThisMonth = 0;        // W: workout days in this month
+    std::optional<double> share;     // the share of this month's days so far that were workouts
+    QList<qint64> previousMonths;    // workout days in each of the five months before, latest first
+    std::optional<double> goal;      // the monthly goal as a fraction; nothing without a user row
+    qint64 daysLogged = 0;           // workout days in the whole log
     std::optional<qint64> totalDays; // days since the start date; nothing without one
 };
 
