@@ -305,8 +305,8 @@ private slots:
     {
         const StatisticsChart chart = stats(QStringLiteral("Ann")).volumePage().chart;
         QCOMPARE(chart.categories.size(), 12);
-        QCOMPARE(chart.categories.first(), QStringLiteral("Mar 24"));
-        QCOMPARE(chart.categories.last(), QStringLiteral("Jun 9"));
+        QCOMPARE(chart.categories.first(), QStringLiteral("3/24"));
+        QCOMPARE(chart.categories.last(), QStringLiteral("6/9"));
         QStringList groups;
         for (const ChartSeries& s : chart.series)
             groups << s.name;

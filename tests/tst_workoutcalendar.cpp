@@ -134,32 +134,34 @@ private slots:
         QTest::addColumn<QStringList>("exercises");
         QTest::addColumn<QStringList>("sounds");
         const QDate today = FixtureToday();
-        QTest::newRow("a workout day") << today << "day" << 1 << "June 2024"
-                                       << "Exercise list for...06/01/2024"
-                                       << QStringList{"T curl", "T press"}
-                                       << QStringList{"chime.wav"};
+        QTest::newRow("a workout day")
+            << today << "day" << 1 << "June 2024"
+            << "Exercise list for...06/01/2024" << QStringList{"T curl", "T press"}
+            << QStringList{"chime.wav"};
         QTest::newRow("a rest day") << today << "day" << 2 << "June 2024"
                                     << "Exercise list for...06/02/2024"
                                     << QStringList{"(no exercises)"} << QStringList{"chime.wav"};
         QTest::newRow("the letters row")
-            << today << "letters" << 0 << "June 2024" << "Exercise list for..."
-            << QStringList{"(no exercises)"} << QStringList{"chunk.wav"};
+            << today << "letters" << 0 << "June 2024"
+            << "Exercise list for..." << QStringList{"(no exercises)"} << QStringList{"chunk.wav"};
         QTest::newRow("an empty cell")
-            << today << "empty" << 0 << "June 2024" << "Exercise list for..."
-            << QStringList{"(no exercises)"} << QStringList{"chunk.wav"};
-        QTest::newRow("the title") << today << "title" << 0 << "June 2024"
-                                   << "Exercise list for...06/15/2024"
-                                   << QStringList{"(no exercises)"} << QStringList{};
+            << today << "empty" << 0 << "June 2024"
+            << "Exercise list for..." << QStringList{"(no exercises)"} << QStringList{"chunk.wav"};
+        QTest::newRow("the title")
+            << today << "title" << 0 << "June 2024"
+            << "Exercise list for...06/15/2024" << QStringList{"(no exercises)"} << QStringList{};
         QTest::newRow("right arrow: back to today's exercises")
             << QDate(2024, 6, 5) << "right" << 0 << "July 2024"
             << "Exercise list for...06/05/2024" << QStringList{"T run", "T squat"}
             << QStringList{"click.wav"};
         QTest::newRow("right arrow in December")
-            << QDate(1997, 12, 3) << "right" << 0 << "Jan 1998" << "Exercise list for...12/03/1997"
-            << QStringList{"(no exercises)"} << QStringList{"click.wav"};
+            << QDate(1997, 12, 3) << "right" << 0 << "Jan 1998"
+            << "Exercise list for...12/03/1997" << QStringList{"(no exercises)"}
+            << QStringList{"click.wav"};
         QTest::newRow("left arrow in January")
-            << QDate(1998, 1, 3) << "left" << 0 << "Dec 1997" << "Exercise list for...01/03/1998"
-            << QStringList{"(no exercises)"} << QStringList{"click.wav"};
+            << QDate(1998, 1, 3) << "left" << 0 << "Dec 1997"
+            << "Exercise list for...01/03/1998" << QStringList{"(no exercises)"}
+            << QStringList{"click.wav"};
     }
     void presses()
     {
@@ -281,8 +283,8 @@ private slots:
         QTest::newRow("cardio") << "Ann" << 4 << "1) track" << true << "Not enough data to chart";
         QTest::newRow("muscle groups") << "Ann" << 5 << "\tchest...37500" << true << "";
         QTest::newRow("one muscle group") << "Di" << 5 << "\tlegs...15" << false << "";
-        QTest::newRow("volume")
-            << "Ann" << 6 << "\tJun 2...2, 15000" << true << "Weeks beginning on Sunday";
+        QTest::newRow("volume") << "Ann" << 6 << "\tJun 2...2, 15000" << true
+                                << "Weeks beginning on Sunday";
     }
     void pagesOnFirstChoice()
     {

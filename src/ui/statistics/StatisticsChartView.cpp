@@ -16,6 +16,41 @@
 
 #include <algorithm>
 
+namespace {
+
+// Colours told apart easily, also by most colour-blind readers.
+const QList<QColor>& chartColours()
+{
+    static const QList<QColor> colours = {QColor(0x4e, 0x79, 0xa7), QColor(0xf2, 0x8e, 0x2b),
+                                          QColor(0x59, 0xa1, 0x4f), QColor(0xe1, 0x57, 0x59),
+                                          QColor(0x76, 0xb7, 0xb2), QColor(0xed, 0xc9, 0x48),
+                                          QColor(0xb0, 0x7a, 0xa1), QColor(0xff, 0x9d, 0xa7),
+                                          QColor(0x9c, 0x75, 0x5f), QColor(0xba, 0xb0, 0xac)};
+    return colours;
+}
+
+QColor chartColour(qsizetype i)
+{
+    return chartColours().at(i % chartColours().size());
+}
+
+// Text that reads on `background`.
+QColor textOn(const QColor& background)
+{
+    return background.lightness() < 150 ? QColor(Qt::white) : QColor(Qt::black);
+}
+
+void colourSets(const QList<QBarSet*>& sets)
+{
+    for (qsizetype i = 0; i < sets.size(); ++i) {
+        sets[i]->setColor(chartColour(i));
+        sets[i]->setBorderColor(chartColour(i));
+        sets[i]->setLabelColor(textOn(chartColour(i)));
+    }
+}
+
+} // namespace
+
 StatisticsChartView::StatisticsChartView(const QString& name, QWidget* parent)
     : QWidget(parent), m_view(new QChartView(this)), m_bottom(new QLabel(this)),
       m_message(new QLabel(this))
@@ -87,6 +122,7 @@ void StatisticsChartView::draw(const StatisticsChart& spec)
         series->setLabelsFormat(QStringLiteral("@value"));
         series->setLabelsPrecision(4);
         chart->addSeries(series);
+        colourSets(series->barSets());
         auto* categories = new QBarCategoryAxis;
         categories->append(QStringLiteral(" "));
         chart->addAxis(categories, Qt::AlignBottom);
@@ -115,6 +151,13 @@ void StatisticsChartView::draw(const StatisticsChart& spec)
         }
         series->setPieSize(0.8);
         chart->addSeries(series);
+        // The theme colours a series as it is added: colour it afterwards.
+        const QList<QPieSlice*> slices = series->slices();
+        for (qsizetype i = 0; i < slices.size(); ++i) {
+            slices[i]->setColor(chartColour(i));
+            slices[i]->setBorderColor(Qt::white);
+            slices[i]->setLabelColor(textOn(chartColour(i)));
+        }
         // The legend names the slices (the labels hold the shares).
         const QList<QLegendMarker*> markers = chart->legend()->markers(series);
         for (qsizetype i = 0; i < markers.size() && i < spec.points.size(); ++i)
@@ -132,9 +175,10 @@ void StatisticsChartView::draw(const StatisticsChart& spec)
             bars->append(set);
         }
         chart->addSeries(bars);
+        colourSets(bars->barSets());
         auto* weeks = new QBarCategoryAxis;
         weeks->append(spec.categories);
-        weeks->setLabelsAngle(-60);
+        weeks->setLabelsAngle(-90);
         chart->addAxis(weeks, Qt::AlignBottom);
         bars->attachAxis(weeks);
         auto* volume = new QValueAxis;

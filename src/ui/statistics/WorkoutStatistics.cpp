@@ -410,7 +410,7 @@ StatisticsPage WorkoutStatistics::volumePage() const
             weekVolume += volume.at(g).at(w);
         grandTotal += weekVolume;
         const QDate start = first.addDays(7 * w);
-        chart.categories << start.toString(QStringLiteral("MMM d"));
+        chart.categories << start.toString(QStringLiteral("M/d"));
         page.lines << kTab + start.toString(QStringLiteral("MMM d")) + QStringLiteral("...") +
                           Whole(workouts.at(w)) + QStringLiteral(", ") + Whole(weekVolume);
     }

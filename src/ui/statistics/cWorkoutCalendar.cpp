@@ -69,8 +69,11 @@ void cWorkoutCalendar::computeCells()
     m_w = metrics.horizontalAdvance(QStringLiteral("000"));
     if (innerWidth > 7 * m_w)
         m_w = innerWidth / 7;
-    // A marked day ("28 *") reaches past its cell's centre: leave it room.
-    m_w = std::max(m_w, metrics.horizontalAdvance(QStringLiteral("00 *")) + 4);
+    // Room to click and read: a little space above and below the text, and a
+    // marked day ("28 *") whose number is centred keeps its mark in its cell.
+    m_h = std::max(m_h, metrics.height() + 8);
+    m_w = std::max(m_w, metrics.horizontalAdvance(QStringLiteral("00")) +
+                            2 * metrics.horizontalAdvance(QStringLiteral(" *")) + 8);
     setFixedSize(7 * m_w + 2 * kFrame, 8 * m_h + 2 * kFrame);
 }
 
@@ -119,8 +122,8 @@ void cWorkoutCalendar::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
     p.setBrush(palette().color(QPalette::Button));
     p.drawPolygon(QPolygon({QPoint(w - 4, 3), QPoint(4, h / 2), QPoint(w - 4, h - 3)}));
-    p.drawPolygon(QPolygon({QPoint(6 * w + 4, 3), QPoint(7 * w - 4, h / 2),
-                            QPoint(6 * w + 4, h - 3)}));
+    p.drawPolygon(
+        QPolygon({QPoint(6 * w + 4, 3), QPoint(7 * w - 4, h / 2), QPoint(6 * w + 4, h - 3)}));
     p.setRenderHint(QPainter::Antialiasing, false);
     // A highlight under each grid line.
     p.setPen(Qt::white);

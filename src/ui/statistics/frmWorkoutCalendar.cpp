@@ -8,6 +8,7 @@
 #include "ui/statistics/StatisticsChartView.h"
 #include "ui/statistics/cWorkoutCalendar.h"
 
+#include <QChartView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -89,7 +90,6 @@ frmWorkoutCalendar::frmWorkoutCalendar(const QString& trainee, QWidget* parent)
         text->setObjectName(QStringLiteral("lblPage%1").arg(i));
         text->setTextFormat(Qt::RichText);
         text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        text->setMinimumWidth(300);
         auto* layout = new QHBoxLayout(page);
         layout->addWidget(text);
         picTabs << page;
@@ -102,6 +102,8 @@ frmWorkoutCalendar::frmWorkoutCalendar(const QString& trainee, QWidget* parent)
             layout->addWidget(chart, 1);
         }
         m_charts << chart;
+        if (i == VolumePage) // twelve weeks side by side
+            chart->chartView()->setMinimumWidth(480);
         const int index = TabStrip1->addTab(page, QString::fromLatin1(kTabs[i].caption));
         TabStrip1->setTabToolTip(index, QString::fromLatin1(kTabs[i].tip));
     }
@@ -186,8 +188,8 @@ void frmWorkoutCalendar::LoadTabInfo()
     try {
         showLines(CalendarPage, m_stats.calendarPage().lines);
     } catch (const DbError& error) {
-        ShowError(this, QString::fromLatin1(kPageFailure[CalendarPage]) +
-                            QStringLiteral("\n\n") + error.text());
+        ShowError(this, QString::fromLatin1(kPageFailure[CalendarPage]) + QStringLiteral("\n\n") +
+                            error.text());
     }
 }
 
@@ -207,9 +209,9 @@ void frmWorkoutCalendar::ListExercises()
 void frmWorkoutCalendar::Picture1_MouseDown()
 {
     const QDate chosen = m_calendar->CurrentDate();
-    lblExercises->setText(QStringLiteral("Exercise list for...") +
-                          (chosen.isValid() ? chosen.toString(QStringLiteral("MM/dd/yyyy"))
-                                            : QString()));
+    lblExercises->setText(
+        QStringLiteral("Exercise list for...") +
+        (chosen.isValid() ? chosen.toString(QStringLiteral("MM/dd/yyyy")) : QString()));
     lblExercises->setAccessibleName(lblExercises->text());
     ListExercises();
 }
@@ -252,8 +254,8 @@ void frmWorkoutCalendar::buildPage(int page)
             return;
         }
     } catch (const DbError& error) {
-        ShowError(this, QString::fromLatin1(kPageFailure[page]) + QStringLiteral("\n\n") +
-                            error.text());
+        ShowError(this,
+                  QString::fromLatin1(kPageFailure[page]) + QStringLiteral("\n\n") + error.text());
         return;
     }
     showLines(page, figures.lines);
