@@ -98,7 +98,8 @@ void addStatisticsOperations(Registry& registry)
                   QStringLiteral("SELECT ExerciseNickName FROM setsAndReps WHERE "
                                  "LikesToBeCalled = ? AND Date >= ? AND Date < ? ORDER BY rowid"),
                   {c.trainee, iso(today), iso(today.addDays(1))});
-            drain(c, kDistinctDates, {c.trainee, iso(month.addMonths(-5)), iso(month.addMonths(1))});
+            drain(c, kDistinctDates,
+                  {c.trainee, iso(month.addMonths(-5)), iso(month.addMonths(1))});
             const QVariant routine =
                 drain(c,
                       QStringLiteral("SELECT Routine FROM user WHERE LikesToBeCalled = ? "
@@ -154,8 +155,8 @@ void addStatisticsOperations(Registry& registry)
             QVariant first;
             while (q.next())
                 if (first.isNull())
-                    first = QStringLiteral("\t%1... %2").arg(q.value(0).toString(),
-                                                            q.value(1).toString());
+                    first = QStringLiteral("\t%1... %2")
+                                .arg(q.value(0).toString(), q.value(1).toString());
             return first;
         });
 
@@ -167,7 +168,7 @@ void addStatisticsOperations(Registry& registry)
                 QStringLiteral("SELECT coalesce(e.EquipmentType, '') AS type, total(l.sets), "
                                "min(l.first) AS first FROM (SELECT ExerciseNickName AS nick, "
                                "total(Sets) AS sets, min(rowid) AS first FROM setsAndReps "
-                               "WHERE LikesToBeCalled = ? GROUP BY ExerciseNickName) l JOIN ") +
+                               "WHERE LikesToBeCalled = ? GROUP BY +ExerciseNickName) l JOIN ") +
                     kFirstExerciseRows +
                     QStringLiteral(" e ON e.ExerciseNickName = l.nick GROUP BY type ORDER BY "
                                    "first"),
@@ -175,8 +176,9 @@ void addStatisticsOperations(Registry& registry)
             QVariant first;
             while (q.next())
                 if (first.isNull())
-                    first = QStringLiteral("\t%1...%2").arg(
-                        q.value(0).toString(), QString::number(qRound64(q.value(1).toDouble())));
+                    first = QStringLiteral("\t%1...%2")
+                                .arg(q.value(0).toString(),
+                                     QString::number(qRound64(q.value(1).toDouble())));
             return first;
         });
 
@@ -198,11 +200,11 @@ void addStatisticsOperations(Registry& registry)
             }
             if (times.isEmpty())
                 return QVariant();
-            return QVariant(QStringLiteral("  number of times...%1 (%2%)")
-                                .arg(times.first())
-                                .arg(static_cast<double>(times.first()) * 100.0 /
-                                         static_cast<double>(all),
-                                     0, 'f', 2));
+            return QVariant(
+                QStringLiteral("  number of times...%1 (%2%)")
+                    .arg(times.first())
+                    .arg(static_cast<double>(times.first()) * 100.0 / static_cast<double>(all), 0,
+                         'f', 2));
         });
 
     addPage(
@@ -215,7 +217,7 @@ void addStatisticsOperations(Registry& registry)
                                "total(l.weight) FROM (SELECT ExerciseNickName AS nick, "
                                "total(Sets) AS sets, total(Reps) AS reps, total(Weight * Sets "
                                "* Reps) AS weight FROM setsAndReps WHERE LikesToBeCalled = ? "
-                               "AND Weight <> 0 GROUP BY ExerciseNickName) l JOIN exercises e "
+                               "AND Weight <> 0 GROUP BY +ExerciseNickName) l JOIN exercises e "
                                "ON e.ExerciseNickName = l.nick GROUP BY e.MuscleGroup"),
                 {c.trainee});
             double chest = 0;

@@ -156,11 +156,14 @@ QList<NamedCount> WorkoutDaysByLocation(Database& db, const QString& trainee)
 
 QList<NamedTotal> SetsByEquipment(Database& db, const QString& trainee)
 {
+    // "+" keeps the grouping off the index by exercise: the trainee's rows are
+    // then read in table order, next to each other in the file, rather than
+    // jumping about it.
     QSqlQuery q = db.select(
         QStringLiteral("SELECT coalesce(e.[EquipmentType], ?) AS type, total(l.sets), "
                        "min(l.first) AS first From (SELECT [ExerciseNickName] AS nick, "
                        "total([Sets]) AS sets, min(rowid) AS first From SetsAndReps "
-                       "Where [LikesToBeCalled] = ? Group by [ExerciseNickName]) l JOIN ") +
+                       "Where [LikesToBeCalled] = ? Group by +[ExerciseNickName]) l JOIN ") +
             QLatin1String(kFirstExerciseRows) +
             QStringLiteral(" e ON e.[ExerciseNickName] = l.nick Group by type Order by first"),
         {QStringLiteral(""), name(trainee)});
@@ -198,7 +201,7 @@ QList<MuscleGroupTotals> WeightedTotalsByMuscleGroup(Database& db, const QString
                        "From (SELECT [ExerciseNickName] AS nick, total([Sets]) AS sets, "
                        "total([Reps]) AS reps, total([Weight] * [Sets] * [Reps]) AS weight "
                        "From SetsAndReps Where [LikesToBeCalled] = ? AND [Weight] <> 0 "
-                       "Group by [ExerciseNickName]) l JOIN Exercises e "
+                       "Group by +[ExerciseNickName]) l JOIN Exercises e "
                        "ON e.[ExerciseNickName] = l.nick Group by e.[MuscleGroup]"),
         {name(trainee)});
     QList<MuscleGroupTotals> groups;
