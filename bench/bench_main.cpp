@@ -20,6 +20,7 @@ namespace Bench {
 void addDatabaseOperations(Registry& registry);
 void addWindowOperations(Registry& registry);
 void addCatalogueOperations(Registry& registry);
+void addStatisticsOperations(Registry& registry);
 // The start-up benchmark runs this program again with a hidden argument: the
 // program directory to start in, or an empty text for an ordinary run.
 QString startupChildDirectory(int argc, char* argv[]);
@@ -145,6 +146,7 @@ int main(int argc, char* argv[])
     Bench::addDatabaseOperations(registry);
     Bench::addWindowOperations(registry);
     Bench::addCatalogueOperations(registry);
+    Bench::addStatisticsOperations(registry);
     std::vector<const Bench::Operation*> operations;
     for (const Bench::Operation* op : registry.operations())
         if (filter.isEmpty() || op->name.contains(filter, Qt::CaseInsensitive))

@@ -13,6 +13,7 @@
 #include "ui/main/MaintenanceActions.h"
 #include "ui/main/RoutineTreeView.h"
 #include "ui/main/TraineeDeletion.h"
+#include "ui/statistics/frmWorkoutCalendar.h"
 #include "ui/trainees/frmNewUserWiz.h"
 
 #include <QAction>
@@ -426,7 +427,8 @@ void frmTrainees::createMenus()
     addNeedsTrainee(mnuTraining, QStringLiteral("mnuExerciseS"), QStringLiteral("&Exercise log"),
                     Qt::Key_F7);
     addNeedsTrainee(mnuTraining, QStringLiteral("mnuWorkoutCalendar"),
-                    QStringLiteral("&Statistics"), Qt::Key_F8);
+                    QStringLiteral("&Statistics"), Qt::Key_F8,
+                    [this] { OpenWorkoutStatistics(m_currentTrainee, this); });
     mnuTraining->addSeparator();
     addNeedsTrainee(mnuTraining, QStringLiteral("mnuMeasures"), QStringLiteral("&Measures"),
                     Qt::Key_F9);
@@ -761,6 +763,7 @@ void frmTrainees::tbTrainees_ButtonClick(const QString& tag)
     if (tag == QLatin1String("Calendar")) {
         if (!NeedsTrainee(kSelectTrainee))
             return;
+        OpenWorkoutStatistics(m_currentTrainee, this);
         return;
     }
     if (tag == QLatin1String("Measures")) {
