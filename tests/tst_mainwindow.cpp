@@ -504,8 +504,13 @@ private slots:
         QCOMPARE(s.env.prompt().last().buttons, Prompt::Buttons::Ok);
 
         QVERIFY(s.choose("Bob"));
+        // A window the item opens is closed again as soon as it shows.
+        QTimer::singleShot(0, [] {
+            if (QWidget* window = QApplication::activeModalWidget())
+                window->close();
+        });
         item->trigger();
-        QCOMPARE(s.env.prompt().texts().size(), action == "mnuDelete" ? 2 : 1);
+        QCOMPARE(s.env.prompt().texts().count(message), 1);
     }
 
     void deletingATrainee()

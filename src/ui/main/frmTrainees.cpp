@@ -12,6 +12,9 @@
 #include "ui/main/MaintenanceActions.h"
 #include "ui/main/RoutineTreeView.h"
 #include "ui/main/TraineeDeletion.h"
+#include "ui/measurements/frmGrowthChart.h"
+#include "ui/measurements/frmGrowthWizard.h"
+#include "ui/measurements/frmPersonalBest.h"
 #include "ui/trainees/frmNewUserWiz.h"
 
 #include <QAction>
@@ -426,10 +429,12 @@ void frmTrainees::createMenus()
                     QStringLiteral("&Statistics"), Qt::Key_F8);
     mnuTraining->addSeparator();
     addNeedsTrainee(mnuTraining, QStringLiteral("mnuMeasures"), QStringLiteral("&Measures"),
-                    Qt::Key_F9);
-    addNeedsTrainee(mnuTraining, QStringLiteral("mnuGrowth"), QStringLiteral("&Growth"));
+                    Qt::Key_F9, [this] { OpenGrowthWizard(this, m_currentTrainee); });
+    addNeedsTrainee(mnuTraining, QStringLiteral("mnuGrowth"), QStringLiteral("&Growth"), {},
+                    [this] { OpenGrowthChart(this, m_currentTrainee); });
     mnuTraining->addSeparator();
-    addNeedsTrainee(mnuTraining, QStringLiteral("mnuRecords"), QStringLiteral("Re&cords"));
+    addNeedsTrainee(mnuTraining, QStringLiteral("mnuRecords"), QStringLiteral("Re&cords"), {},
+                    [this] { OpenPersonalBest(this, m_currentTrainee); });
     addMenuItem(mnuTraining, QStringLiteral("mnuTrainingTips"), QStringLiteral("&Tips"));
     mnuTraining->addSeparator();
     addNeedsTrainee(mnuTraining, QStringLiteral("mnuChangeRoutine"),
@@ -762,16 +767,19 @@ void frmTrainees::tbTrainees_ButtonClick(const QString& tag)
     if (tag == QLatin1String("Measures")) {
         if (!NeedsTrainee(kSelectTrainee))
             return;
+        OpenGrowthWizard(this, m_currentTrainee);
         return;
     }
     if (tag == QLatin1String("Growth")) {
         if (!NeedsTrainee(kSelectTrainee))
             return;
+        OpenGrowthChart(this, m_currentTrainee);
         return;
     }
     if (tag == QLatin1String("Personal best")) {
         if (!NeedsTrainee(kSelectTrainee))
             return;
+        OpenPersonalBest(this, m_currentTrainee);
         return;
     }
     if (tag == QLatin1String("ShowTips")) {
