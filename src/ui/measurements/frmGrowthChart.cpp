@@ -20,6 +20,7 @@
 #include <QLineSeries>
 #include <QListWidget>
 #include <QPainter>
+#include <QPen>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -333,7 +334,8 @@ void frmGrowthChart::paintPage(QPainter& painter, const QRect& page)
     // Header: the title centred at 1/2 inch, a rule at 1 inch.
     QFont font(QStringLiteral("Arial"), 14, QFont::Bold);
     painter.setFont(font);
-    painter.setPen(Qt::black);
+    // Rules and the chart's border a fiftieth of an inch wide.
+    painter.setPen(QPen(Qt::black, std::max(1, px(kTwipsPerInch / 50))));
     const QString title = PrintTitle(item, m_trainee);
     const QFontMetrics titleMetrics(font, painter.device());
     painter.drawText((width - titleMetrics.horizontalAdvance(title)) / 2,

@@ -78,7 +78,12 @@ void frmPersonalBest::buildControls()
         {QStringLiteral("List"), QStringLiteral("&List")},
     };
     for (const auto& [key, caption] : buttons) {
-        QAction* action = Toolbar1->addAction(caption);
+        // Tool buttons show no access keys: the key works as a shortcut.
+        QAction* action = Toolbar1->addAction(QString(caption).remove(QLatin1Char('&')));
+        action->setShortcut(QKeySequence::mnemonic(caption));
+        action->setToolTip(action->text() + QStringLiteral(" (") +
+                           action->shortcut().toString(QKeySequence::NativeText) +
+                           QLatin1Char(')'));
         action->setObjectName(QStringLiteral("tbr") + key);
         action->setData(key);
         action->setCheckable(true);
@@ -104,6 +109,10 @@ void frmPersonalBest::buildControls()
     lvPersonalBest->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lvPersonalBest->header()->setSectionsClickable(true);
     lvPersonalBest->header()->setStretchLastSection(true);
+    // Room for the sort arrow in every header from the start; no column is
+    // sorted until a header is clicked.
+    lvPersonalBest->header()->setSortIndicatorShown(true);
+    lvPersonalBest->header()->setSortIndicator(-1, Qt::AscendingOrder);
     connect(lvPersonalBest->header(), &QHeaderView::sectionClicked, this,
             &frmPersonalBest::lvPersonalBest_ColumnClick);
 
