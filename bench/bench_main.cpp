@@ -21,6 +21,7 @@ void addDatabaseOperations(Registry& registry);
 void addWindowOperations(Registry& registry);
 void addCatalogueOperations(Registry& registry);
 void addStatisticsOperations(Registry& registry);
+void addMeasurementOperations(Registry& registry);
 // The start-up benchmark runs this program again with a hidden argument: the
 // program directory to start in, or an empty text for an ordinary run.
 QString startupChildDirectory(int argc, char* argv[]);
@@ -147,6 +148,7 @@ int main(int argc, char* argv[])
     Bench::addWindowOperations(registry);
     Bench::addCatalogueOperations(registry);
     Bench::addStatisticsOperations(registry);
+    Bench::addMeasurementOperations(registry);
     std::vector<const Bench::Operation*> operations;
     for (const Bench::Operation* op : registry.operations())
         if (filter.isEmpty() || op->name.contains(filter, Qt::CaseInsensitive))

@@ -14,6 +14,9 @@
 #include "ui/main/RoutineTreeView.h"
 #include "ui/main/TraineeDeletion.h"
 #include "ui/statistics/frmWorkoutCalendar.h"
+#include "ui/measurements/frmGrowthChart.h"
+#include "ui/measurements/frmGrowthWizard.h"
+#include "ui/measurements/frmPersonalBest.h"
 #include "ui/trainees/frmNewUserWiz.h"
 
 #include <QAction>
@@ -431,10 +434,12 @@ void frmTrainees::createMenus()
                     [this] { OpenWorkoutStatistics(m_currentTrainee, this); });
     mnuTraining->addSeparator();
     addNeedsTrainee(mnuTraining, QStringLiteral("mnuMeasures"), QStringLiteral("&Measures"),
-                    Qt::Key_F9);
-    addNeedsTrainee(mnuTraining, QStringLiteral("mnuGrowth"), QStringLiteral("&Growth"));
+                    Qt::Key_F9, [this] { OpenGrowthWizard(this, m_currentTrainee); });
+    addNeedsTrainee(mnuTraining, QStringLiteral("mnuGrowth"), QStringLiteral("&Growth"), {},
+                    [this] { OpenGrowthChart(this, m_currentTrainee); });
     mnuTraining->addSeparator();
-    addNeedsTrainee(mnuTraining, QStringLiteral("mnuRecords"), QStringLiteral("Re&cords"));
+    addNeedsTrainee(mnuTraining, QStringLiteral("mnuRecords"), QStringLiteral("Re&cords"), {},
+                    [this] { OpenPersonalBest(this, m_currentTrainee); });
     addMenuItem(mnuTraining, QStringLiteral("mnuTrainingTips"), QStringLiteral("&Tips"));
     mnuTraining->addSeparator();
     addNeedsTrainee(mnuTraining, QStringLiteral("mnuChangeRoutine"),
@@ -769,16 +774,19 @@ void frmTrainees::tbTrainees_ButtonClick(const QString& tag)
     if (tag == QLatin1String("Measures")) {
         if (!NeedsTrainee(kSelectTrainee))
             return;
+        OpenGrowthWizard(this, m_currentTrainee);
         return;
     }
     if (tag == QLatin1String("Growth")) {
         if (!NeedsTrainee(kSelectTrainee))
             return;
+        OpenGrowthChart(this, m_currentTrainee);
         return;
     }
     if (tag == QLatin1String("Personal best")) {
         if (!NeedsTrainee(kSelectTrainee))
             return;
+        OpenPersonalBest(this, m_currentTrainee);
         return;
     }
     if (tag == QLatin1String("ShowTips")) {

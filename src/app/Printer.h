@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+class QPrinter;
+class QWidget;
+
+// Where a print job goes. Windows that print ask here for their printer and
+// never open a printer themselves, so that tests and benchmarks can send
+// every job to a file.
+namespace Printer {
+
+// A printer for one job titled `documentName`: the system's default printer;
+// when the system has none, a PDF file the user names through the prompt's
+// save dialog (offered as `documentName`.pdf in the current folder, the data
+// folder). Null when the user cancels that dialog.
+std::unique_ptr<QPrinter> forJob(QWidget* parent, const QString& documentName);
+
+// Sends every job from now on to the PDF file `path`, without a printer and
+// without a question (tests, benchmarks); an empty path restores the above.
+void setOutputFile(const QString& path);
+QString outputFile();
+
+} // namespace Printer
