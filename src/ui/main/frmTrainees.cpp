@@ -8,6 +8,10 @@
 #include "data/SharedTables.h"
 #include "data/TraineeQueries.h"
 #include "ui/diary/DiaryFile.h"
+#include "ui/lists/NameListEditor.h"
+#include "ui/lists/frmBuildTips.h"
+#include "ui/lists/frmLevelDescription.h"
+#include "ui/lists/frmMuscles.h"
 #include "ui/main/ExerciseLogPanel.h"
 #include "ui/main/MaintenanceActions.h"
 #include "ui/main/RoutineTreeView.h"
@@ -440,19 +444,24 @@ void frmTrainees::createMenus()
     mnuUtilities->setObjectName(QStringLiteral("mnuUtilities"));
     QMenu* mnuMaintenance = mnuUtilities->addMenu(QStringLiteral("&Maintenance"));
     mnuMaintenance->setObjectName(QStringLiteral("mnuMaintenance"));
-    addMenuItem(mnuMaintenance, QStringLiteral("mnuEquipment"), QStringLiteral("E&quipment"));
+    addMenuItem(mnuMaintenance, QStringLiteral("mnuEquipment"), QStringLiteral("E&quipment"), {},
+                [this] { frmEquipment(this).exec(); });
     addMenuItem(mnuMaintenance, QStringLiteral("mnuMuscles"),
-                QStringLiteral("Define specific &muscles"));
+                QStringLiteral("Define specific &muscles"), {},
+                [this] { frmMuscles(this).exec(); });
     addMenuItem(mnuMaintenance, QStringLiteral("mnuStartingSetsAndRepetitions"),
                 QStringLiteral("&Starting sets and reps"));
     mnuMaintenance->addSeparator();
     addMenuItem(mnuMaintenance, QStringLiteral("mnuWorkoutLocations"),
-                QStringLiteral("Wor&kout locations"));
-    addMenuItem(mnuMaintenance, QStringLiteral("mnuCourses"), QStringLiteral("&Courses"));
+                QStringLiteral("Wor&kout locations"), {}, [this] { frmLocations(this).exec(); });
+    addMenuItem(mnuMaintenance, QStringLiteral("mnuCourses"), QStringLiteral("&Courses"), {},
+                [this] { frmCourses(this).exec(); });
     mnuMaintenance->addSeparator();
     addMenuItem(mnuMaintenance, QStringLiteral("mnuLevels"),
-                QStringLiteral("Modify &level descriptions"));
-    addMenuItem(mnuMaintenance, QStringLiteral("mnuTips"), QStringLiteral("&Workout tips"));
+                QStringLiteral("Modify &level descriptions"), {},
+                [this] { frmLevelDescription(this).exec(); });
+    addMenuItem(mnuMaintenance, QStringLiteral("mnuTips"), QStringLiteral("&Workout tips"), {},
+                [this] { frmBuildTips(this).exec(); });
     AddMaintenanceActions(this, mnuMaintenance);
     mnuSpellCheck = addMenuItem(mnuUtilities, QStringLiteral("mnuSpellCheck"),
                                 QStringLiteral("S&pelling check"));
