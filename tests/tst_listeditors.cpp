@@ -302,8 +302,9 @@ private slots:
         auto* list = window.findChild<QListWidget*>("lstMuscles");
         auto* remove = window.findChild<QPushButton*>("cmdDelete");
         remove->click();
-        QCOMPARE(db.prompt().last().text,
-                 QStringLiteral("You need to select a muscle from the list and then press Delete."));
+        QCOMPARE(
+            db.prompt().last().text,
+            QStringLiteral("You need to select a muscle from the list and then press Delete."));
         select(list, "Deltoid");
         remove->click();
         QCOMPARE(db.prompt().last().text,

@@ -80,10 +80,9 @@ bool DeleteFirstListName(Database& db, NameList list, const QString& name)
 
 int DeleteAllListNames(Database& db, NameList list, const QString& name)
 {
-    QSqlQuery done =
-        db.exec(QStringLiteral("DELETE From %1 Where %2 = ?")
-                    .arg(q(NameListTable(list)), q(NameListField(list))),
-                {Database::nameValue(name)});
+    QSqlQuery done = db.exec(QStringLiteral("DELETE From %1 Where %2 = ?")
+                                 .arg(q(NameListTable(list)), q(NameListField(list))),
+                             {Database::nameValue(name)});
     return done.numRowsAffected();
 }
 
@@ -154,10 +153,10 @@ void AddMuscle(Database& db, const QString& group, const QString& muscle)
 
 bool DeleteMuscle(Database& db, const QString& group, const QString& muscle)
 {
-    QSqlQuery done = db.exec(
-        QStringLiteral("DELETE From [muscles] Where rowid = (SELECT rowid From [muscles] "
-                       "Where [Muscle] = ? AND [MuscleGroup] = ? Order by rowid LIMIT 1)"),
-        {Database::nameValue(muscle), Database::nameValue(group)});
+    QSqlQuery done =
+        db.exec(QStringLiteral("DELETE From [muscles] Where rowid = (SELECT rowid From [muscles] "
+                               "Where [Muscle] = ? AND [MuscleGroup] = ? Order by rowid LIMIT 1)"),
+                {Database::nameValue(muscle), Database::nameValue(group)});
     return done.numRowsAffected() > 0;
 }
 

@@ -57,9 +57,9 @@ QString LoadErrorMessage(NameList list)
 
 QString MuscleGroupValue(int option)
 {
-    static const QStringList groups = {
-        QStringLiteral("shoulders"), QStringLiteral("chest"), QStringLiteral("back"),
-        QStringLiteral("arms"),      QStringLiteral("legs"),  QStringLiteral("abdominals")};
+    static const QStringList groups = {QStringLiteral("shoulders"), QStringLiteral("chest"),
+                                       QStringLiteral("back"),      QStringLiteral("arms"),
+                                       QStringLiteral("legs"),      QStringLiteral("abdominals")};
     return option >= 0 && option < groups.size() ? groups.at(option) : QString();
 }
 
@@ -70,8 +70,8 @@ QString EmptyMuscleMessage()
 
 QString AddMuscleQuestion(const QString& muscle, const QString& group)
 {
-    return QStringLiteral("This action can not be undone. Are you sure you want to add ") +
-           muscle + QStringLiteral(" to the ") + group + QStringLiteral(" group?");
+    return QStringLiteral("This action can not be undone. Are you sure you want to add ") + muscle +
+           QStringLiteral(" to the ") + group + QStringLiteral(" group?");
 }
 
 std::optional<QString> DeleteMuscleRefusal(bool selected, int count)

@@ -22,8 +22,8 @@ constexpr int LevelDescriptions = 830;
 namespace ListRules {
 
 // Equipment.
-QString UpdateQuestion();       // "Do you want to update the information?"
-QString NotUpdatedMessage();    // "Information not updated"
+QString UpdateQuestion();        // "Do you want to update the information?"
+QString NotUpdatedMessage();     // "Information not updated"
 QString EmptyEquipmentMessage(); // "You must enter the name of the new equipment"
 QString DeleteEquipmentQuestion();
 

@@ -30,8 +30,7 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& cap
 } // namespace
 
 NameListEditor::NameListEditor(const Words& words, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      m_words(words)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), m_words(words)
 {
     setObjectName(words.windowName);
     setWindowTitle(words.caption);
@@ -125,7 +124,8 @@ NameListEditor::NameListEditor(const Words& words, QWidget* parent)
     });
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, [this] {
-        ShowHelpTopic(HelpTopicOf(QApplication::focusWidget() ? QApplication::focusWidget() : this));
+        ShowHelpTopic(
+            HelpTopicOf(QApplication::focusWidget() ? QApplication::focusWidget() : this));
     });
 
     if (!LoadList() && !confirms())
@@ -286,23 +286,21 @@ frmEquipment::frmEquipment(QWidget* parent)
 }
 
 frmLocations::frmLocations(QWidget* parent)
-    : NameListEditor({NameList::Locations, QStringLiteral("frmLocations"),
-                      QStringLiteral("Workout locations"),
-                      QStringLiteral("&Enter the name of the new workout location"),
-                      QStringLiteral("Label1"), QStringLiteral("txtNewLocation"), QString(),
-                      QStringLiteral("Workout &locations"), QStringLiteral("Label2"),
-                      QStringLiteral("lstLocations"), HelpTopic::Locations},
-                     parent)
+    : NameListEditor(
+          {NameList::Locations, QStringLiteral("frmLocations"), QStringLiteral("Workout locations"),
+           QStringLiteral("&Enter the name of the new workout location"), QStringLiteral("Label1"),
+           QStringLiteral("txtNewLocation"), QString(), QStringLiteral("Workout &locations"),
+           QStringLiteral("Label2"), QStringLiteral("lstLocations"), HelpTopic::Locations},
+          parent)
 {
 }
 
 frmCourses::frmCourses(QWidget* parent)
-    : NameListEditor({NameList::Courses, QStringLiteral("frmCourses"),
-                      QStringLiteral("Training courses"),
-                      QStringLiteral("&Enter the name of the new training course"),
-                      QStringLiteral("Label1"), QStringLiteral("txtNewCourse"), QString(),
-                      QStringLiteral("Training &courses"), QStringLiteral("Label2"),
-                      QStringLiteral("lstCourses"), HelpTopic::Courses},
-                     parent)
+    : NameListEditor(
+          {NameList::Courses, QStringLiteral("frmCourses"), QStringLiteral("Training courses"),
+           QStringLiteral("&Enter the name of the new training course"), QStringLiteral("Label1"),
+           QStringLiteral("txtNewCourse"), QString(), QStringLiteral("Training &courses"),
+           QStringLiteral("Label2"), QStringLiteral("lstCourses"), HelpTopic::Courses},
+          parent)
 {
 }

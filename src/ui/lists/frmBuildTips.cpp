@@ -41,7 +41,8 @@ frmBuildTips::frmBuildTips(QWidget* parent)
     };
     fraTips = new QGroupBox(this);
     fraTips->setObjectName(QStringLiteral("fraTips"));
-    cmdFirst = button(QStringLiteral("cmdFirst"), QStringLiteral("|<"), QStringLiteral("First tip"));
+    cmdFirst =
+        button(QStringLiteral("cmdFirst"), QStringLiteral("|<"), QStringLiteral("First tip"));
     cmdPrevious =
         button(QStringLiteral("cmdPrevious"), QStringLiteral("<"), QStringLiteral("Previous tip"));
     cmdNext = button(QStringLiteral("cmdNext"), QStringLiteral(">"), QStringLiteral("Next tip"));

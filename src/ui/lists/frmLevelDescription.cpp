@@ -56,8 +56,7 @@ frmLevelDescription::frmLevelDescription(QWidget* parent)
     connect(cmdApplyLevel, &QPushButton::clicked, this, [this] { cmdApplyLevel_Click(); });
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(help, &QShortcut::activated, this,
-            [] { ShowHelpTopic(HelpTopic::LevelDescriptions); });
+    connect(help, &QShortcut::activated, this, [] { ShowHelpTopic(HelpTopic::LevelDescriptions); });
 
     try {
         const QList<LevelRow> rows = LevelRows(Tables().database());
