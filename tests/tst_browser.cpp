@@ -93,12 +93,18 @@ private slots:
         QTest::addColumn<QString>("flags");
         QTest::addColumn<bool>("helper");
         QTest::addColumn<QString>("says"); // empty: it can start
-        QTest::newRow("user") << false << "" << "" << true << "";
-        QTest::newRow("root") << true << "" << "" << true << "administrator";
-        QTest::newRow("root, sandbox off") << true << "1" << "" << true << "";
-        QTest::newRow("root, --no-sandbox") << true << "" << "--no-sandbox" << true << "";
-        QTest::newRow("root, 0") << true << "0" << "" << true << "administrator";
-        QTest::newRow("no helper") << false << "" << "" << false << "QtWebEngineProcess";
+        QTest::newRow("user") << false << ""
+                              << "" << true << "";
+        QTest::newRow("root") << true << ""
+                              << "" << true << "administrator";
+        QTest::newRow("root, sandbox off") << true << "1"
+                                           << "" << true << "";
+        QTest::newRow("root, --no-sandbox") << true << ""
+                                            << "--no-sandbox" << true << "";
+        QTest::newRow("root, 0") << true << "0"
+                                 << "" << true << "administrator";
+        QTest::newRow("no helper") << false << ""
+                                   << "" << false << "QtWebEngineProcess";
     }
 
     void engineStartProblems()

@@ -135,9 +135,9 @@ void BrowserView::tbMain_ButtonClick(const QString& id)
     if (id == QLatin1String("Home")) {
         LoadPage(StartPageAddress(ProgramDirectory::path()));
     } else if (id == QLatin1String("Open")) {
-        const QString chosen = Prompt::current().openFileName(
-            this, QStringLiteral("Open"), QString(),
-            QStringLiteral("HTML Files (*.htm *.html);;All (*)"));
+        const QString chosen =
+            Prompt::current().openFileName(this, QStringLiteral("Open"), QString(),
+                                           QStringLiteral("HTML Files (*.htm *.html);;All (*)"));
         // A cancelled dialog opens nothing.
         if (chosen.isEmpty())
             return;
@@ -193,8 +193,8 @@ void BrowserView::OpenSportSite(const QString& caption)
     try {
         site = FindSportSite(Tables().database(), caption);
     } catch (const DbError& error) {
-        ShowError(this, QStringLiteral("An error occurred reading the sport sites.\n\n") +
-                            error.text());
+        ShowError(this,
+                  QStringLiteral("An error occurred reading the sport sites.\n\n") + error.text());
         return;
     }
     if (site)

@@ -54,11 +54,12 @@ frmSportSiteManager::frmSportSiteManager(QWidget* parent)
         siteSlot->setCheckable(true);
         siteSlot->setAutoDefault(false);
         siteSlot->setFlat(true);
-        siteSlot->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 3px 8px; "
-                                           "border: 1px solid transparent; }"
-                                           "QPushButton:checked { border: 1px solid palette(text); "
-                                           "background: palette(base); }"
-                                           "QPushButton:focus { text-decoration: underline; }"));
+        siteSlot->setStyleSheet(
+            QStringLiteral("QPushButton { text-align: left; padding: 3px 8px; "
+                           "border: 1px solid transparent; }"
+                           "QPushButton:checked { border: 1px solid palette(text); "
+                           "background: palette(base); }"
+                           "QPushButton:focus { text-decoration: underline; }"));
         siteSlot->setAccessibleDescription(QStringLiteral("Sport site %1").arg(i + 1));
         connect(siteSlot, &QPushButton::clicked, this, [this, i] { lblSiteName_Click(i); });
         slotColumn->addWidget(siteSlot);
@@ -118,8 +119,7 @@ frmSportSiteManager::frmSportSiteManager(QWidget* parent)
     connect(cmdApply, &QPushButton::clicked, this, [this] { cmdApply_Click(); });
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(help, &QShortcut::activated, this,
-            [] { ShowHelpTopic(HelpTopic::SportSiteManager); });
+    connect(help, &QShortcut::activated, this, [] { ShowHelpTopic(HelpTopic::SportSiteManager); });
 
     CentreOverMainWindow(this);
     GetSportSites();

@@ -49,7 +49,7 @@ QWidget* panel(QWidget* parent, int index, const QString& icon, const QString& t
     heading->setFont(bookFont(15.75));
     heading->setStyleSheet(QStringLiteral("color: %1;").arg(colour.name()));
     auto* text = new QVBoxLayout;
-    text->setSpacing(2);
+    text->setSpacing(0);
     text->addWidget(heading);
     for (const QString& line : lines) {
         auto* label = new QLabel(line, frame);
@@ -58,6 +58,7 @@ QWidget* panel(QWidget* parent, int index, const QString& icon, const QString& t
         text->addWidget(label);
     }
     auto* row = new QHBoxLayout(frame);
+    row->setContentsMargins(10, 4, 10, 4);
     row->addWidget(picture, 0, Qt::AlignTop);
     row->addSpacing(8);
     row->addLayout(text, 1);
@@ -77,23 +78,22 @@ frmGetStarted::frmGetStarted(QWidget* parent)
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(24, 16 + QFontMetrics(bookFont(15.75)).height() + 16, 24, 12);
-    column->setSpacing(10);
-    column->addWidget(panel(this, 0, QStringLiteral("browser.svg"),
-                            QStringLiteral("Liftwise Browser"), QColor(0xC0, 0, 0),
-                            {QStringLiteral("Browse the Internet"),
-                             QStringLiteral("Preset web sports sites"),
-                             QStringLiteral("Full navigation")}));
+    column->setSpacing(8);
+    column->addWidget(
+        panel(this, 0, QStringLiteral("browser.svg"), QStringLiteral("Liftwise Browser"),
+              QColor(0xC0, 0, 0),
+              {QStringLiteral("Browse the Internet"), QStringLiteral("Preset web sports sites"),
+               QStringLiteral("Full navigation")}));
     column->addWidget(panel(this, 1, QStringLiteral("diary.svg"), QStringLiteral("Diary"),
                             QColor(0x80, 0, 0),
                             {QStringLiteral("Integrated word processor"),
                              QStringLiteral("Easily track diet, successes"),
                              QStringLiteral("Font and color control")}));
-    column->addWidget(
-        panel(this, 2, QStringLiteral("log.svg"), QStringLiteral("Liftwise Log"),
-              QColor(0, 0, 0xC0),
-              {QStringLiteral("Full database of routines, programs, exercises"),
-               QStringLiteral("Track growth and personal bests"),
-               QStringLiteral("Workout wizard assigns routine based on personal goals")}));
+    column->addWidget(panel(
+        this, 2, QStringLiteral("log.svg"), QStringLiteral("Liftwise Log"), QColor(0, 0, 0xC0),
+        {QStringLiteral("Full database of routines, programs, exercises"),
+         QStringLiteral("Track growth and personal bests"),
+         QStringLiteral("Workout wizard assigns routine based on personal goals")}));
     column->addStretch();
 
     chkNoShow = new QCheckBox(this);

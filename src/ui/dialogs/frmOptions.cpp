@@ -89,12 +89,12 @@ QWidget* frmOptions::createSettingsTab()
     tab->setObjectName(QStringLiteral("tabSettings"));
 
     auto* Frame6 = named(new QGroupBox(QStringLiteral("Show"), tab), QStringLiteral("Frame6"));
-    chkToolbar = named(new QCheckBox(QStringLiteral("&Tool bar"), Frame6),
-                       QStringLiteral("chkToolbar"));
+    chkToolbar =
+        named(new QCheckBox(QStringLiteral("&Tool bar"), Frame6), QStringLiteral("chkToolbar"));
     chkLocation = named(new QCheckBox(QStringLiteral("&Location bar"), Frame6),
                         QStringLiteral("chkLocation"));
-    chkStatusbar = named(new QCheckBox(QStringLiteral("Status ba&r"), Frame6),
-                         QStringLiteral("chkStatusbar"));
+    chkStatusbar =
+        named(new QCheckBox(QStringLiteral("Status ba&r"), Frame6), QStringLiteral("chkStatusbar"));
     chkTips = named(new QCheckBox(QStringLiteral("Ti&ps"), Frame6), QStringLiteral("chkTips"));
     chkGetStarted = named(new QCheckBox(QStringLiteral("Introd&uction"), Frame6),
                           QStringLiteral("chkGetStarted"));
@@ -102,15 +102,15 @@ QWidget* frmOptions::createSettingsTab()
     for (QCheckBox* box : {chkToolbar, chkLocation, chkStatusbar, chkTips, chkGetStarted})
         show->addWidget(box);
 
-    auto* Frame3 = named(new QGroupBox(QStringLiteral("View on startup"), tab),
-                         QStringLiteral("Frame3"));
+    auto* Frame3 =
+        named(new QGroupBox(QStringLiteral("View on startup"), tab), QStringLiteral("Frame3"));
     auto* views = new QVBoxLayout(Frame3);
     auto* viewGroup = new QButtonGroup(Frame3);
     const QStringList captions = {QStringLiteral("E&xercise log"), QStringLiteral("&Diary"),
                                   QStringLiteral("&Browser")};
     for (int i = 0; i < captions.size(); ++i) {
-        auto* option = named(new QRadioButton(captions[i], Frame3),
-                             QStringLiteral("optStartupView%1").arg(i));
+        auto* option =
+            named(new QRadioButton(captions[i], Frame3), QStringLiteral("optStartupView%1").arg(i));
         viewGroup->addButton(option, i);
         views->addWidget(option);
         optStartupView << option;
@@ -225,9 +225,8 @@ void frmOptions::Form_Load()
     chkStatusbar->setChecked(settings.StatusBar == kYes);
     chkTips->setChecked(settings.ShowTips == kYes);
     chkGetStarted->setChecked(settings.GetStarted == kYes);
-    const int view = settings.ExerciseView >= 0 && settings.ExerciseView <= 2
-                         ? settings.ExerciseView
-                         : 0;
+    const int view =
+        settings.ExerciseView >= 0 && settings.ExerciseView <= 2 ? settings.ExerciseView : 0;
     optStartupView[view]->setChecked(true);
     chkUseWord->setChecked(settings.UseWordForSpellCheck == kYes);
 

@@ -117,9 +117,9 @@ NameListEditor::NameListEditor(const Words& words, QWidget* parent)
     connect(m_delete, &QPushButton::clicked, this, [this] { cmdDelete_Click(); });
     connect(m_apply, &QPushButton::clicked, this, [this] { cmdApply_Click(); });
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(m_list, &QListWidget::itemClicked, this, [this] { lstNames_Click(); });
-    connect(m_list, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0 && m_list->hasFocus())
+    // A click, or the arrow keys in the list, choose an entry.
+    connect(m_list, &QListWidget::itemSelectionChanged, this, [this] {
+        if (!m_list->selectedItems().isEmpty())
             lstNames_Click();
     });
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
@@ -130,6 +130,7 @@ NameListEditor::NameListEditor(const Words& words, QWidget* parent)
 
     if (!LoadList() && !confirms())
         ShowError(this, ListRules::LoadErrorMessage(m_words.list));
+    m_add->setFocus();
     CentreOverMainWindow(this);
 }
 
@@ -152,11 +153,11 @@ void NameListEditor::setTyping(bool typing)
 
 void NameListEditor::lstNames_Click()
 {
-    if (!m_list->currentItem())
+    if (m_list->selectedItems().isEmpty())
         return;
     m_delete->setEnabled(true);
     if (confirms() && !m_adding)
-        m_name->setText(m_list->currentItem()->text());
+        m_name->setText(m_list->selectedItems().constFirst()->text());
 }
 
 void NameListEditor::cmdAdd_Click()
@@ -227,8 +228,9 @@ void NameListEditor::cmdApply_Click()
 
 void NameListEditor::cmdDelete_Click()
 {
-    QListWidgetItem* item = m_list->currentItem();
-    const bool selected = item && item->isSelected();
+    const QList<QListWidgetItem*> chosen = m_list->selectedItems();
+    QListWidgetItem* item = chosen.isEmpty() ? nullptr : chosen.constFirst();
+    const bool selected = item != nullptr;
     if (confirms()) {
         if (!selected) {
             QApplication::beep();
@@ -263,7 +265,7 @@ void NameListEditor::cmdDelete_Click()
         return;
     }
     delete m_list->takeItem(m_list->row(item));
-    m_list->setCurrentRow(-1);
+    m_list->clearSelection();
     m_delete->setEnabled(false);
 }
 

@@ -29,7 +29,7 @@ frmLevelDescription::frmLevelDescription(QWidget* parent)
         auto* box = new QLineEdit(this);
         box->setObjectName(QStringLiteral("txtLevelDescription%1").arg(i));
         box->setAccessibleName(QStringLiteral("Level %1").arg(i + 1));
-        box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 32);
+        box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 40);
         box->installEventFilter(this);
         label->setBuddy(box);
         InstallWhatsThis(box);
