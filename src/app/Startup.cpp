@@ -11,6 +11,7 @@
 #include "data/SchemaUpgrade.h"
 #include "data/SharedTables.h"
 #include "ui/dialogs/frmAbout.h"
+#include "ui/dialogs/frmGetStarted.h"
 #include "ui/main/frmTrainees.h"
 
 #include <QApplication>
@@ -136,6 +137,11 @@ Startup::Result Startup::start()
                            "saved. Check that you may write to %1 and its folder.")
                 .arg(QDir::toNativeSeparators(DataFolder::databasePath())));
 
+    if (m_options.startWindows) {
+        if (Settings().GetStarted == QLatin1String("Y"))
+            ShowGetStarted(m_main.get());
+        m_main->setTipsAtStart(true);
+    }
     if (m_options.showMainWindow)
         m_main->showMaximized();
     if (m_options.dailyBackup) {

@@ -37,6 +37,10 @@ public:
         // Takes the day's backup of the database a few seconds after the main
         // window is shown (the program does; tests and benchmarks do not).
         bool dailyBackup = false;
+        // Shows the getting-started window before the main window and the tip
+        // window at its first paint, as the settings ask (the program does;
+        // tests and benchmarks do not).
+        bool startWindows = false;
         // How long a later copy waits for the running copy to answer.
         std::chrono::milliseconds answerTimeout{5000};
     };

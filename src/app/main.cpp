@@ -4,12 +4,16 @@
 
 int main(int argc, char* argv[])
 {
+    // The web engine of the Browser view shares its drawing contexts with the
+    // windows; this is to be said before the application object exists.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Liftwise"));
     QApplication::setDesktopFileName(QStringLiteral("liftwise"));
 
     Startup::Options options;
     options.dailyBackup = true;
+    options.startWindows = true;
     Startup startup(options);
     const Startup::Result result = startup.start();
     if (result != Startup::Result::Ready)

@@ -5,6 +5,7 @@
 class QFrame;
 class QLabel;
 class QProgressBar;
+class QGroupBox;
 class QPushButton;
 
 // The About window. At start-up it stands on screen as the progress display
@@ -22,12 +23,22 @@ public:
     void setProgressValue(int value);
     QString description() const;
 
+    // The path of the system-information program; empty when none was found.
+    QString systemInfoProgram() const { return m_sysInfo; }
+
 private:
     bool m_aboutMode;
     QLabel* lbProgram;
     QLabel* lbVersion;
     QLabel* lbCopyright;
     QLabel* lbComments;
+    QLabel* lbInfo;
+    QGroupBox* fraDiskSpace;
+    QLabel* lblFree;
+    QLabel* lblUsed;
+    QLabel* lblTotal;
+    QPushButton* cmdSysInfo;
+    QString m_sysInfo;
     QFrame* fraConnectToDatabases;
     QLabel* lblDescription;
     QProgressBar* pbConnectToDatabases;

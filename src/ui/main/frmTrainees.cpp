@@ -8,7 +8,16 @@
 #include "data/SharedTables.h"
 #include "data/TraineeQueries.h"
 #include "ui/catalogue/ExerciseProgramWindows.h"
+#include "ui/browser/BrowserView.h"
+#include "ui/browser/frmSportSiteManager.h"
+#include "ui/dialogs/frmAbout.h"
+#include "ui/dialogs/frmOptions.h"
+#include "ui/dialogs/frmTip.h"
 #include "ui/diary/DiaryFile.h"
+#include "ui/lists/NameListEditor.h"
+#include "ui/lists/frmBuildTips.h"
+#include "ui/lists/frmLevelDescription.h"
+#include "ui/lists/frmMuscles.h"
 #include "ui/main/ExerciseLogPanel.h"
 #include "ui/main/MaintenanceActions.h"
 #include "ui/main/RoutineTreeView.h"
@@ -213,20 +222,9 @@ QWidget* frmTrainees::createDiaryPage()
 
 QWidget* frmTrainees::createBrowserPage()
 {
-    auto* page = new QWidget(this);
-    page->setObjectName(QStringLiteral("pageBrowser"));
-    cboURL = new QComboBox(page);
-    cboURL->setObjectName(QStringLiteral("cboURL"));
-    cboURL->setEditable(true);
-    cboURL->setAccessibleName(QStringLiteral("Address"));
-    auto* html = new QWidget(page);
-    html->setObjectName(QStringLiteral("HTML1"));
-    html->setAccessibleName(QStringLiteral("Web page"));
-    auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(8, 6, 8, 8);
-    column->addWidget(cboURL);
-    column->addWidget(html, 1);
-    return page;
+    m_browser = new ::BrowserView(this);
+    cboURL = m_browser->addressBox();
+    return m_browser;
 }
 
 void frmTrainees::createToolbars()
@@ -303,6 +301,7 @@ void frmTrainees::createToolbars()
     tbMain = new QToolBar(QStringLiteral("Browser toolbar"), this);
     tbMain->setObjectName(QStringLiteral("tbMain"));
     tbMain->setMovable(false);
+    m_browser->fillToolbar(tbMain);
     addToolBar(Qt::TopToolBarArea, tbMain);
 }
 
@@ -361,7 +360,8 @@ void frmTrainees::createMenus()
                     QStringLiteral("Print &workout sheet"), Qt::Key_F6);
     addMenuItem(mnuFile, QStringLiteral("mnuPrinterSetup"), QStringLiteral("&Printer setup "));
     mnuFile->addSeparator();
-    addMenuItem(mnuFile, QStringLiteral("mnuOptions"), QStringLiteral("Pre&ferences"));
+    addMenuItem(mnuFile, QStringLiteral("mnuOptions"), QStringLiteral("Pre&ferences"), {},
+                [this] { frmOptions(this).exec(); });
     mnuFile->addSeparator();
     mnuExit = addMenuItem(mnuFile, QStringLiteral("mnuExit"), QStringLiteral("&Exit"), {},
                           [this] { mnuExit_Click(); });
@@ -421,8 +421,13 @@ void frmTrainees::createMenus()
     mnuPictures->setChecked(true);
     mnuDetails->setCheckable(true);
     mnuDetails->setEnabled(false);
-    mnuGraphics = addMenuItem(mnuView, QStringLiteral("mnuGraphics"), QStringLiteral("&Graphics"));
-    mnuSource = addMenuItem(mnuView, QStringLiteral("mnuSource"), QStringLiteral("&Source"));
+    mnuGraphics =
+        addMenuItem(mnuView, QStringLiteral("mnuGraphics"), QStringLiteral("&Graphics"), {},
+                    [this] { m_browser->mnuGraphics_Click(mnuGraphics->isChecked()); });
+    mnuSource = addMenuItem(mnuView, QStringLiteral("mnuSource"), QStringLiteral("&Source"), {},
+                            [this] { m_browser->mnuSource_Click(mnuSource->isChecked()); });
+    mnuGraphics->setCheckable(true);
+    mnuSource->setCheckable(true);
 
     // Training
     QMenu* mnuTraining = bar->addMenu(QStringLiteral("&Training"));
@@ -440,7 +445,8 @@ void frmTrainees::createMenus()
     mnuTraining->addSeparator();
     addNeedsTrainee(mnuTraining, QStringLiteral("mnuRecords"), QStringLiteral("Re&cords"), {},
                     [this] { OpenPersonalBest(this, m_currentTrainee); });
-    addMenuItem(mnuTraining, QStringLiteral("mnuTrainingTips"), QStringLiteral("&Tips"));
+    addMenuItem(mnuTraining, QStringLiteral("mnuTrainingTips"), QStringLiteral("&Tips"), {},
+                [this] { OpenTipWindow(this); });
     mnuTraining->addSeparator();
     addNeedsTrainee(mnuTraining, QStringLiteral("mnuChangeRoutine"),
                     QStringLiteral("C&hange routine"), QKeySequence(Qt::CTRL | Qt::Key_C));
@@ -450,34 +456,41 @@ void frmTrainees::createMenus()
     mnuUtilities->setObjectName(QStringLiteral("mnuUtilities"));
     QMenu* mnuMaintenance = mnuUtilities->addMenu(QStringLiteral("&Maintenance"));
     mnuMaintenance->setObjectName(QStringLiteral("mnuMaintenance"));
-    addMenuItem(mnuMaintenance, QStringLiteral("mnuEquipment"), QStringLiteral("E&quipment"));
+    addMenuItem(mnuMaintenance, QStringLiteral("mnuEquipment"), QStringLiteral("E&quipment"), {},
+                [this] { frmEquipment(this).exec(); });
     addMenuItem(mnuMaintenance, QStringLiteral("mnuMuscles"),
-                QStringLiteral("Define specific &muscles"));
+                QStringLiteral("Define specific &muscles"), {},
+                [this] { frmMuscles(this).exec(); });
     addMenuItem(mnuMaintenance, QStringLiteral("mnuStartingSetsAndRepetitions"),
                 QStringLiteral("&Starting sets and reps"), {},
                 [this] { OpenStartingSetsAndReps(*this); });
     mnuMaintenance->addSeparator();
     addMenuItem(mnuMaintenance, QStringLiteral("mnuWorkoutLocations"),
-                QStringLiteral("Wor&kout locations"));
-    addMenuItem(mnuMaintenance, QStringLiteral("mnuCourses"), QStringLiteral("&Courses"));
+                QStringLiteral("Wor&kout locations"), {}, [this] { frmLocations(this).exec(); });
+    addMenuItem(mnuMaintenance, QStringLiteral("mnuCourses"), QStringLiteral("&Courses"), {},
+                [this] { frmCourses(this).exec(); });
     mnuMaintenance->addSeparator();
     addMenuItem(mnuMaintenance, QStringLiteral("mnuLevels"),
-                QStringLiteral("Modify &level descriptions"));
-    addMenuItem(mnuMaintenance, QStringLiteral("mnuTips"), QStringLiteral("&Workout tips"));
+                QStringLiteral("Modify &level descriptions"), {},
+                [this] { frmLevelDescription(this).exec(); });
+    addMenuItem(mnuMaintenance, QStringLiteral("mnuTips"), QStringLiteral("&Workout tips"), {},
+                [this] { frmBuildTips(this).exec(); });
     AddMaintenanceActions(this, mnuMaintenance);
     mnuSpellCheck = addMenuItem(mnuUtilities, QStringLiteral("mnuSpellCheck"),
                                 QStringLiteral("S&pelling check"));
     mnuSpellCheck->setEnabled(false);
     mnuUtilities->addSeparator();
     addMenuItem(mnuUtilities, QStringLiteral("mnuSportSiteManager"),
-                QStringLiteral("Sp&ortsite manager"));
+                QStringLiteral("Sp&ortsite manager"), {},
+                [this] { frmSportSiteManager(this).exec(); });
 
     // SportSites
     mnuSportSites = bar->addMenu(QStringLiteral("&SportSites"));
     mnuSportSites->setObjectName(QStringLiteral("mnuSportSites"));
     for (int i = 0; i < 10; ++i)
         mnuSite << addMenuItem(mnuSportSites, QStringLiteral("mnuSite%1").arg(i),
-                               QStringLiteral("Site %1").arg(i + 1));
+                               QStringLiteral("Site %1").arg(i + 1), {},
+                               [this, i] { m_browser->OpenSportSite(mnuSite[i]->text()); });
 
     // Format
     mnuFormat = bar->addMenu(QStringLiteral("F&ormat"));
@@ -496,7 +509,8 @@ void frmTrainees::createMenus()
     addMenuItem(mnuHelp, QStringLiteral("mnuContents"), QStringLiteral("&Contents"), Qt::Key_F1,
                 [] { ShowHelpTopic(0); });
     mnuHelp->addSeparator();
-    addMenuItem(mnuHelp, QStringLiteral("mnuAbout"), QStringLiteral("&About"));
+    addMenuItem(mnuHelp, QStringLiteral("mnuAbout"), QStringLiteral("&About"), {},
+                [this] { frmAbout(true, this).exec(); });
 
     // The order of the menus, for the ones that leave the bar while hidden.
     m_menuOrder = bar->actions();
@@ -529,12 +543,7 @@ void frmTrainees::PrepareViews(const std::function<void(int)>& progress)
     report(10);
     SetupSportSiteMenus();
     report(12);
-    const QString startPage = QStringLiteral("file://localhost/") +
-                              QDir::fromNativeSeparators(ProgramDirectory::path())
-                                  .remove(QRegularExpression(QStringLiteral("^/"))) +
-                              QStringLiteral("/index.html");
-    cboURL->addItem(startPage);
-    cboURL->setCurrentIndex(cboURL->count() - 1);
+    m_browser->SetStartPage();
 }
 
 void frmTrainees::LoadTraineeList()
@@ -684,6 +693,7 @@ void frmTrainees::mnuExerciseView_Click(int index)
         } else {
             SetStatusText(QString(), QString());
             setViewIcon(QStringLiteral("browser.ico"));
+            m_browser->GetURL();
         }
     }
     applyBarSettings();
@@ -790,6 +800,7 @@ void frmTrainees::tbTrainees_ButtonClick(const QString& tag)
         return;
     }
     if (tag == QLatin1String("ShowTips")) {
+        OpenTipWindow(this);
         return;
     }
 }
@@ -864,10 +875,14 @@ void frmTrainees::paintEvent(QPaintEvent* event)
 void frmTrainees::FirstPaint()
 {
     // A database that cannot be written cannot take a new trainee.
-    if (cboTrainee->count() <= 1 && !Tables().readOnly() &&
-        AskYesNo(this, QStringLiteral("There are no trainees. Do you want to add a trainee now?"),
-                 QStringLiteral("Add trainees?")))
-        OpenNewTraineeWizard();
+    if (cboTrainee->count() <= 1 && !Tables().readOnly()) {
+        if (AskYesNo(this,
+                     QStringLiteral("There are no trainees. Do you want to add a trainee now?"),
+                     QStringLiteral("Add trainees?")))
+            OpenNewTraineeWizard();
+    } else if (m_tipsAtStart && Settings().ShowTips == QLatin1String("Y")) {
+        OpenTipWindow(this);
+    }
 }
 
 void frmTrainees::layoutTraineeList()

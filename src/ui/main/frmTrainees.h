@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <functional>
 
+class BrowserView;
 class ExerciseLogPanel;
 class QAction;
 class QActionGroup;
@@ -49,6 +50,8 @@ public:
     QString LoadRoutineTree();
     void DrawEmptyTree();
     void SetupSportSiteMenus();
+    // Shows the bars (toolbar, status bar, address box) as the settings say.
+    void applyBarSettings();
 
     // The view switch of the View menu (0 log, 1 diary, 2 browser).
     void mnuExerciseView_Click(int index);
@@ -64,12 +67,15 @@ public:
     void OpenNewTraineeWizard();
     // A wizard added `trainee`: refill the list and make them current.
     void TraineeAdded(const QString& trainee);
-    // What the first paint does: with no trainees, offer to add one.
+    // What the first paint does: with no trainees, offer to add one; otherwise
+    // open the tip window when tips at start are on and ShowTips is "Y".
     void FirstPaint();
+    void setTipsAtStart(bool on) { m_tipsAtStart = on; }
 
     StatusBarPanels* statusPanels() const { return sbTrainees; }
     ExerciseLogPanel* logPanel() const { return fraExerciseLog; }
     RoutineTreeView* routineTree() const { return tvPrograms; }
+    ::BrowserView* browserView() const { return m_browser; }
 
     // Brings the window back from the task bar and to the front (a second
     // copy of the program asks for this before it ends).
@@ -104,7 +110,6 @@ private:
     QString noTraineeHint() const;
     // Shows or hides a menu of the menu bar (SportSites, Format).
     void setMenuShown(QMenu* menu, bool shown);
-    void applyBarSettings();
     void showLogOrLogo();
     void setViewIcon(const QString& file);
     void layoutTraineeList();
@@ -129,6 +134,7 @@ private:
     QToolBar* tlbMain = nullptr;
     QToolBar* tbMain = nullptr;
     QComboBox* cboURL = nullptr;
+    ::BrowserView* m_browser = nullptr;
 
     // Menus.
     QList<QAction*> mnuExerciseView;
@@ -153,6 +159,7 @@ private:
     bool m_viewChosen = false;
     QString m_currentTrainee;
     bool m_firstPaint = true;
+    bool m_tipsAtStart = false;
     bool m_closingByCode = false;
     bool m_shutDown = false;
 };

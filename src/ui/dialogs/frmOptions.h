@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QDialog>
+#include <QList>
+
+class QCheckBox;
+class QComboBox;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+
+// The Preferences window: the user's settings on three tabs, each saved by its
+// own Apply button. OK closes the window and drops what was not applied.
+class frmOptions : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit frmOptions(QWidget* parent = nullptr);
+
+private:
+    void Form_Load();
+    void cmdApply_Click();
+    void cmdApplyMeasurements_Click();
+    void cmdApplyOther_Click();
+    QWidget* createSettingsTab();
+    QWidget* createInternationalTab();
+    QWidget* createOtherTab();
+
+    QTabWidget* tabOptions;
+    QCheckBox* chkToolbar;
+    QCheckBox* chkLocation;
+    QCheckBox* chkStatusbar;
+    QCheckBox* chkTips;
+    QCheckBox* chkGetStarted;
+    QList<QRadioButton*> optStartupView;
+    QComboBox* cboDefaultRoutine;
+    QComboBox* cboDefaultLocation;
+    QComboBox* cboDefaultCourse;
+    QPushButton* cmdApply;
+    QRadioButton* optUSMeasures;
+    QRadioButton* optInternationalMeasures;
+    QRadioButton* optUSWeight;
+    QRadioButton* optInternationalWeight;
+    QPushButton* cmdApplyMeasurements;
+    QCheckBox* chkUseWord;
+    QPushButton* cmdApplyOther;
+    QPushButton* cmdOK;
+};

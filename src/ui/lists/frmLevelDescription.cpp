@@ -1,0 +1,94 @@
+#include "ui/lists/frmLevelDescription.h"
+
+#include "app/Helpers.h"
+#include "app/Prompt.h"
+#include "data/ListQueries.h"
+#include "data/SharedTables.h"
+#include "ui/lists/ListRules.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTimer>
+
+frmLevelDescription::frmLevelDescription(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("frmLevelDescription"));
+    setWindowTitle(QStringLiteral("Level descriptions"));
+    SetHelpTopic(this, HelpTopic::LevelDescriptions);
+
+    auto* grid = new QGridLayout(this);
+    for (int i = 0; i < 5; ++i) {
+        auto* label = new QLabel(QStringLiteral("Level &%1").arg(i + 1), this);
+        label->setObjectName(QStringLiteral("lblLevel%1").arg(i));
+        auto* box = new QLineEdit(this);
+        box->setObjectName(QStringLiteral("txtLevelDescription%1").arg(i));
+        box->setAccessibleName(QStringLiteral("Level %1").arg(i + 1));
+        box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 40);
+        box->installEventFilter(this);
+        label->setBuddy(box);
+        InstallWhatsThis(box);
+        grid->addWidget(label, i, 0);
+        grid->addWidget(box, i, 1, 1, 3);
+        txtLevelDescription << box;
+    }
+    cmdApplyLevel = new QPushButton(QStringLiteral("&Apply"), this);
+    cmdApplyLevel->setObjectName(QStringLiteral("cmdApplyLevel"));
+    cmdApplyLevel->setAutoDefault(false);
+    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setDefault(true);
+    InstallWhatsThis(cmdApplyLevel);
+    InstallWhatsThis(cmdOK);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdApplyLevel);
+    buttons->addWidget(cmdOK);
+    grid->addLayout(buttons, 5, 0, 1, 4);
+    grid->setColumnStretch(1, 1);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(cmdApplyLevel, &QPushButton::clicked, this, [this] { cmdApplyLevel_Click(); });
+    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(help, &QShortcut::activated, this, [] { ShowHelpTopic(HelpTopic::LevelDescriptions); });
+
+    try {
+        const QList<LevelRow> rows = LevelRows(Tables().database());
+        for (const LevelRow& row : rows)
+            txtLevelDescription[ListRules::LevelBoxIndex(row.level)]->setText(row.description);
+    } catch (const DbError& error) {
+        ShowError(this, QStringLiteral("An error occurred loading the level descriptions.\n\n") +
+                            error.text());
+    }
+    CentreOverMainWindow(this);
+}
+
+void frmLevelDescription::cmdApplyLevel_Click()
+{
+    BusyPointer busy;
+    QStringList texts;
+    for (QLineEdit* box : std::as_const(txtLevelDescription))
+        texts << box->text();
+    try {
+        UpdateLevelDescriptions(Tables().database(), [&texts](const QVariant& level) {
+            return texts.at(ListRules::LevelBoxIndex(level));
+        });
+    } catch (const DbError& error) {
+        ShowError(this, QStringLiteral("An error occurred saving the level descriptions.\n\n") +
+                            error.text());
+    }
+}
+
+bool frmLevelDescription::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn)
+        if (auto* box = qobject_cast<QLineEdit*>(watched))
+            QTimer::singleShot(0, box, [box] { box->selectAll(); });
+    return QDialog::eventFilter(watched, event);
+}
