@@ -7,6 +7,7 @@
 #include "app/Settings.h"
 #include "data/SharedTables.h"
 #include "data/TraineeQueries.h"
+#include "ui/catalogue/frmDeleteItems.h"
 #include "ui/diary/DiaryFile.h"
 #include "ui/main/ExerciseLogPanel.h"
 #include "ui/main/MaintenanceActions.h"
@@ -742,6 +743,7 @@ void frmTrainees::tbTrainees_ButtonClick(const QString& tag)
         return;
     }
     if (tag == QLatin1String("Delete")) {
+        OpenDeleteItems(this);
         return;
     }
     if (tag == QLatin1String("Routines")) {
@@ -786,29 +788,12 @@ void frmTrainees::mnuDelete_Click()
     const QString trainee = m_currentTrainee;
     if (!AskYesNo(this, DeleteTraineeQuestion(trainee), DeleteTraineeTitle()))
         return;
-    {
-        BusyPointer busy;
-        try {
-            DeleteTraineeRows(Tables().database(), trainee);
-            for (const char* table : {"user", "growth", "setsAndReps"})
-                Cursor(QLatin1String(table)).requery();
-        } catch (const DbError& error) {
-            ShowError(this, QStringLiteral("An error occurred deleting ") + trainee +
-                                QStringLiteral(".\n\n") + error.text());
-            return;
-        }
-    }
-    // The diary file named after exactly this trainee, and no other: distinct
-    // names have distinct diary files.
-    QString failure;
-    bool diaryKept = false;
-    if (DiaryFileExists(trainee) &&
-        AskYesNo(this, DeleteDiaryQuestion(trainee), DeleteDiaryTitle()))
-        diaryKept = !RemoveDiaryFile(trainee, &failure);
-    if (diaryKept)
-        ShowError(this, DiaryNotDeletedMessage(trainee, failure));
-    else
-        ShowInformation(this, TraineeDeletedMessage(trainee));
+    if (DeleteTraineeAndDiary(this, trainee))
+        TraineeDeleted(trainee);
+}
+
+void frmTrainees::TraineeDeleted(const QString& trainee)
+{
     const int index = cboTrainee->findText(trainee, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (index >= 0)
         cboTrainee->removeItem(index);
