@@ -49,17 +49,19 @@ void addFixture(Database& db)
         db.exec("INSERT INTO exercises (Exercise, ExerciseNickName, MuscleGroup) "
                 "VALUES (?, ?, 'chest')",
                 {e, e});
-    const QList<QVariantList> program = {{"Chest", "Bench press"}, {"Chest", "Curl"},
-                                         {"Arms", "Curl"},         {"Arms", "Bench press"},
+    const QList<QVariantList> program = {{"Chest", "Bench press"},
+                                         {"Chest", "Curl"},
+                                         {"Arms", "Curl"},
+                                         {"Arms", "Bench press"},
                                          {"Legs", "Squat"}};
     for (const QVariantList& p : program)
         db.exec("INSERT INTO program (ProgramName, ExerciseNickName, Level) VALUES (?, ?, 1)", p);
     for (const char* p : {"Chest", "Arms", "Legs", "Spare"})
         db.exec("INSERT INTO programNames (ProgramName) VALUES (?)", {p});
-    const QList<QVariantList> routine = {
-        {"Strength A", 1, "Chest"}, {"Strength A", 2, "off"},  {"Strength A", 3, "Legs"},
-        {"Strength A", 7, "repeat"}, {"Unused", 1, "Arms"},    {"Unused", 2, "Chest"},
-        {"Other", 1, "Legs"},        {"Other", 2, "repeat"}};
+    const QList<QVariantList> routine = {{"Strength A", 1, "Chest"}, {"Strength A", 2, "off"},
+                                         {"Strength A", 3, "Legs"},  {"Strength A", 7, "repeat"},
+                                         {"Unused", 1, "Arms"},      {"Unused", 2, "Chest"},
+                                         {"Other", 1, "Legs"},       {"Other", 2, "repeat"}};
     for (const QVariantList& r : routine)
         db.exec("INSERT INTO routine (Routine, Day, ProgramName) VALUES (?, ?, ?)", r);
     for (const char* r : {"Strength A", "Unused", "Other"})
@@ -87,8 +89,8 @@ QStringList census(const Database& db)
 {
     QStringList rows;
     for (const auto& table : kTables) {
-        QSqlQuery q = db.exec(QStringLiteral("SELECT %1 FROM [%2] ORDER BY rowid")
-                                  .arg(table.second, table.first));
+        QSqlQuery q = db.exec(
+            QStringLiteral("SELECT %1 FROM [%2] ORDER BY rowid").arg(table.second, table.first));
         while (q.next()) {
             QStringList values;
             for (int i = 0; i < q.record().count(); ++i)
@@ -319,9 +321,8 @@ private slots:
         Started s({"DELETE FROM user", "DELETE FROM programNames"});
         QVERIFY(s.main);
         frmDeleteItems window(s.main);
-        QCOMPARE(treeLines(window),
-                 QStringList({"Exercises: Bench press, Squat, Curl, Plank",
-                              "Routines: Strength A, Unused, Other"}));
+        QCOMPARE(treeLines(window), QStringList({"Exercises: Bench press, Squat, Curl, Plank",
+                                                 "Routines: Strength A, Unused, Other"}));
     }
 
     void deletingAsksThenRebuildsTheTree()
@@ -364,9 +365,8 @@ private slots:
         QVERIFY(choose(window, "Programs", "Legs"));
         s.env.prompt().answer(Prompt::Answer::Yes);
         button(window, "cmdDelete")->click();
-        QCOMPARE(s.env.prompt().last().text,
-                 QStringLiteral("The program Legs is used by Bob.\n\n"
-                                "The program will not be deleted."));
+        QCOMPARE(s.env.prompt().last().text, QStringLiteral("The program Legs is used by Bob.\n\n"
+                                                            "The program will not be deleted."));
     }
 
     void aRefusedDeletionSaysNothingWasDeleted()

@@ -72,11 +72,11 @@ void DeleteExerciseRows(Database& db, const QString& exercise)
     DbTransaction transaction(db);
     // Programs name an exercise by its nickname, which equals its name for
     // every exercise the program creates; rows of either leave the programs.
-    const QString nickName = firstText(
-        db,
-        QStringLiteral("SELECT [ExerciseNickName] From [exercises] Where [Exercise] = ? "
-                       "Order by rowid LIMIT 1"),
-        {name});
+    const QString nickName =
+        firstText(db,
+                  QStringLiteral("SELECT [ExerciseNickName] From [exercises] Where [Exercise] = ? "
+                                 "Order by rowid LIMIT 1"),
+                  {name});
     db.exec(QStringLiteral("DELETE From [exercises] Where rowid = (SELECT rowid From [exercises] "
                            "Where [Exercise] = ? Order by rowid LIMIT 1)"),
             {name});

@@ -48,12 +48,14 @@ QString DeletedMessage(Kind kind, const QString& item)
 {
     switch (kind) {
     case Kind::Exercise:
-        return QStringLiteral("The exercise, ") + item + QStringLiteral(", was successfully deleted.");
+        return QStringLiteral("The exercise, ") + item +
+               QStringLiteral(", was successfully deleted.");
     case Kind::Program:
         return QStringLiteral("The program, ") + item +
                QStringLiteral(", has been successfully deleted.");
     case Kind::Routine:
-        return QStringLiteral("The routine, ") + item + QStringLiteral(" was successfully deleted.");
+        return QStringLiteral("The routine, ") + item +
+               QStringLiteral(" was successfully deleted.");
     case Kind::Trainee:
         return TraineeDeletedMessage(item);
     }
@@ -64,9 +66,11 @@ QString InUseMessage(Kind kind, const QString& item, const QString& trainee)
 {
     if (kind == Kind::Program)
         return QStringLiteral("The program ") + item + QStringLiteral(" is used by ") + trainee +
-               QStringLiteral(".") + kTwoBreaks + QStringLiteral("The program will not be deleted.");
-    return QStringLiteral("The routine, ") + item + QStringLiteral(", is being used by ") + trainee +
-           QStringLiteral(".") + kTwoBreaks + QStringLiteral("The routine was not deleted.");
+               QStringLiteral(".") + kTwoBreaks +
+               QStringLiteral("The program will not be deleted.");
+    return QStringLiteral("The routine, ") + item + QStringLiteral(", is being used by ") +
+           trainee + QStringLiteral(".") + kTwoBreaks +
+           QStringLiteral("The routine was not deleted.");
 }
 
 QString FailedMessage(Kind kind, const QString& item, const QString& errorText)

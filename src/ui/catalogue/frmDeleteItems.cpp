@@ -213,8 +213,7 @@ bool frmDeleteItems::deleteItem(Deletion::Kind kind, const QString& item)
 void OpenDeleteItems(frmTrainees* main)
 {
     frmDeleteItems window(main);
-    QObject::connect(&window, &frmDeleteItems::traineeDeleted, main,
-                     &frmTrainees::TraineeDeleted);
+    QObject::connect(&window, &frmDeleteItems::traineeDeleted, main, &frmTrainees::TraineeDeleted);
     // An exercise leaves the programs of the current trainee's routine too.
     QObject::connect(&window, &frmDeleteItems::catalogueChanged, main,
                      [main] { main->SelectTrainee(main->currentTrainee()); });

@@ -14,6 +14,7 @@
 #include "ui/main/RoutineTreeView.h"
 #include "ui/main/TraineeDeletion.h"
 #include "ui/trainees/frmNewUserWiz.h"
+#include "ui/trainees/frmOpenTraineeFile.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -339,7 +340,10 @@ void frmTrainees::createMenus()
     addMenuItem(newMenu, QStringLiteral("mnuNewRoutines"), QStringLiteral("&Routines"), Qt::Key_F3);
     addMenuItem(newMenu, QStringLiteral("mnuNewPrograms"), QStringLiteral("&Programs"), Qt::Key_F4);
     addMenuItem(newMenu, QStringLiteral("mnuNewExercise"), QStringLiteral("&Exercise"), Qt::Key_F5);
-    addMenuItem(mnuFile, QStringLiteral("mnuOpen"), QStringLiteral("&Open"));
+    addMenuItem(mnuFile, QStringLiteral("mnuOpen"), QStringLiteral("&Open"), {}, [this] {
+        if (m_view != DiaryView)
+            OpenTraineeFile(this);
+    });
     mnuFile->addSeparator();
     mnuSave = addMenuItem(mnuFile, QStringLiteral("mnuSave"), QStringLiteral("&Save"));
     mnuSaveAs = addMenuItem(mnuFile, QStringLiteral("mnuSaveAs"), QStringLiteral("Sa&ve as..."));
@@ -372,7 +376,7 @@ void frmTrainees::createMenus()
     mnuEdit->addSeparator();
     addMenuItem(mnuEdit, QStringLiteral("mnuEditTrainee"),
                 QStringLiteral("&Trainee (personal information)"),
-                QKeySequence(Qt::CTRL | Qt::Key_T));
+                QKeySequence(Qt::CTRL | Qt::Key_T), [this] { OpenTraineeFile(this); });
     addMenuItem(mnuEdit, QStringLiteral("mnuRoutines"), QStringLiteral("&Routines"),
                 QKeySequence(Qt::CTRL | Qt::Key_R));
     addMenuItem(mnuEdit, QStringLiteral("mnuPrograms"), QStringLiteral("&Programs"),
