@@ -8,6 +8,8 @@
 #include "data/SharedTables.h"
 #include "data/TraineeQueries.h"
 #include "ui/catalogue/frmDeleteItems.h"
+#include "ui/catalogue/frmNewWhat.h"
+#include "ui/catalogue/frmOpenWhat.h"
 #include "ui/diary/DiaryFile.h"
 #include "ui/main/ExerciseLogPanel.h"
 #include "ui/main/MaintenanceActions.h"
@@ -741,9 +743,12 @@ void frmTrainees::tbTrainees_ButtonClick(const QString& tag)
 {
     // One block per button. New, Open, Delete, Programs and ShowTips need no trainee.
     if (tag == QLatin1String("New")) {
+        // The Diary choice runs the diary wizard passed here.
+        OpenNewWhat(this, {});
         return;
     }
     if (tag == QLatin1String("Open")) {
+        OpenOpenWhat(this);
         return;
     }
     if (tag == QLatin1String("Delete")) {

@@ -12,11 +12,11 @@ namespace PersonalInfo {
 
 QStringList StateEntries()
 {
-    QStringList codes = {
-        "AL", "AK", "AS", "AZ", "AR", "CA", "CO", "CT", "DE", "DC", "FL", "GA", "HI", "ID",
-        "IL", "IN", "IA", "KS", "KY", "LA", "ME", "MD", "MA", "MI", "MN", "MS", "MO", "MT",
-        "NE", "NV", "NH", "NJ", "NM", "NY", "NC", "ND", "OH", "OK", "OR", "PA", "RI", "SC",
-        "SD", "TN", "TX", "UT", "VT", "VA", "WA", "WV", "WI", "WY", "PR"};
+    QStringList codes = {"AL", "AK", "AS", "AZ", "AR", "CA", "CO", "CT", "DE", "DC", "FL",
+                         "GA", "HI", "ID", "IL", "IN", "IA", "KS", "KY", "LA", "ME", "MD",
+                         "MA", "MI", "MN", "MS", "MO", "MT", "NE", "NV", "NH", "NJ", "NM",
+                         "NY", "NC", "ND", "OH", "OK", "OR", "PA", "RI", "SC", "SD", "TN",
+                         "TX", "UT", "VT", "VA", "WA", "WV", "WI", "WY", "PR"};
     std::sort(codes.begin(), codes.end());
     codes.removeDuplicates();
     codes.prepend(QString());
@@ -60,10 +60,11 @@ bool IsDateText(const QString& text)
         locale.toDate(t, QLocale::LongFormat).isValid())
         return true;
     static const QStringList formats = {
-        QStringLiteral("yyyy-M-d"),    QStringLiteral("M/d/yyyy"),   QStringLiteral("M/d/yy"),
-        QStringLiteral("d.M.yyyy"),    QStringLiteral("d.M.yy"),     QStringLiteral("d-M-yyyy"),
-        QStringLiteral("MMMM d, yyyy"), QStringLiteral("MMM d, yyyy"), QStringLiteral("d MMMM yyyy"),
-        QStringLiteral("d MMM yyyy")};
+        QStringLiteral("yyyy-M-d"),     QStringLiteral("M/d/yyyy"),
+        QStringLiteral("M/d/yy"),       QStringLiteral("d.M.yyyy"),
+        QStringLiteral("d.M.yy"),       QStringLiteral("d-M-yyyy"),
+        QStringLiteral("MMMM d, yyyy"), QStringLiteral("MMM d, yyyy"),
+        QStringLiteral("d MMMM yyyy"),  QStringLiteral("d MMM yyyy")};
     const QLocale c = QLocale::c();
     return std::any_of(formats.begin(), formats.end(),
                        [&](const QString& f) { return c.toDate(t, f).isValid(); });
@@ -77,9 +78,7 @@ QString InvalidDateMessage()
 WorkoutCheck CheckWorkout(const Workout& workout, const QStringList& levelDescriptions)
 {
     WorkoutCheck check;
-    const auto chosen = [](const QString& text) {
-        return !text.isEmpty() && !IsNoneItem(text);
-    };
+    const auto chosen = [](const QString& text) { return !text.isEmpty() && !IsNoneItem(text); };
     if (!chosen(workout.type)) {
         check.refused = WorkoutBox::Type;
         check.message = QStringLiteral("You need to select a workout type");

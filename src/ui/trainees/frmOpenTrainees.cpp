@@ -213,8 +213,9 @@ void frmOpenTrainees::buildWorkout(QWidget* page)
     form->addRow(QStringLiteral("&Level"), cboExpertiseLevel);
     txtYearsOld = textBox(page, "txtYearsOld", QStringLiteral("Years old"));
     txtYearsOld->setMinimumWidth(0);
-    txtYearsOld->setMaximumWidth(txtYearsOld->fontMetrics().horizontalAdvance(QStringLiteral("0000")) +
-                                 txtYearsOld->fontMetrics().averageCharWidth() * 3);
+    txtYearsOld->setMaximumWidth(
+        txtYearsOld->fontMetrics().horizontalAdvance(QStringLiteral("0000")) +
+        txtYearsOld->fontMetrics().averageCharWidth() * 3);
     form->addRow(QStringLiteral("&Years old"), txtYearsOld);
 }
 
