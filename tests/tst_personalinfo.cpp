@@ -331,6 +331,17 @@ private slots:
         QTest::keyClick(box, Qt::Key_Return);
         QCOMPARE(field("Bob", "Organization").toString(), QStringLiteral("Harriers"));
         QVERIFY(window.isVisible());
+
+        // Also in the workout tab's lists, where a level may be typed.
+        control<QTabWidget>(window, "tabTrainee")->setCurrentIndex(4);
+        auto* level = control<QComboBox>(window, "cboExpertiseLevel");
+        level->setFocus();
+        level->lineEdit()->selectAll();
+        QTest::keyClicks(level, "Pro");
+        QTest::keyClick(level, Qt::Key_Return);
+        QCOMPARE(s.env.prompt().texts(),
+                 QStringList{"You need to identify the level of expertise"});
+        QVERIFY(window.isVisible());
     }
 
     void traineeChooserAsksForAChoice()

@@ -23,8 +23,8 @@ enum class Target
 struct Route
 {
     Target target = Target::Message;
-    QString menuItem; // for MenuItem
-    QString message;  // for Message
+    QString menuItem;      // for MenuItem
+    QString message;       // for Message
     bool keepOpen = false; // after the message, the chooser stays open
 };
 

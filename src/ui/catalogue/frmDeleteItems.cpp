@@ -73,7 +73,7 @@ frmDeleteItems::frmDeleteItems(QWidget* parent) : QDialog(parent)
     TreeView1->setAccessibleName(QStringLiteral("Items"));
     TreeView1->setHeaderHidden(true);
     TreeView1->setIconSize(QSize(16, 16));
-    TreeView1->setMinimumSize(TwipsToPixels(4200, logicalDpiX()),
+    TreeView1->setMinimumSize(TwipsToPixels(4800, logicalDpiX()),
                               TwipsToPixels(4000, logicalDpiY()));
     auto* frameLayout = new QVBoxLayout(Frame2);
     frameLayout->addWidget(TreeView1);
@@ -164,10 +164,20 @@ void frmDeleteItems::cmdDelete_Click()
     if (!kind || m_item.isEmpty())
         return;
     const QString item = m_item;
+    m_categoryShown = m_category;
     if (!AskYesNo(this, Deletion::ConfirmQuestion(item), Deletion::ConfirmTitle()))
         return;
-    if (deleteItem(*kind, item))
-        InitDeleteTree();
+    if (!deleteItem(*kind, item))
+        return;
+    InitDeleteTree();
+    // The user goes on where they were: the category stays open.
+    const QList<QTreeWidgetItem*> found =
+        TreeView1->findItems(m_categoryShown, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (!found.isEmpty()) {
+        found.first()->setExpanded(true);
+        TreeView1->setCurrentItem(found.first());
+    }
+    TreeView1->setFocus();
 }
 
 bool frmDeleteItems::deleteItem(Deletion::Kind kind, const QString& item)

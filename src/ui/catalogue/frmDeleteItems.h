@@ -46,6 +46,7 @@ private:
     QFrame* Frame1 = nullptr;
     QString m_item;
     QString m_category;
+    QString m_categoryShown; // the category of the last item deleted
 };
 
 // Opens the deletion window over the main window; the trainee list and the

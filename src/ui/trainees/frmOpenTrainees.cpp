@@ -90,6 +90,27 @@ frmOpenTrainees::frmOpenTrainees(const QString& trainee, QWidget* parent)
         tabTrainee->addTab(page, tabs[n]);
     }
     InstallWhatsThis(tabTrainee);
+    // Ctrl+Tab and Ctrl+Page Down move to the next tab from any box, Ctrl+Shift+Tab
+    // and Ctrl+Page Up to the one before.
+    const auto stepTab = [this](int step) {
+        const int count = tabTrainee->count();
+        tabTrainee->setCurrentIndex((tabTrainee->currentIndex() + step + count) % count);
+        // The focus goes to the first box of the tab.
+        QWidget* page = tabTrainee->currentWidget();
+        for (QWidget* w = page->nextInFocusChain(); w && w != page; w = w->nextInFocusChain()) {
+            if (page->isAncestorOf(w) && w->isEnabled() &&
+                (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus) {
+                w->setFocus(Qt::TabFocusReason);
+                break;
+            }
+        }
+    };
+    for (const QKeySequence& keys :
+         {QKeySequence(QKeySequence::NextChild), QKeySequence(Qt::CTRL | Qt::Key_PageDown)})
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, [stepTab] { stepTab(1); });
+    for (const QKeySequence& keys :
+         {QKeySequence(QKeySequence::PreviousChild), QKeySequence(Qt::CTRL | Qt::Key_PageUp)})
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, [stepTab] { stepTab(-1); });
 
     cmdOK = new QPushButton(QStringLiteral("&OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
@@ -132,6 +153,7 @@ void frmOpenTrainees::buildTrainee(QWidget* page)
     lblLikesToBeCalled->setFrameShape(QFrame::Panel);
     lblLikesToBeCalled->setFrameShadow(QFrame::Sunken);
     lblLikesToBeCalled->setTextFormat(Qt::PlainText);
+    lblLikesToBeCalled->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     InstallWhatsThis(lblLikesToBeCalled);
     form->addRow(QStringLiteral("Liftwise name..."), lblLikesToBeCalled);
     txtFirstName = textBox(page, "txtFirstName", QStringLiteral("First name"));
@@ -147,6 +169,7 @@ void frmOpenTrainees::buildTrainee(QWidget* page)
     cboState = new QComboBox(page);
     cboState->setObjectName(QStringLiteral("cboState"));
     cboState->setAccessibleName(QStringLiteral("State"));
+    cboState->installEventFilter(this);
     form->addRow(QStringLiteral("&State"), cboState);
     txtPostalCode = textBox(page, "txtPostalCode", QStringLiteral("Zip"));
     form->addRow(QStringLiteral("&Zip"), txtPostalCode);
@@ -202,6 +225,7 @@ void frmOpenTrainees::buildWorkout(QWidget* page)
         box->setAccessibleName(accessibleName);
         box->setEditable(true);
         box->setInsertPolicy(QComboBox::NoInsert);
+        box->installEventFilter(this);
         box->lineEdit()->installEventFilter(this);
         return box;
     };
@@ -357,7 +381,7 @@ bool frmOpenTrainees::eventFilter(QObject* watched, QEvent* event)
     if (box && event->type() == QEvent::FocusIn) {
         // After the click that gave the focus has placed the cursor.
         QTimer::singleShot(0, box, [box] { box->selectAll(); });
-    } else if (box && event->type() == QEvent::KeyPress) {
+    } else if ((box || qobject_cast<QComboBox*>(watched)) && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
             !(key->modifiers() & ~Qt::KeypadModifier)) {
