@@ -47,3 +47,81 @@ void DeleteTraineeRows(Database& db, const QString& trainee)
     db.exec(QStringLiteral("DELETE From [setsAndReps] Where [LikesToBeCalled] = ?"), {name});
     transaction.commit();
 }
+
+const QStringList& TraineeRecordFields()
+{
+    static const QStringList fields = {QStringLiteral("LikesToBeCalled"),
+                                       QStringLiteral("FirstName"),
+                                       QStringLiteral("MiddleName"),
+                                       QStringLiteral("LastName"),
+                                       QStringLiteral("Address"),
+                                       QStringLiteral("City"),
+                                       QStringLiteral("State"),
+                                       QStringLiteral("PostalCode"),
+                                       QStringLiteral("Birthdate"),
+                                       QStringLiteral("StartDate"),
+                                       QStringLiteral("HomePhone"),
+                                       QStringLiteral("WorkPhone"),
+                                       QStringLiteral("EMailName"),
+                                       QStringLiteral("EmrgcyContactName"),
+                                       QStringLiteral("EmrgcyContactPhone"),
+                                       QStringLiteral("Organization"),
+                                       QStringLiteral("TypeOfWorkout"),
+                                       QStringLiteral("WhereToWorkout"),
+                                       QStringLiteral("ExpertiseLevel"),
+                                       QStringLiteral("YearsOld")};
+    return fields;
+}
+
+namespace {
+
+// Moves `users` to the trainee's first row; false when there is none.
+bool moveToTrainee(RecordSet& users, const QString& trainee)
+{
+    users.requery();
+    const QVariant name = Database::nameValue(trainee);
+    return !name.isNull() && users.findFirst(QStringLiteral("LikesToBeCalled"), name);
+}
+
+} // namespace
+
+QVariantHash TraineeRecord(RecordSet& users, const QString& trainee)
+{
+    QVariantHash record;
+    if (!moveToTrainee(users, trainee))
+        return record;
+    for (const QString& field : TraineeRecordFields())
+        record.insert(field, users.value(field));
+    return record;
+}
+
+void UpdateTraineeRecord(RecordSet& users, const QString& trainee,
+                         const QList<std::pair<QString, QVariant>>& fields)
+{
+    for (const auto& field : fields)
+        if (!TraineeRecordFields().contains(field.first))
+            throw DbError(DbErrorCode::ItemNotFound, field.first);
+    if (!moveToTrainee(users, trainee))
+        throw DbError(DbErrorCode::NoCurrentRecord);
+    users.edit();
+    try {
+        for (const auto& [name, value] : fields) {
+            const bool empty = value.isNull() ||
+                               (value.typeId() == QMetaType::QString && value.toString().isEmpty());
+            users.setValue(name, empty ? QVariant() : value);
+        }
+        users.update();
+    } catch (const DbError&) {
+        users.cancelUpdate();
+        throw;
+    }
+}
+
+QStringList ExpertiseLevelDescriptions(RecordSet& levels)
+{
+    QStringList descriptions;
+    levels.requery();
+    for (; !levels.eof(); levels.moveNext())
+        descriptions << levels.value(QStringLiteral("Description")).toString();
+    return descriptions;
+}

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <optional>
+#include <utility>
 
 class Database;
 class RecordSet;
@@ -28,3 +31,25 @@ bool TraineeExists(Database& db, const QString& trainee);
 // Throws DbError. The shared cursors of the three tables are to be requeried
 // by the caller afterwards.
 void DeleteTraineeRows(Database& db, const QString& trainee);
+
+// The fields of the trainee's personal information, as the user table names them.
+const QStringList& TraineeRecordFields();
+
+// Moves `users` (the shared user cursor, requeried) to the trainee's first row
+// and answers its personal information fields by name (Null ones as null
+// QVariants); an empty answer when the trainee has no row. Throws DbError.
+QVariantHash TraineeRecord(RecordSet& users, const QString& trainee);
+
+// Writes `fields` (name and value; a null or empty value writes Null) into the
+// trainee's first user row through `users`, in one update: each value is
+// checked against its field first, so a refused value (DbError
+// FieldTooSmall, Overflow, TypeConversion) writes none of them. Throws
+// DbError, also ItemNotFound for a field not of TraineeRecordFields and
+// NoCurrentRecord when the trainee has no row.
+void UpdateTraineeRecord(RecordSet& users, const QString& trainee,
+                         const QList<std::pair<QString, QVariant>>& fields);
+
+// The Description of every levels row, in table order (a Null one as an empty
+// text), read through `levels` (the shared levels cursor, requeried): row n
+// describes level n. Throws DbError.
+QStringList ExpertiseLevelDescriptions(RecordSet& levels);

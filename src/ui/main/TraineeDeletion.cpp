@@ -1,5 +1,9 @@
 #include "ui/main/TraineeDeletion.h"
 
+#include "app/Hourglass.h"
+#include "app/Prompt.h"
+#include "data/SharedTables.h"
+#include "data/TraineeQueries.h"
 #include "ui/diary/DiaryFile.h"
 
 QString DeleteTraineeQuestion(const QString& trainee)
@@ -35,4 +39,40 @@ QString DiaryNotDeletedMessage(const QString& trainee, const QString& reason)
     if (!reason.isEmpty())
         text += QStringLiteral("\n\n") + reason;
     return text;
+}
+
+QString TraineeNotDeletedMessage(const QString& trainee, const QString& reason)
+{
+    QString text = QStringLiteral("An error occurred deleting ") + trainee +
+                   QStringLiteral(".\n\nNothing was deleted.");
+    if (!reason.isEmpty())
+        text += QStringLiteral("\n\n") + reason;
+    return text;
+}
+
+bool DeleteTraineeAndDiary(QWidget* parent, const QString& trainee)
+{
+    {
+        BusyPointer busy;
+        try {
+            DeleteTraineeRows(Tables().database(), trainee);
+            for (const char* table : {"user", "growth", "setsAndReps"})
+                Cursor(QLatin1String(table)).requery();
+        } catch (const DbError& error) {
+            ShowError(parent, TraineeNotDeletedMessage(trainee, error.text()));
+            return false;
+        }
+    }
+    // The diary file named after exactly this trainee, and no other: distinct
+    // names have distinct diary files.
+    QString failure;
+    bool diaryKept = false;
+    if (DiaryFileExists(trainee) &&
+        AskYesNo(parent, DeleteDiaryQuestion(trainee), DeleteDiaryTitle()))
+        diaryKept = !RemoveDiaryFile(trainee, &failure);
+    if (diaryKept)
+        ShowError(parent, DiaryNotDeletedMessage(trainee, failure));
+    else
+        ShowInformation(parent, TraineeDeletedMessage(trainee));
+    return true;
 }

@@ -7,9 +7,12 @@
 #include "app/Settings.h"
 #include "data/SharedTables.h"
 #include "data/TraineeQueries.h"
-#include "ui/catalogue/ExerciseProgramWindows.h"
 #include "ui/browser/BrowserView.h"
 #include "ui/browser/frmSportSiteManager.h"
+#include "ui/catalogue/ExerciseProgramWindows.h"
+#include "ui/catalogue/frmDeleteItems.h"
+#include "ui/catalogue/frmNewWhat.h"
+#include "ui/catalogue/frmOpenWhat.h"
 #include "ui/dialogs/frmAbout.h"
 #include "ui/dialogs/frmOptions.h"
 #include "ui/dialogs/frmTip.h"
@@ -22,11 +25,12 @@
 #include "ui/main/MaintenanceActions.h"
 #include "ui/main/RoutineTreeView.h"
 #include "ui/main/TraineeDeletion.h"
-#include "ui/statistics/frmWorkoutCalendar.h"
 #include "ui/measurements/frmGrowthChart.h"
 #include "ui/measurements/frmGrowthWizard.h"
 #include "ui/measurements/frmPersonalBest.h"
+#include "ui/statistics/frmWorkoutCalendar.h"
 #include "ui/trainees/frmNewUserWiz.h"
+#include "ui/trainees/frmOpenTraineeFile.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -344,7 +348,10 @@ void frmTrainees::createMenus()
                 [this] { OpenNewProgramWizard(*this); });
     addMenuItem(newMenu, QStringLiteral("mnuNewExercise"), QStringLiteral("&Exercise"), Qt::Key_F5,
                 [this] { OpenNewExerciseWizard(*this); });
-    addMenuItem(mnuFile, QStringLiteral("mnuOpen"), QStringLiteral("&Open"));
+    addMenuItem(mnuFile, QStringLiteral("mnuOpen"), QStringLiteral("&Open"), {}, [this] {
+        if (m_view != DiaryView)
+            OpenTraineeFile(this);
+    });
     mnuFile->addSeparator();
     mnuSave = addMenuItem(mnuFile, QStringLiteral("mnuSave"), QStringLiteral("&Save"));
     mnuSaveAs = addMenuItem(mnuFile, QStringLiteral("mnuSaveAs"), QStringLiteral("Sa&ve as..."));
@@ -378,7 +385,7 @@ void frmTrainees::createMenus()
     mnuEdit->addSeparator();
     addMenuItem(mnuEdit, QStringLiteral("mnuEditTrainee"),
                 QStringLiteral("&Trainee (personal information)"),
-                QKeySequence(Qt::CTRL | Qt::Key_T));
+                QKeySequence(Qt::CTRL | Qt::Key_T), [this] { OpenTraineeFile(this); });
     addMenuItem(mnuEdit, QStringLiteral("mnuRoutines"), QStringLiteral("&Routines"),
                 QKeySequence(Qt::CTRL | Qt::Key_R));
     addMenuItem(mnuEdit, QStringLiteral("mnuPrograms"), QStringLiteral("&Programs"),
@@ -757,12 +764,16 @@ void frmTrainees::tbTrainees_ButtonClick(const QString& tag)
 {
     // One block per button. New, Open, Delete, Programs and ShowTips need no trainee.
     if (tag == QLatin1String("New")) {
+        // The Diary choice runs the diary wizard passed here.
+        OpenNewWhat(this, {});
         return;
     }
     if (tag == QLatin1String("Open")) {
+        OpenOpenWhat(this);
         return;
     }
     if (tag == QLatin1String("Delete")) {
+        OpenDeleteItems(this);
         return;
     }
     if (tag == QLatin1String("Routines")) {
@@ -812,29 +823,12 @@ void frmTrainees::mnuDelete_Click()
     const QString trainee = m_currentTrainee;
     if (!AskYesNo(this, DeleteTraineeQuestion(trainee), DeleteTraineeTitle()))
         return;
-    {
-        BusyPointer busy;
-        try {
-            DeleteTraineeRows(Tables().database(), trainee);
-            for (const char* table : {"user", "growth", "setsAndReps"})
-                Cursor(QLatin1String(table)).requery();
-        } catch (const DbError& error) {
-            ShowError(this, QStringLiteral("An error occurred deleting ") + trainee +
-                                QStringLiteral(".\n\n") + error.text());
-            return;
-        }
-    }
-    // The diary file named after exactly this trainee, and no other: distinct
-    // names have distinct diary files.
-    QString failure;
-    bool diaryKept = false;
-    if (DiaryFileExists(trainee) &&
-        AskYesNo(this, DeleteDiaryQuestion(trainee), DeleteDiaryTitle()))
-        diaryKept = !RemoveDiaryFile(trainee, &failure);
-    if (diaryKept)
-        ShowError(this, DiaryNotDeletedMessage(trainee, failure));
-    else
-        ShowInformation(this, TraineeDeletedMessage(trainee));
+    if (DeleteTraineeAndDiary(this, trainee))
+        TraineeDeleted(trainee);
+}
+
+void frmTrainees::TraineeDeleted(const QString& trainee)
+{
     const int index = cboTrainee->findText(trainee, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (index >= 0)
         cboTrainee->removeItem(index);

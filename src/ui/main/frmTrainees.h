@@ -63,6 +63,8 @@ public:
     void tbTrainees_ButtonClick(const QString& tag);
     // Edit > Delete: deletes the current trainee with their rows.
     void mnuDelete_Click();
+    // `trainee` was deleted: leaves the trainee list, which shows "(none)".
+    void TraineeDeleted(const QString& trainee);
     // File > New > Trainee: the new trainee wizard, modal.
     void OpenNewTraineeWizard();
     // A wizard added `trainee`: refill the list and make them current.

@@ -1,0 +1,158 @@
+#include "ui/catalogue/frmNewWhat.h"
+
+#include "app/Helpers.h"
+#include "app/Prompt.h"
+#include "ui/main/frmTrainees.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+// The picture of each kind of item.
+QIcon kindIcon(const QString& kind)
+{
+    static const QHash<QString, QString> files = {
+        {QStringLiteral("Trainee"), QStringLiteral("icons/trainee.svg")},
+        {QStringLiteral("Routine"), QStringLiteral("icons/routine.svg")},
+        {QStringLiteral("Program"), QStringLiteral("icons/program.svg")},
+        {QStringLiteral("Exercise"), QStringLiteral("icons/exercise.svg")},
+        {QStringLiteral("Diary"), QStringLiteral("icons/diary.svg")}};
+    return ProgramIcon(files.value(kind));
+}
+
+} // namespace
+
+ChooserWindow::ChooserWindow(const Look& look, frmTrainees* main, QWidget* parent)
+    : QDialog(parent), m_main(main)
+{
+    setObjectName(look.name);
+    setWindowTitle(look.caption);
+    setModal(true);
+    SetHelpTopic(this, Chooser::HelpTopic);
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(help, &QShortcut::activated, this, [] { ShowHelpTopic(Chooser::HelpTopic); });
+
+    TabStrip1 = new QTabWidget(this);
+    TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
+    auto* page = new QWidget(TabStrip1);
+    lvNew = new QListWidget(page);
+    lvNew->setObjectName(QStringLiteral("lvNew"));
+    lvNew->setAccessibleName(look.tab + QStringLiteral(" items"));
+    lvNew->setViewMode(QListView::IconMode);
+    lvNew->setIconSize(QSize(32, 32));
+    lvNew->setGridSize(QSize(TwipsToPixels(1100, logicalDpiX()), 64));
+    lvNew->setMovement(QListView::Static);
+    lvNew->setResizeMode(QListView::Adjust);
+    lvNew->setWrapping(true);
+    lvNew->setMinimumSize(TwipsToPixels(5800, logicalDpiX()), TwipsToPixels(1500, logicalDpiY()));
+    auto* pageLayout = new QVBoxLayout(page);
+    pageLayout->addWidget(lvNew);
+    TabStrip1->addTab(page, look.tab);
+    TabStrip1->setTabToolTip(0, look.tabTip);
+
+    Label1 = new QLabel(look.label, this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setBuddy(lvNew);
+    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setDefault(true);
+    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdCancel->setAutoDefault(false);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(Label1, 1);
+    buttons->addWidget(cmdOK);
+    buttons->addWidget(cmdCancel);
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(TabStrip1, 1);
+    column->addLayout(buttons);
+
+    // Clicking (or moving to) an item chooses it; only OK opens a window.
+    connect(lvNew, &QListWidget::itemSelectionChanged, this, [this] {
+        const QList<QListWidgetItem*> chosen = lvNew->selectedItems();
+        if (!chosen.isEmpty())
+            m_kind = chosen.first()->text();
+    });
+    connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    BuildItems(look.kinds);
+    adjustSize();
+    CentreOverMainWindow(this);
+}
+
+void ChooserWindow::BuildItems(const QStringList& kinds)
+{
+    for (const QString& kind : kinds)
+        new QListWidgetItem(kindIcon(kind), kind, lvNew);
+    m_kind.clear();
+}
+
+QString ChooserWindow::currentTrainee() const
+{
+    return m_main ? m_main->currentTrainee() : QString();
+}
+
+void ChooserWindow::cmdOK_Click()
+{
+    const Chooser::Route chosen = route();
+    switch (chosen.target) {
+    case Chooser::Target::Message:
+        ShowInformation(this, chosen.message);
+        if (chosen.keepOpen)
+            return;
+        break;
+    case Chooser::Target::MenuItem:
+        // The window opens as its menu item opens it, over the main window,
+        // while the chooser stays behind it.
+        if (QAction* item = m_main ? m_main->findChild<QAction*>(chosen.menuItem) : nullptr)
+            item->trigger();
+        break;
+    default:
+        openTarget(chosen);
+        break;
+    }
+    hide();
+    accept();
+    // The main window repaints before it goes on.
+    QCoreApplication::processEvents();
+}
+
+frmNewWhat::frmNewWhat(frmTrainees* main, DiaryWizardOpener diaryWizard)
+    : ChooserWindow({QStringLiteral("frmNewWhat"), QStringLiteral("New..."), QStringLiteral("New"),
+                     QStringLiteral("Create new items"),
+                     QStringLiteral("Select the type of new item you want to create"),
+                     Chooser::NewKinds()},
+                    main, main),
+      m_diaryWizard(std::move(diaryWizard))
+{
+    // The buttons offer their context help on the right button.
+    InstallWhatsThis(findChild<QPushButton*>(QStringLiteral("cmdOK")));
+    InstallWhatsThis(findChild<QPushButton*>(QStringLiteral("cmdCancel")));
+}
+
+Chooser::Route frmNewWhat::route() const
+{
+    return Chooser::NewRoute(chosenKind(), !currentTrainee().isEmpty());
+}
+
+void frmNewWhat::openTarget(const Chooser::Route& route)
+{
+    if (route.target == Chooser::Target::DiaryWizard && m_diaryWizard)
+        m_diaryWizard(mainWindow(), currentTrainee());
+}
+
+void OpenNewWhat(frmTrainees* main, const DiaryWizardOpener& diaryWizard)
+{
+    frmNewWhat window(main, diaryWizard);
+    window.exec();
+}

@@ -1,0 +1,304 @@
+// The New and Open choosers: the routing of each kind, and the windows that
+// open (through the main window's menu items) or the messages shown.
+#include "app/Startup.h"
+#include "data/Database.h"
+#include "support/TestEnv.h"
+#include "ui/catalogue/ChooserRouting.h"
+#include "ui/catalogue/frmNewWhat.h"
+#include "ui/catalogue/frmOpenWhat.h"
+#include "ui/main/frmTrainees.h"
+#include "ui/trainees/frmOpenTraineeFile.h"
+#include "ui/trainees/frmOpenTrainees.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSqlQuery>
+#include <QtTest>
+
+namespace {
+
+struct Started
+{
+    TestEnv env;
+    Startup startup{HiddenStartup()};
+    frmTrainees* main = nullptr;
+
+    explicit Started(bool withTrainees = true)
+    {
+        if (withTrainees) {
+            Database db = Database::open(env.dbPath());
+            db.exec("INSERT INTO user (LikesToBeCalled, Routine) VALUES ('Bob', '(none)')");
+            db.exec("INSERT INTO user (LikesToBeCalled, Routine) VALUES ('Ann', '(none)')");
+        }
+        if (startup.start() == Startup::Result::Ready)
+            main = startup.mainWindow();
+    }
+};
+
+// Chooses `kind` in the chooser's list as a click does.
+void choose(QDialog& chooser, const QString& kind)
+{
+    auto* list = chooser.findChild<QListWidget*>(QStringLiteral("lvNew"));
+    const auto found = list->findItems(kind, Qt::MatchExactly);
+    QVERIFY(!found.isEmpty());
+    list->setCurrentItem(found.first());
+}
+
+// Presses OK; every window that opens over the chooser meanwhile is recorded
+// by its object name and closed.
+QStringList pressOK(QDialog& chooser)
+{
+    QStringList opened;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* dialog = qobject_cast<QDialog*>(modal); dialog && dialog != &chooser) {
+            opened << dialog->objectName();
+            // Closed without the wizards' question about leaving.
+            dialog->done(QDialog::Rejected);
+        }
+    });
+    closer.start(10);
+    chooser.findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+    return opened;
+}
+
+} // namespace
+
+using Chooser::Target;
+
+class tst_Choosers : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void newRoutes_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("traineeCurrent");
+        QTest::addColumn<int>("target");
+        QTest::addColumn<QString>("detail"); // the menu item or the message
+        QTest::addColumn<bool>("keepOpen");
+        // clang-format off
+        QTest::newRow("nothing chosen") << "" << true << int(Target::Message) << "You need to select an item." << true;
+        QTest::newRow("trainee") << "Trainee" << false << int(Target::MenuItem) << "mnuNewTrainee" << false;
+        QTest::newRow("routine") << "Routine" << false << int(Target::MenuItem) << "mnuNewRoutines" << false;
+        QTest::newRow("program") << "Program" << false << int(Target::MenuItem) << "mnuNewPrograms" << false;
+        QTest::newRow("exercise") << "Exercise" << true << int(Target::MenuItem) << "mnuNewExercise" << false;
+        QTest::newRow("diary of the current trainee") << "Diary" << true << int(Target::DiaryWizard) << "" << false;
+        QTest::newRow("diary without a trainee") << "Diary" << false << int(Target::Message)
+            << "First select a trainee, and then run the Diary Wizard for the selected trainee." << false;
+        // clang-format on
+    }
+    void newRoutes()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, traineeCurrent);
+        QFETCH(int, target);
+        QFETCH(QString, detail);
+        QFETCH(bool, keepOpen);
+        const Chooser::Route route = Chooser::NewRoute(kind, traineeCurrent);
+        QCOMPARE(int(route.target), target);
+        QCOMPARE(route.target == Target::Message ? route.message : route.menuItem, detail);
+        QCOMPARE(route.keepOpen, keepOpen);
+    }
+
+    void openRoutes_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("traineeCurrent");
+        QTest::addColumn<bool>("traineesExist");
+        QTest::addColumn<int>("target");
+        QTest::addColumn<QString>("detail");
+        QTest::addColumn<bool>("keepOpen");
+        // clang-format off
+        QTest::newRow("nothing chosen") << "" << false << true << int(Target::Message) << "You need to select an item." << true;
+        QTest::newRow("current trainee") << "Trainee" << true << true << int(Target::PersonalInformation) << "" << false;
+        QTest::newRow("no current trainee") << "Trainee" << false << true << int(Target::TraineeChooser) << "" << false;
+        QTest::newRow("no trainees at all") << "Trainee" << false << false << int(Target::Message)
+            << "There are no trainees to open. Press the New button to add a new trainee." << true;
+        QTest::newRow("routine") << "Routine" << false << false << int(Target::MenuItem) << "mnuRoutines" << false;
+        QTest::newRow("program") << "Program" << true << true << int(Target::MenuItem) << "mnuPrograms" << false;
+        QTest::newRow("exercise") << "Exercise" << false << true << int(Target::MenuItem) << "mnuExerciseSet" << false;
+        QTest::newRow("a kind only New offers") << "Diary" << true << true << int(Target::Message) << "You need to select an item." << true;
+        // clang-format on
+    }
+    void openRoutes()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, traineeCurrent);
+        QFETCH(bool, traineesExist);
+        QFETCH(int, target);
+        QFETCH(QString, detail);
+        QFETCH(bool, keepOpen);
+        const Chooser::Route route = Chooser::OpenRoute(kind, traineeCurrent, traineesExist);
+        QCOMPARE(int(route.target), target);
+        QCOMPARE(route.target == Target::Message ? route.message : route.menuItem, detail);
+        QCOMPARE(route.keepOpen, keepOpen);
+    }
+
+    // Every menu item a choice leads to is one of the main window's.
+    void everyRoutedMenuItemExists()
+    {
+        Started s;
+        QVERIFY(s.main);
+        for (const QString& kind : Chooser::NewKinds() + Chooser::OpenKinds()) {
+            for (const Chooser::Route& route :
+                 {Chooser::NewRoute(kind, true), Chooser::OpenRoute(kind, true, true)}) {
+                if (route.target == Target::MenuItem)
+                    QVERIFY2(s.main->findChild<QAction*>(route.menuItem),
+                             qPrintable(route.menuItem));
+            }
+        }
+    }
+
+    void okBeforeChoosingKeepsTheChooserOpen()
+    {
+        Started s;
+        QVERIFY(s.main);
+        frmNewWhat chooser(s.main);
+        chooser.show();
+        QCOMPARE(chooser.windowTitle(), QStringLiteral("New..."));
+        QCOMPARE(chooser.findChild<QListWidget*>("lvNew")->count(), 5);
+        QVERIFY(pressOK(chooser).isEmpty());
+        QCOMPARE(s.env.prompt().texts(), QStringList{"You need to select an item."});
+        QVERIFY(chooser.isVisible());
+    }
+
+    // A choice triggers the main window's menu item of that kind.
+    void aChoiceRunsTheMenuItem_data()
+    {
+        QTest::addColumn<bool>("open");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("menuItem");
+        // clang-format off
+        QTest::newRow("new trainee") << false << "Trainee" << "mnuNewTrainee";
+        QTest::newRow("new routine") << false << "Routine" << "mnuNewRoutines";
+        QTest::newRow("new program") << false << "Program" << "mnuNewPrograms";
+        QTest::newRow("new exercise") << false << "Exercise" << "mnuNewExercise";
+        QTest::newRow("edit routine") << true << "Routine" << "mnuRoutines";
+        QTest::newRow("edit program") << true << "Program" << "mnuPrograms";
+        QTest::newRow("edit exercise") << true << "Exercise" << "mnuExerciseSet";
+        // clang-format on
+    }
+    void aChoiceRunsTheMenuItem()
+    {
+        QFETCH(bool, open);
+        QFETCH(QString, kind);
+        QFETCH(QString, menuItem);
+        Started s;
+        QVERIFY(s.main);
+        QSignalSpy triggered(s.main->findChild<QAction*>(menuItem), &QAction::triggered);
+        std::unique_ptr<QDialog> chooser;
+        if (open)
+            chooser = std::make_unique<frmOpenWhat>(s.main);
+        else
+            chooser = std::make_unique<frmNewWhat>(s.main);
+        chooser->show();
+        choose(*chooser, kind);
+        const QStringList opened = pressOK(*chooser);
+        QCOMPARE(triggered.count(), 1);
+        if (menuItem == "mnuNewTrainee")
+            QCOMPARE(opened, QStringList{"frmNewUserWiz"});
+        QVERIFY(!chooser->isVisible());
+    }
+
+    void diaryChoice()
+    {
+        Started s;
+        QVERIFY(s.main);
+        QStringList wizardFor;
+        const DiaryWizardOpener wizard = [&](QWidget*, const QString& trainee) {
+            wizardFor << trainee;
+        };
+        {
+            frmNewWhat chooser(s.main, wizard);
+            chooser.show();
+            choose(chooser, "Diary");
+            pressOK(chooser);
+            QCOMPARE(s.env.prompt().texts(),
+                     QStringList{"First select a trainee, and then run the Diary Wizard for the "
+                                 "selected trainee."});
+            QVERIFY(!chooser.isVisible());
+            QVERIFY(wizardFor.isEmpty());
+        }
+        s.main->SelectTrainee("Ann");
+        frmNewWhat chooser(s.main, wizard);
+        chooser.show();
+        choose(chooser, "Diary");
+        pressOK(chooser);
+        QCOMPARE(wizardFor, QStringList{"Ann"});
+    }
+
+    void openATrainee()
+    {
+        Started s;
+        QVERIFY(s.main);
+        {
+            frmOpenWhat chooser(s.main);
+            chooser.show();
+            QCOMPARE(chooser.windowTitle(), QStringLiteral("What do you want to edit?"));
+            choose(chooser, "Trainee");
+            QCOMPARE(pressOK(chooser), QStringList{"frmOpenTraineeFile"});
+        }
+        s.main->SelectTrainee("Bob");
+        frmOpenWhat chooser(s.main);
+        chooser.show();
+        choose(chooser, "Trainee");
+        QCOMPARE(pressOK(chooser), QStringList{"frmOpenTrainees"});
+        QVERIFY(s.env.prompt().asked.isEmpty());
+    }
+
+    void openATraineeWithoutTrainees()
+    {
+        Started s(false);
+        QVERIFY(s.main);
+        frmOpenWhat chooser(s.main);
+        chooser.show();
+        choose(chooser, "Trainee");
+        QVERIFY(pressOK(chooser).isEmpty());
+        QCOMPARE(s.env.prompt().last().text,
+                 QStringLiteral(
+                     "There are no trainees to open. Press the New button to add a new trainee."));
+        QVERIFY(chooser.isVisible());
+    }
+
+    // Double-clicking an item only chooses it.
+    void doubleClickOnlyChooses()
+    {
+        Started s;
+        QVERIFY(s.main);
+        frmOpenWhat chooser(s.main);
+        chooser.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&chooser));
+        auto* list = chooser.findChild<QListWidget*>("lvNew");
+        const QRect item = list->visualItemRect(list->item(1));
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, item.center());
+        QCOMPARE(chooser.chosenKind(), QStringLiteral("Routine"));
+        QVERIFY(chooser.isVisible());
+    }
+
+    void toolbarOpensTheChoosers()
+    {
+        Started s;
+        QVERIFY(s.main);
+        QStringList seen;
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, [&] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                seen << dialog->objectName();
+                dialog->reject();
+            }
+        });
+        closer.start(10);
+        s.main->tbTrainees_ButtonClick("New");
+        s.main->tbTrainees_ButtonClick("Open");
+        QCOMPARE(seen, QStringList({"frmNewWhat", "frmOpenWhat"}));
+    }
+};
+
+QTEST_MAIN(tst_Choosers)
+#include "tst_choosers.moc"
