@@ -1,6 +1,7 @@
 // The reference-list editors: equipment, locations, courses, tips, muscles and
 // level descriptions, with their refusals.
 #include "data/Database.h"
+#include "data/ExerciseQueries.h"
 #include "data/ListQueries.h"
 #include "data/SharedTables.h"
 #include "support/TestEnv.h"

@@ -101,7 +101,7 @@ private slots:
     void levelCaptions()
     {
         const Captions captions =
-            LevelCaptions({{2, "Two"}, {1, "One"}, {9, "Nine"}, {3, "never read"}});
+            LevelCaptions({{1, 2, "Two"}, {2, 1, "One"}, {3, 9, "Nine"}, {4, 3, "never read"}});
         QVERIFY(captions.invalid);
         QCOMPARE(captions.captions, QStringList({"One", "Two", "", "", ""}));
     }

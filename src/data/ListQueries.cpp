@@ -135,13 +135,6 @@ void DeleteTip(Database& db, qint64 rowid)
     db.exec(QStringLiteral("DELETE From [tips] Where rowid = ?"), {rowid});
 }
 
-QStringList MusclesOfGroup(Database& db, const QString& group)
-{
-    return readTexts(
-        db, QStringLiteral("SELECT [Muscle] From [muscles] Where [MuscleGroup] = ? Order by rowid"),
-        {Database::nameValue(group)});
-}
-
 void AddMuscle(Database& db, const QString& group, const QString& muscle)
 {
     RecordSet rows(db, QStringLiteral("muscles"));
@@ -166,7 +159,8 @@ QList<LevelRow> LevelRows(Database& db)
     QSqlQuery rows = db.select(
         QStringLiteral("SELECT rowid, [Level], [Description] From [levels] Order by rowid"));
     while (db.nextRow(rows))
-        levels.append({rows.value(0).toLongLong(), rows.value(1), rows.value(2).toString()});
+        levels.append({rows.value(0).toLongLong(), rows.isNull(1) ? QVariant() : rows.value(1),
+                       rows.isNull(2) ? QString() : rows.value(2).toString()});
     return levels;
 }
 

@@ -52,9 +52,6 @@ qint64 AddTip(Database& db, const QString& tip);
 void UpdateTip(Database& db, qint64 rowid, const QString& tip);
 void DeleteTip(Database& db, qint64 rowid);
 
-// The specific muscles of a major muscle group ("shoulders", "chest", ...), in
-// table order.
-QStringList MusclesOfGroup(Database& db, const QString& group);
 void AddMuscle(Database& db, const QString& group, const QString& muscle);
 // Deletes the first row (table order) of `muscle` in `group`; rows of the same
 // name in other groups stay. False when the group has no such muscle.

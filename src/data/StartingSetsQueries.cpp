@@ -33,14 +33,3 @@ void ReplaceStartingSets(Database& db, const QString& exercise, const QList<Star
     }
     transaction.commit();
 }
-
-QList<LevelRow> LevelRows(Database& db)
-{
-    QList<LevelRow> levels;
-    QSqlQuery rows =
-        db.select(QStringLiteral("SELECT [Level], [Description] From [levels] Order by rowid"));
-    while (db.nextRow(rows))
-        levels.append({rows.isNull(0) ? QVariant() : rows.value(0),
-                       rows.isNull(1) ? QString() : rows.value(1).toString()});
-    return levels;
-}

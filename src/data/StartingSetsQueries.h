@@ -23,12 +23,3 @@ QList<StartingSetRow> StartingSetRows(Database& db, const QString& exercise);
 // order given (Weight left Null), in one transaction: all of it or none of
 // it. Throws DbError.
 void ReplaceStartingSets(Database& db, const QString& exercise, const QList<StartingSetRow>& sets);
-
-// The rows of levels in table order: Level (null for Null) and Description
-// (a null text for Null).
-struct LevelRow
-{
-    QVariant level;
-    QString description;
-};
-QList<LevelRow> LevelRows(Database& db);

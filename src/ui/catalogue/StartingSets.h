@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/ListQueries.h"
 #include "data/StartingSetsQueries.h"
 
 #include <QList>

@@ -2,6 +2,7 @@
 
 #include "app/Helpers.h"
 #include "app/Prompt.h"
+#include "data/ExerciseQueries.h"
 #include "data/ListQueries.h"
 #include "data/SharedTables.h"
 #include "ui/lists/ListRules.h"

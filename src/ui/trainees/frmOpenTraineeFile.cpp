@@ -86,9 +86,8 @@ void frmOpenTraineeFile::BuildItems()
         for (const QString& name : TraineeNames(Cursor(QStringLiteral("user"))))
             new QListWidgetItem(icon, name, lvTrainees);
     } catch (const DbError& error) {
-        ShowInformation(this, QStringLiteral("An error occurred building the list. Please report "
-                                             "this to Varrow Software.\n\n") +
-                                  error.text());
+        ShowInformation(this, QStringLiteral("An error occurred building the list.\n\n") +
+                                  error.text() + QStringLiteral("\n\nPlease report this."));
     }
     m_chosen.clear();
 }
