@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <functional>
 
+class DiaryView;
 class ExerciseLogPanel;
 class QAction;
 class QActionGroup;
@@ -70,6 +71,7 @@ public:
     StatusBarPanels* statusPanels() const { return sbTrainees; }
     ExerciseLogPanel* logPanel() const { return fraExerciseLog; }
     RoutineTreeView* routineTree() const { return tvPrograms; }
+    ::DiaryView* diary() const { return m_diary; }
 
     // Brings the window back from the task bar and to the front (a second
     // copy of the program asks for this before it ends).
@@ -126,6 +128,7 @@ private:
     QToolBar* tbTrainees = nullptr;
 
     // Diary and browser views.
+    ::DiaryView* m_diary = nullptr;
     QToolBar* tlbMain = nullptr;
     QToolBar* tbMain = nullptr;
     QComboBox* cboURL = nullptr;
