@@ -53,6 +53,8 @@ int PrintDocument(const QTextDocument* document, QPrinter& printer, int left, in
         painter.save();
         const QRectF clip(0, page * body.height(), body.width(), body.height());
         painter.translate(0, -clip.top());
+        // Lines that only touch this page belong to the next one.
+        painter.setClipRect(clip);
         QAbstractTextDocumentLayout::PaintContext context;
         context.clip = clip;
         copy->documentLayout()->draw(&painter, context);

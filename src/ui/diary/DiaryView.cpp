@@ -277,6 +277,8 @@ void DiaryView::SyncDiaryFontBoxes()
     const int index = cboFontName->findText(base.family(), Qt::MatchExactly);
     if (index >= 0)
         cboFontName->setCurrentIndex(index);
+    else
+        cboFontName->setEditText(base.family());
     cboFontSize->setCurrentIndex(cboFontSize->findText(QString::number(qRound(base.pointSizeF()))));
 }
 
