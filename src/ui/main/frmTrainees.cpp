@@ -17,6 +17,8 @@
 #include "ui/dialogs/frmOptions.h"
 #include "ui/dialogs/frmTip.h"
 #include "ui/diary/DiaryFile.h"
+#include "ui/diary/DiaryView.h"
+#include "ui/diary/frmNewDiaryWizard.h"
 #include "ui/lists/NameListEditor.h"
 #include "ui/lists/frmBuildTips.h"
 #include "ui/lists/frmLevelDescription.h"
@@ -34,6 +36,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
@@ -157,6 +160,7 @@ frmTrainees::frmTrainees(QWidget* parent) : QMainWindow(parent)
     routeHelpToToolbar(tvPrograms, tbTrainees, HelpTopic::RoutineTree);
     routeHelpToToolbar(fraExerciseLog->saveButton(), tbTrainees, HelpTopic::SaveButton);
     routeHelpToToolbar(tbTrainees, tbTrainees, HelpTopic::ToolBar);
+    routeHelpToToolbar(m_diary->editor(), tlbMain, HelpTopic::DiaryBox);
     resize(1100, 740);
 }
 
@@ -218,10 +222,8 @@ QWidget* frmTrainees::createLogPage()
 
 QWidget* frmTrainees::createDiaryPage()
 {
-    auto* page = new QWidget(this);
-    page->setObjectName(QStringLiteral("pRTF"));
-    page->setAccessibleName(QStringLiteral("Diary"));
-    return page;
+    m_diary = new ::DiaryView(this);
+    return m_diary;
 }
 
 QWidget* frmTrainees::createBrowserPage()
@@ -301,6 +303,7 @@ void frmTrainees::createToolbars()
     tlbMain->setObjectName(QStringLiteral("tlbMain"));
     tlbMain->setMovable(false);
     addToolBar(Qt::TopToolBarArea, tlbMain);
+    m_diary->fillToolbar(tlbMain);
 
     tbMain = new QToolBar(QStringLiteral("Browser toolbar"), this);
     tbMain->setObjectName(QStringLiteral("tbMain"));
@@ -339,6 +342,11 @@ void frmTrainees::createMenus()
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
     QMenu* newMenu = mnuFile->addMenu(QStringLiteral("&New"));
     newMenu->setObjectName(QStringLiteral("mnuNewMenu"));
+    // In the Diary view, opening File > New starts a new, unnamed diary.
+    connect(newMenu, &QMenu::aboutToShow, this, [this] {
+        if (m_view == DiaryView)
+            m_diary->NewDiary(false);
+    });
     mnuNew = newMenu->menuAction();
     mnuNew->setObjectName(QStringLiteral("mnuNew"));
     addMenuItem(newMenu, QStringLiteral("mnuNewTrainee"), QStringLiteral("&Trainee"), Qt::Key_F2,
@@ -349,19 +357,24 @@ void frmTrainees::createMenus()
     addMenuItem(newMenu, QStringLiteral("mnuNewExercise"), QStringLiteral("&Exercise"), Qt::Key_F5,
                 [this] { OpenNewExerciseWizard(*this); });
     addMenuItem(mnuFile, QStringLiteral("mnuOpen"), QStringLiteral("&Open"), {}, [this] {
-        if (m_view != DiaryView)
+        if (m_view == DiaryView)
+            m_diary->OpenDiary(false);
+        else
             OpenTraineeFile(this);
     });
     mnuFile->addSeparator();
-    mnuSave = addMenuItem(mnuFile, QStringLiteral("mnuSave"), QStringLiteral("&Save"));
-    mnuSaveAs = addMenuItem(mnuFile, QStringLiteral("mnuSaveAs"), QStringLiteral("Sa&ve as..."));
+    mnuSave = addMenuItem(mnuFile, QStringLiteral("mnuSave"), QStringLiteral("&Save"), {},
+                          [this] { m_diary->SaveDiary(); });
+    mnuSaveAs = addMenuItem(mnuFile, QStringLiteral("mnuSaveAs"), QStringLiteral("Sa&ve as..."), {},
+                            [this] { m_diary->SaveDiaryAs(); });
     mnuSave->setEnabled(false);
     mnuSaveAs->setEnabled(false);
     mnuFile->addSeparator();
     addMenuItem(mnuFile, QStringLiteral("mnuReports"), QStringLiteral("&Reports"));
     mnuFile->addSeparator();
     mnuPrintRTFDiary =
-        addMenuItem(mnuFile, QStringLiteral("mnuPrintRTFDiary"), QStringLiteral("Print &diary"));
+        addMenuItem(mnuFile, QStringLiteral("mnuPrintRTFDiary"), QStringLiteral("Print &diary"), {},
+                    [this] { m_diary->PrintDiary(); });
     mnuPrintRTFDiary->setEnabled(false);
     addNeedsTrainee(mnuFile, QStringLiteral("mnuPrintWorkoutSheet"),
                     QStringLiteral("Print &workout sheet"), Qt::Key_F6);
@@ -376,9 +389,12 @@ void frmTrainees::createMenus()
     // Edit
     QMenu* mnuEdit = bar->addMenu(QStringLiteral("&Edit"));
     mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
-    addMenuItem(mnuEdit, QStringLiteral("mnuCut"), QStringLiteral("&Cut"));
-    addMenuItem(mnuEdit, QStringLiteral("mnuCopy"), QStringLiteral("C&opy"));
-    addMenuItem(mnuEdit, QStringLiteral("mnuPaste"), QStringLiteral("&Paste"));
+    addMenuItem(mnuEdit, QStringLiteral("mnuCut"), QStringLiteral("&Cut"), {},
+                [] { EditClipboard(QApplication::focusWidget(), ClipboardAction::Cut); });
+    addMenuItem(mnuEdit, QStringLiteral("mnuCopy"), QStringLiteral("C&opy"), {},
+                [] { EditClipboard(QApplication::focusWidget(), ClipboardAction::Copy); });
+    addMenuItem(mnuEdit, QStringLiteral("mnuPaste"), QStringLiteral("&Paste"), {},
+                [] { EditClipboard(QApplication::focusWidget(), ClipboardAction::Paste); });
     mnuEdit->addSeparator();
     addMenuItem(mnuEdit, QStringLiteral("mnuDelete"), QStringLiteral("&Delete"), {},
                 [this] { mnuDelete_Click(); });
@@ -483,8 +499,9 @@ void frmTrainees::createMenus()
     addMenuItem(mnuMaintenance, QStringLiteral("mnuTips"), QStringLiteral("&Workout tips"), {},
                 [this] { frmBuildTips(this).exec(); });
     AddMaintenanceActions(this, mnuMaintenance);
-    mnuSpellCheck = addMenuItem(mnuUtilities, QStringLiteral("mnuSpellCheck"),
-                                QStringLiteral("S&pelling check"));
+    mnuSpellCheck =
+        addMenuItem(mnuUtilities, QStringLiteral("mnuSpellCheck"),
+                    QStringLiteral("S&pelling check"), {}, [this] { m_diary->CheckSpelling(); });
     mnuSpellCheck->setEnabled(false);
     mnuUtilities->addSeparator();
     addMenuItem(mnuUtilities, QStringLiteral("mnuSportSiteManager"),
@@ -502,13 +519,23 @@ void frmTrainees::createMenus()
     // Format
     mnuFormat = bar->addMenu(QStringLiteral("F&ormat"));
     mnuFormat->setObjectName(QStringLiteral("mnuFormat"));
-    mnuFonts = addMenuItem(mnuFormat, QStringLiteral("mnuFonts"), QStringLiteral("&Fonts"));
-    mnuColors = addMenuItem(mnuFormat, QStringLiteral("mnuColors"), QStringLiteral("&Colors"));
+    mnuFonts = addMenuItem(mnuFormat, QStringLiteral("mnuFonts"), QStringLiteral("&Fonts"), {},
+                           [this] { m_diary->ChooseFont(); });
+    mnuColors = addMenuItem(mnuFormat, QStringLiteral("mnuColors"), QStringLiteral("&Colors"), {},
+                            [this] { m_diary->ChooseColour(); });
     QMenu* mnuAlignment = mnuFormat->addMenu(QStringLiteral("&Alignment"));
     mnuAlignment->setObjectName(QStringLiteral("mnuAlignment"));
-    addMenuItem(mnuAlignment, QStringLiteral("mnuAlignLeft"), QStringLiteral("&Left"));
-    addMenuItem(mnuAlignment, QStringLiteral("mnuAlignCenter"), QStringLiteral("&Center"));
-    addMenuItem(mnuAlignment, QStringLiteral("mnuAlignRight"), QStringLiteral("&Right"));
+    ::DiaryView::MenuItems diaryItems;
+    diaryItems.alignLeft =
+        addMenuItem(mnuAlignment, QStringLiteral("mnuAlignLeft"), QStringLiteral("&Left"), {},
+                    [this] { m_diary->SetDiaryAlignment(Qt::AlignLeft); });
+    diaryItems.alignCenter =
+        addMenuItem(mnuAlignment, QStringLiteral("mnuAlignCenter"), QStringLiteral("&Center"), {},
+                    [this] { m_diary->SetDiaryAlignment(Qt::AlignHCenter); });
+    diaryItems.alignRight =
+        addMenuItem(mnuAlignment, QStringLiteral("mnuAlignRight"), QStringLiteral("&Right"), {},
+                    [this] { m_diary->SetDiaryAlignment(Qt::AlignRight); });
+    m_diary->setMenuItems(diaryItems);
 
     // Help
     QMenu* mnuHelp = bar->addMenu(QStringLiteral("&Help"));
@@ -637,6 +664,9 @@ void frmTrainees::cboTrainee_Click()
         // The Browser view shows no trainee: the status bar stays empty.
         SetStatusText(QString(), QString());
     }
+    // The diary is offered for saving, then belongs to no file.
+    m_diary->setTrainee(m_currentTrainee);
+    m_diary->DropDiary();
 }
 
 void frmTrainees::showLogOrLogo()
@@ -692,6 +722,7 @@ void frmTrainees::mnuExerciseView_Click(int index)
                           QString());
             setViewIcon(QStringLiteral("log.ico"));
         } else if (diary) {
+            m_diary->EnterView();
             SetStatusText(m_currentTrainee.isEmpty()
                               ? noTrainee
                               : QStringLiteral("Diary name ") + DiaryFileName(m_currentTrainee),
@@ -702,6 +733,8 @@ void frmTrainees::mnuExerciseView_Click(int index)
             setViewIcon(QStringLiteral("browser.ico"));
             m_browser->GetURL();
         }
+    } else if (m_view == DiaryView) {
+        m_diary->SyncDiaryFontBoxes();
     }
     applyBarSettings();
 }
@@ -765,7 +798,7 @@ void frmTrainees::tbTrainees_ButtonClick(const QString& tag)
     // One block per button. New, Open, Delete, Programs and ShowTips need no trainee.
     if (tag == QLatin1String("New")) {
         // The Diary choice runs the diary wizard passed here.
-        OpenNewWhat(this, {});
+        OpenNewWhat(this, OpenNewDiaryWizard);
         return;
     }
     if (tag == QLatin1String("Open")) {
@@ -935,5 +968,6 @@ void frmTrainees::shutDown()
     if (m_shutDown)
         return;
     m_shutDown = true;
+    m_diary->DropDiary();
     emit shuttingDown();
 }

@@ -5,6 +5,7 @@
 #include <functional>
 
 class BrowserView;
+class DiaryView;
 class ExerciseLogPanel;
 class QAction;
 class QActionGroup;
@@ -78,6 +79,7 @@ public:
     ExerciseLogPanel* logPanel() const { return fraExerciseLog; }
     RoutineTreeView* routineTree() const { return tvPrograms; }
     ::BrowserView* browserView() const { return m_browser; }
+    ::DiaryView* diary() const { return m_diary; }
 
     // Brings the window back from the task bar and to the front (a second
     // copy of the program asks for this before it ends).
@@ -133,6 +135,7 @@ private:
     QToolBar* tbTrainees = nullptr;
 
     // Diary and browser views.
+    ::DiaryView* m_diary = nullptr;
     QToolBar* tlbMain = nullptr;
     QToolBar* tbMain = nullptr;
     QComboBox* cboURL = nullptr;

@@ -1,0 +1,434 @@
+// The Diary view: the save-changes check, typing and formatting, saving and
+// reopening, the toolbar's pressed states, the diary wizard and printing.
+#include "app/Clock.h"
+#include "app/StatusBar.h"
+#include "app/rtf/Rtf.h"
+#include "app/rtf/RtfSummary.h"
+#include "data/SharedTables.h"
+#include "support/TestEnv.h"
+#include "ui/diary/DiaryFile.h"
+#include "ui/diary/DiaryView.h"
+#include "ui/diary/frmNewDiaryWizard.h"
+#include "ui/main/frmTrainees.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTextBlock>
+#include <QToolBar>
+#include <QtTest>
+
+namespace {
+
+const QString kSaveQuestion = QStringLiteral("Do you want to save the changes to the diary?");
+
+struct Started
+{
+    TestEnv env;
+    Startup startup;
+    frmTrainees* main = nullptr;
+
+    Started() : startup(HiddenStartup())
+    {
+        Clock::setToday(QDate(2026, 12, 13));
+        {
+            Database db = Database::open(env.dbPath());
+            for (const char* name : {"Bob", "Ann", "../x", "a/b"})
+                db.exec("INSERT INTO user (LikesToBeCalled, Routine) VALUES (?, '(none)')",
+                        {QString::fromUtf8(name)});
+        }
+        if (startup.start() == Startup::Result::Ready)
+            main = startup.mainWindow();
+    }
+    ~Started() { Clock::setToday(QDate()); }
+
+    DiaryView* diary() const { return main->diary(); }
+    QTextEdit* editor() const { return diary()->editor(); }
+    QAction* action(const QString& name) const { return main->findChild<QAction*>(name); }
+    QString hint() const { return main->statusPanels()->panelText(StatusBarPanels::Hint); }
+    // The Diary view with `trainee` chosen, the window shown.
+    bool openDiaryView(const QString& trainee = QStringLiteral("Bob"))
+    {
+        main->show();
+        if (!QTest::qWaitForWindowExposed(main))
+            return false;
+        main->mnuExerciseView_Click(frmTrainees::DiaryView);
+        main->SelectTrainee(trainee);
+        return main->currentTrainee() == trainee;
+    }
+    // Types `text` into the diary with the keyboard.
+    void type(const QString& text)
+    {
+        editor()->setFocus();
+        QTest::keyClicks(editor(), text);
+    }
+    int questionsAsked() { return int(env.prompt().texts().count(kSaveQuestion)); }
+};
+
+QTextCharFormat boldFormat(bool bold)
+{
+    QTextCharFormat format;
+    format.setFontWeight(bold ? QFont::Bold : QFont::Normal);
+    return format;
+}
+
+} // namespace
+
+class TestDiaryView : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Typed text counts as a change: choosing another trainee asks to save it.
+    void typingIsGuardedOnTraineeChange()
+    {
+        Started s;
+        QVERIFY(s.openDiaryView());
+        s.type(QStringLiteral("Felt strong today"));
+        QVERIFY(s.diary()->changed());
+        QCOMPARE(s.hint(), QStringLiteral("Be sure to save changes."));
+
+        s.env.prompt().answer(Prompt::Answer::Cancel);
+        s.main->SelectTrainee(QStringLiteral("Ann"));
+        QCOMPARE(s.questionsAsked(), 1);
+        const ScriptedPrompt::Asked& asked = s.env.prompt().asked.constLast();
+        QCOMPARE(asked.message.title, QStringLiteral("Workout diary"));
+        QCOMPARE(asked.message.buttons, Prompt::Buttons::YesNoCancel);
+        QCOMPARE(asked.message.icon, Prompt::Icon::Question);
+        // Cancel keeps the typing; the trainee change itself stands.
+        QCOMPARE(s.editor()->toPlainText(), QStringLiteral("Felt strong today"));
+        QCOMPARE(s.main->currentTrainee(), QStringLiteral("Ann"));
+
+        // No drops it: a new, unnamed and unchanged diary.
+        s.env.prompt().answer(Prompt::Answer::No);
+        s.main->SelectTrainee(QStringLiteral("Bob"));
+        QCOMPARE(s.questionsAsked(), 2);
+        QVERIFY(s.editor()->toPlainText().isEmpty());
+        QVERIFY(!s.diary()->changed());
+    }
+
+    // The answers of the save-changes check.
+    void saveCheck_data()
+    {
+        QTest::addColumn<bool>("changed");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("chooseFile");
+        QTest::addColumn<bool>("proceed");
+        QTest::addColumn<bool>("written");
+        QTest::addColumn<bool>("changedAfter");
+        QTest::newRow("unchanged: no question") << false << -1 << false << true << false << false;
+        QTest::newRow("yes, file chosen")
+            << true << int(Prompt::Answer::Yes) << true << true << true << false;
+        QTest::newRow("yes, dialog cancelled")
+            << true << int(Prompt::Answer::Yes) << false << false << false << true;
+        QTest::newRow("no") << true << int(Prompt::Answer::No) << false << true << false << true;
+        QTest::newRow("cancel") << true << int(Prompt::Answer::Cancel) << false << false << false
+                                << true;
+    }
+    void saveCheck()
+    {
+        QFETCH(bool, changed);
+        QFETCH(int, answer);
+        QFETCH(bool, chooseFile);
+        QFETCH(bool, proceed);
+        QFETCH(bool, written);
+        QFETCH(bool, changedAfter);
+        Started s;
+        QVERIFY(s.openDiaryView());
+        if (changed)
+            s.type(QStringLiteral("x"));
+        if (answer >= 0)
+            s.env.prompt().answer(Prompt::Answer(answer));
+        // A name without the extension gets ".rtf".
+        const QString path = QDir(s.env.dir()).filePath(QStringLiteral("mine"));
+        if (chooseFile)
+            s.env.prompt().answerFile(path);
+        QCOMPARE(s.diary()->DiarySaveCheck(true), proceed);
+        QCOMPARE(s.questionsAsked(), changed ? 1 : 0);
+        QCOMPARE(QFile::exists(path + QStringLiteral(".rtf")), written);
+        QCOMPARE(s.diary()->changed(), changedAfter);
+        if (written) {
+            QTextDocument saved;
+            QVERIFY(Rtf::readFile(path + QStringLiteral(".rtf"), &saved));
+            QCOMPARE(saved.toPlainText(), QStringLiteral("x"));
+            QVERIFY(Rtf::isRtf(FileBytes(path + QStringLiteral(".rtf"))));
+        }
+    }
+
+    // Formatting survives saving and opening the file again.
+    void saveAndReopenKeepsFormatting()
+    {
+        Started s;
+        QVERIFY(s.openDiaryView());
+        s.type(QStringLiteral("Leg day"));
+        s.editor()->selectAll();
+        s.diary()->ToggleBold();
+        s.action(QStringLiteral("mnuAlignCenter"))->trigger();
+        QTextCharFormat red;
+        red.setForeground(QColor(Qt::red));
+        red.setFontFamilies({QStringLiteral("Courier New")});
+        red.setFontPointSize(18);
+        s.editor()->mergeCurrentCharFormat(red);
+        const Rtf::Summary before = Rtf::summarize(s.editor()->document());
+
+        const QString path = QDir(s.env.dir()).filePath(QStringLiteral("Bob.txt"));
+        s.env.prompt().answerFile(path);
+        s.diary()->SaveDiary();
+        QCOMPARE(s.hint(), QStringLiteral("Saved."));
+        QVERIFY(!s.diary()->changed());
+        // Rich text, even under a .txt name.
+        QVERIFY(Rtf::isRtf(FileBytes(path)));
+
+        s.diary()->NewDiary(true);
+        QVERIFY(s.editor()->document()->isEmpty());
+        s.env.prompt().answerFile(path);
+        s.diary()->OpenDiary(true);
+        QCOMPARE(s.diary()->fileName(), path);
+        QVERIFY(!s.diary()->changed());
+        const Rtf::Summary after = Rtf::summarize(s.editor()->document());
+        QCOMPARE(after.runs, before.runs);
+        QCOMPARE(after.paragraphs, before.paragraphs);
+        QCOMPARE(after.paragraphs.first().align, QStringLiteral("center"));
+        QVERIFY(after.runs.first().bold);
+        QCOMPARE(after.runs.first().colour, QStringLiteral("#ff0000"));
+    }
+
+    void saveAsUnchangedWritesNothing()
+    {
+        Started s;
+        QVERIFY(s.openDiaryView());
+        const QString path = QDir(s.env.dir()).filePath(QStringLiteral("Bob.rtf"));
+        s.type(QStringLiteral("x"));
+        s.env.prompt().answerFile(path);
+        s.diary()->SaveDiary();
+        QCOMPARE(s.diary()->fileName(), path);
+        const int dialogs = int(s.env.prompt().asked.size());
+        s.action(QStringLiteral("mnuSaveAs"))->trigger();
+        QCOMPARE(s.env.prompt().asked.size(), dialogs);
+        QCOMPARE(s.hint(), QStringLiteral("Saved."));
+        QVERIFY(s.diary()->fileName().isEmpty());
+    }
+
+    // Uniform selections set the buttons; mixed ones leave them.
+    void pressedStates()
+    {
+        Started s;
+        QVERIFY(s.openDiaryView());
+        QTextCursor cursor(s.editor()->document());
+        cursor.insertText(QStringLiteral("plain "), boldFormat(false));
+        cursor.insertText(QStringLiteral("bold"), boldFormat(true));
+        QTextCharFormat underlined;
+        underlined.setFontUnderline(true);
+        cursor.insertText(QStringLiteral(" under"), underlined);
+        QAction* bold = s.diary()->button(QStringLiteral("Bold"));
+        QAction* underline = s.diary()->button(QStringLiteral("Underline"));
+
+        auto select = [&](int from, int to) {
+            QTextCursor c(s.editor()->document());
+            c.setPosition(from);
+            c.setPosition(to, QTextCursor::KeepAnchor);
+            s.editor()->setTextCursor(c);
+        };
+        select(12, 16); // underlined
+        QVERIFY(underline->isChecked());
+        select(6, 10); // "bold"
+        QVERIFY(bold->isChecked());
+        QVERIFY(!underline->isChecked());
+        select(0, 10); // plain and bold: Bold stays as it was
+        QVERIFY(bold->isChecked());
+        select(0, 5); // plain
+        QVERIFY(!bold->isChecked());
+        select(0, 10);
+        QVERIFY(!bold->isChecked());
+
+        // The button on a mixed selection switches bold on, and then off.
+        bold->trigger();
+        QVERIFY(bold->isChecked());
+        QVERIFY(s.editor()->textCursor().charFormat().fontWeight() >= QFont::Bold);
+        bold->trigger();
+        QVERIFY(!bold->isChecked());
+        QCOMPARE(s.editor()
+                     ->document()
+                     ->findBlockByNumber(0)
+                     .begin()
+                     .fragment()
+                     .charFormat()
+                     .fontWeight(),
+                 int(QFont::Normal));
+    }
+
+    void formatAlignmentChecksOnlyTheChosenItem()
+    {
+        Started s;
+        QVERIFY(s.openDiaryView());
+        QVERIFY(s.action(QStringLiteral("mnuAlignLeft"))->isChecked());
+        s.type(QStringLiteral("right"));
+        s.action(QStringLiteral("mnuAlignRight"))->trigger();
+        QCOMPARE(s.editor()->document()->firstBlock().blockFormat().alignment() &
+                     Qt::AlignHorizontal_Mask,
+                 Qt::AlignRight);
+        QVERIFY(s.action(QStringLiteral("mnuAlignRight"))->isChecked());
+        QVERIFY(!s.action(QStringLiteral("mnuAlignLeft"))->isChecked());
+        QVERIFY(!s.action(QStringLiteral("mnuAlignCenter"))->isChecked());
+    }
+
+    // A click leaves the rest of the clicked word selected.
+    void clickSelectsRestOfWord()
+    {
+        Started s;
+        QVERIFY(s.openDiaryView());
+        s.type(QStringLiteral("squat, bench"));
+        QTextCursor at(s.editor()->document());
+        at.setPosition(2); // within "squat"
+        const QPoint point = s.editor()->cursorRect(at).center();
+        QTest::mouseClick(s.editor()->viewport(), Qt::LeftButton, {}, point);
+        QCOMPARE(s.editor()->textCursor().selectedText(), QStringLiteral("uat"));
+    }
+
+    void fontBoxes()
+    {
+        Started s;
+        QVERIFY(s.openDiaryView());
+        QComboBox* sizes = s.diary()->fontSizeBox();
+        QStringList offered;
+        for (int i = 0; i < sizes->count(); ++i)
+            offered << sizes->itemText(i);
+        QCOMPARE(offered, QStringList({"8", "9", "10", "11", "12", "14", "16", "18", "20", "22",
+                                       "24", "26", "28", "36", "48", "72"}));
+        QCOMPARE(sizes->currentText(), QStringLiteral("10"));
+        // Choosing a size applies it to the selection.
+        s.type(QStringLiteral("big"));
+        s.editor()->selectAll();
+        sizes->setCurrentIndex(sizes->findText(QStringLiteral("24")));
+        emit sizes->activated(sizes->currentIndex());
+        QCOMPARE(s.editor()->textCursor().charFormat().fontPointSize(), 24.0);
+    }
+
+    // The diary wizard writes the trainee's diary file in the data folder,
+    // whatever the name holds.
+    void wizard_data()
+    {
+        QTest::addColumn<QString>("trainee");
+        QTest::addColumn<QString>("fileName");
+        QTest::newRow("plain name") << "Bob"
+                                    << "Bob.rtf";
+        QTest::newRow("leading out of the folder") << "../x"
+                                                   << "%002E.%002Fx.rtf";
+        QTest::newRow("a folder in the name") << "a/b"
+                                              << "a%002Fb.rtf";
+    }
+    void wizard()
+    {
+        QFETCH(QString, trainee);
+        QFETCH(QString, fileName);
+        Started s;
+        const QStringList before =
+            QDir(s.env.dir()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        const QStringList parentBefore =
+            QDir(s.env.dir() + QStringLiteral("/..")).entryList(QDir::AllEntries);
+        frmNewDiaryWizard wizard(trainee, s.main);
+        wizard.next();
+        QCOMPARE(wizard.windowTitle(),
+                 QStringLiteral("Diary Wizard for ") + trainee + QStringLiteral(" - Step 2 of 2"));
+        QVERIFY(wizard.cmdWizard(4)->isEnabled());
+        wizard.finish();
+        const QString path = QDir(s.env.dir()).filePath(fileName);
+        QCOMPARE(DiaryFilePath(trainee), path);
+        QVERIFY(QFile::exists(path));
+        // One new file, in the data folder, and none beside it.
+        QStringList expected = before;
+        expected << fileName;
+        expected.sort();
+        QStringList after = QDir(s.env.dir()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        after.sort();
+        QCOMPARE(after, expected);
+        QCOMPARE(QDir(s.env.dir() + QStringLiteral("/..")).entryList(QDir::AllEntries),
+                 parentBefore);
+        QCOMPARE(s.env.prompt().texts().constLast(),
+                 QStringLiteral("A diary has been created for ") + trainee +
+                     QStringLiteral(".\nThe name of the diary is ") + fileName +
+                     QStringLiteral("."));
+        const QList<QByteArray> lines = FileBytes(path).split('\n');
+        QCOMPARE(lines.size(), 5); // four lines, each ended by CR LF
+        QVERIFY(lines[0].startsWith("Liftwise diary created "));
+        QCOMPARE(lines[1], QByteArray("\r"));
+        QCOMPARE(lines[3], QByteArray(" \r"));
+
+        // Opening it shows its four lines as text.
+        QVERIFY(s.openDiaryView(trainee));
+        s.env.prompt().answerFile(path);
+        s.diary()->OpenDiary(true);
+        QCOMPARE(s.editor()->document()->blockCount(), 4);
+        QVERIFY(s.editor()->document()->firstBlock().text().startsWith("Liftwise diary created"));
+    }
+
+    void wizardReplaceQuestion_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("yes") << int(Prompt::Answer::Yes) << true;
+        QTest::newRow("no") << int(Prompt::Answer::No) << false;
+    }
+    void wizardReplaceQuestion()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, replaced);
+        Started s;
+        const QString path = DiaryFilePath(QStringLiteral("Bob"));
+        {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("{\\rtf1 old}");
+        }
+        s.env.prompt().answer(Prompt::Answer(answer));
+        frmNewDiaryWizard wizard(QStringLiteral("Bob"), s.main);
+        wizard.next();
+        wizard.finish();
+        QCOMPARE(s.env.prompt().texts().first(),
+                 QStringLiteral("A file already exists by the name of Bob.rtf. Do you want to "
+                                "delete it? "));
+        QCOMPARE(FileBytes(path) == QByteArray("{\\rtf1 old}"), !replaced);
+        if (!replaced)
+            QCOMPARE(s.env.prompt().texts().constLast(),
+                     QStringLiteral("The file Bob.rtf was not deleted. You will need to create "
+                                    "your own diary file."));
+        QVERIFY(!wizard.isVisible());
+    }
+
+    void wizardNeedsATrainee()
+    {
+        Started s;
+        OpenNewDiaryWizard(s.main, QString());
+        QCOMPARE(s.env.prompt().texts(),
+                 QStringList({"First select a trainee, and then run the Diary Wizard for the "
+                              "selected trainee."}));
+    }
+
+    // A diary longer than a page prints on as many pages as it needs, each
+    // with one-inch margins.
+    void printsEveryPage()
+    {
+        Started s;
+        QVERIFY(s.openDiaryView());
+        QTextCursor cursor(s.editor()->document());
+        for (int i = 0; i < 150; ++i)
+            cursor.insertText(QStringLiteral("Line %1 of the diary\n").arg(i));
+        const QString pdf = QDir(s.env.dir()).filePath(QStringLiteral("diary.pdf"));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        printer.setPageSize(QPageSize(QPageSize::Letter));
+        const int pages = s.diary()->PrintDiaryText(printer, 1440, 1440, 1440, 1440);
+        QVERIFY2(pages >= 3, qPrintable(QString::number(pages)));
+        const QMarginsF margins = printer.pageLayout().margins(QPageLayout::Inch);
+        QCOMPARE(margins, QMarginsF(1, 1, 1, 1));
+        QVERIFY(FileBytes(pdf).startsWith("%PDF"));
+    }
+};
+
+QTEST_MAIN(TestDiaryView)
+#include "tst_diaryview.moc"
