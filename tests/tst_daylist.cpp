@@ -116,10 +116,10 @@ private slots:
         QTest::newRow("no rows is off") << true << QStringList() << QStringList{kOff};
         QTest::newRow("sorted") << true << QStringList{"Legs", "Chest"}
                                 << QStringList{"Chest", "Legs"};
-        QTest::newRow("added order") << false << QStringList{"Legs", "Chest"}
-                                     << QStringList{"Legs", "Chest"};
-        QTest::newRow("a program twice") << true << QStringList{"Legs", "Chest", "Legs"}
-                                         << QStringList{"Chest", "Legs", "Legs"};
+        QTest::newRow("added order")
+            << false << QStringList{"Legs", "Chest"} << QStringList{"Legs", "Chest"};
+        QTest::newRow("a program twice")
+            << true << QStringList{"Legs", "Chest", "Legs"} << QStringList{"Chest", "Legs", "Legs"};
         QTest::newRow("repeat") << true << QStringList{kRepeat} << QStringList{kRepeat};
     }
 

@@ -85,9 +85,9 @@ QStringList RoutineNames(Database& db)
 
 bool RoutineNameExists(Database& db, const QString& routine)
 {
-    QSqlQuery row = db.select(
-        QStringLiteral("SELECT 1 From [RoutineNames] Where [Routine] = ? LIMIT 1"),
-        {Database::nameValue(routine)});
+    QSqlQuery row =
+        db.select(QStringLiteral("SELECT 1 From [RoutineNames] Where [Routine] = ? LIMIT 1"),
+                  {Database::nameValue(routine)});
     return db.nextRow(row);
 }
 
@@ -98,8 +98,7 @@ std::optional<QString> RoutineDescription(Database& db, const QString& routine)
                               {Database::nameValue(routine)});
     if (!db.nextRow(row))
         return std::nullopt;
-    const std::optional<QString> description =
-        row.isNull(0) ? QString() : row.value(0).toString();
+    const std::optional<QString> description = row.isNull(0) ? QString() : row.value(0).toString();
     db.endRead(row);
     return description;
 }

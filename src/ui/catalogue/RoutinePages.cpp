@@ -220,16 +220,17 @@ void RoutineWizard::buildDayPage(int d)
     list->setObjectName(QStringLiteral("lstDays%1").arg(index));
     list->setAccessibleName(QStringLiteral("Day %1").arg(d));
     list->setSelectionMode(QAbstractItemView::SingleSelection);
-    list->setAcceptDrops(true);
+    list->setDragDropMode(QAbstractItemView::DropOnly);
+    list->viewport()->setAcceptDrops(true);
     list->setDropIndicatorShown(false);
     list->setMinimumSize(TwipsToPixels(kDayListWidth, dpiX), TwipsToPixels(kListHeight, dpiY));
     list->onDrop = [this, index](const QString& program) { lstDays_DragDrop(index, program); };
     m_dayLists.append(list);
 
-    auto* listLabel = new QLabel(m_pages.numberedDayLabels
-                                     ? QStringLiteral("Day %1 &programs...").arg(d)
-                                     : QStringLiteral("This day's &list"),
-                                 frame);
+    auto* listLabel =
+        new QLabel(m_pages.numberedDayLabels ? QStringLiteral("Day %1 &programs...").arg(d)
+                                             : QStringLiteral("This day's &list"),
+                   frame);
     listLabel->setObjectName(QStringLiteral("lblDay%1").arg(index));
     listLabel->setBuddy(list);
 
@@ -277,7 +278,8 @@ void RoutineWizard::LoadPrograms()
     const QIcon icon = programIcon();
     for (QStandardItemModel* model : m_programModels) {
         model->setRowCount(0);
-        model->setHorizontalHeaderLabels({QStringLiteral("Programs"), QStringLiteral("Description")});
+        model->setHorizontalHeaderLabels(
+            {QStringLiteral("Programs"), QStringLiteral("Description")});
     }
     try {
         for (const ProgramListEntry& program : ProgramList(Tables().database())) {

@@ -54,10 +54,10 @@ signals:
 protected:
     struct Pages
     {
-        int overview;              // the page of lvPrograms0
-        int firstDay;              // the page of day 1
-        DayList::Order order;      // of the day lists
-        bool numberedDayLabels;    // "Day d programs..." in place of "This day's list"
+        int overview;           // the page of lvPrograms0
+        int firstDay;           // the page of day 1
+        DayList::Order order;   // of the day lists
+        bool numberedDayLabels; // "Day d programs..." in place of "This day's list"
     };
     RoutineWizard(const QString& name, const QString& title, int pageCount, const Pages& pages,
                   QWidget* parent);

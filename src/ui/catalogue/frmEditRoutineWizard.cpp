@@ -6,6 +6,7 @@
 #include "data/RoutineQueries.h"
 #include "data/SharedTables.h"
 #include "ui/main/RoutineTree.h"
+#include "ui/main/frmTrainees.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -176,4 +177,14 @@ bool frmEditRoutineWizard::FinishWizard()
                               QStringLiteral("' has been successfully changed."));
     emit routineSaved(name);
     return true;
+}
+
+void OpenEditRoutineWizard(frmTrainees* main)
+{
+    frmEditRoutineWizard wizard(main);
+    QObject::connect(&wizard, &RoutineWizard::routineSaved, main, [main] {
+        if (!main->currentTrainee().isEmpty())
+            main->LoadRoutineTree();
+    });
+    wizard.exec();
 }

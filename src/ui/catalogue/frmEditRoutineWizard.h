@@ -3,6 +3,7 @@
 #include "ui/catalogue/RoutinePages.h"
 
 class QComboBox;
+class frmTrainees;
 class QPlainTextEdit;
 
 // The edit routine wizard: choose a routine, change its description and its
@@ -34,3 +35,7 @@ private:
     QComboBox* cboRoutineName = nullptr;
     QPlainTextEdit* txtDescription = nullptr;
 };
+
+// Edit > Routines: the edit routine wizard over the main window, modal. A
+// changed routine shows at once in the routine tree.
+void OpenEditRoutineWizard(frmTrainees* main);

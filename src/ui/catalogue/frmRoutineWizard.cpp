@@ -5,6 +5,7 @@
 #include "app/Prompt.h"
 #include "data/RoutineQueries.h"
 #include "data/SharedTables.h"
+#include "ui/main/frmTrainees.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -56,7 +57,8 @@ frmRoutineWizard::frmRoutineWizard(QWidget* parent)
     CentreOverMainWindow(this);
     try {
         // A name the routine table could not hold is never typed.
-        const int size = Cursor(QStringLiteral("routineNames")).fieldSize(QStringLiteral("Routine"));
+        const int size =
+            Cursor(QStringLiteral("routineNames")).fieldSize(QStringLiteral("Routine"));
         if (size > 0)
             txtRoutineName->setMaxLength(size);
     } catch (const DbError&) {
@@ -168,4 +170,10 @@ bool frmRoutineWizard::FinishWizard()
                                              "routine, you need to assign it to a trainee."));
     emit routineSaved(name);
     return true;
+}
+
+void OpenRoutineWizard(frmTrainees* main)
+{
+    frmRoutineWizard wizard(main);
+    wizard.exec();
 }

@@ -3,6 +3,7 @@
 #include "ui/catalogue/RoutinePages.h"
 
 class QLineEdit;
+class frmTrainees;
 class QPlainTextEdit;
 
 // The new routine wizard: a name, a description, the available programs, the
@@ -30,3 +31,6 @@ private:
     QLineEdit* txtRoutineName = nullptr;
     QPlainTextEdit* txtDescription = nullptr;
 };
+
+// File > New > Routines: the new routine wizard over the main window, modal.
+void OpenRoutineWizard(frmTrainees* main);

@@ -7,6 +7,8 @@
 #include "app/Settings.h"
 #include "data/SharedTables.h"
 #include "data/TraineeQueries.h"
+#include "ui/catalogue/frmEditRoutineWizard.h"
+#include "ui/catalogue/frmRoutineWizard.h"
 #include "ui/diary/DiaryFile.h"
 #include "ui/main/ExerciseLogPanel.h"
 #include "ui/main/MaintenanceActions.h"
@@ -335,7 +337,8 @@ void frmTrainees::createMenus()
     mnuNew->setObjectName(QStringLiteral("mnuNew"));
     addMenuItem(newMenu, QStringLiteral("mnuNewTrainee"), QStringLiteral("&Trainee"), Qt::Key_F2,
                 [this] { OpenNewTraineeWizard(); });
-    addMenuItem(newMenu, QStringLiteral("mnuNewRoutines"), QStringLiteral("&Routines"), Qt::Key_F3);
+    addMenuItem(newMenu, QStringLiteral("mnuNewRoutines"), QStringLiteral("&Routines"), Qt::Key_F3,
+                [this] { OpenRoutineWizard(this); });
     addMenuItem(newMenu, QStringLiteral("mnuNewPrograms"), QStringLiteral("&Programs"), Qt::Key_F4);
     addMenuItem(newMenu, QStringLiteral("mnuNewExercise"), QStringLiteral("&Exercise"), Qt::Key_F5);
     addMenuItem(mnuFile, QStringLiteral("mnuOpen"), QStringLiteral("&Open"));
@@ -373,7 +376,7 @@ void frmTrainees::createMenus()
                 QStringLiteral("&Trainee (personal information)"),
                 QKeySequence(Qt::CTRL | Qt::Key_T));
     addMenuItem(mnuEdit, QStringLiteral("mnuRoutines"), QStringLiteral("&Routines"),
-                QKeySequence(Qt::CTRL | Qt::Key_R));
+                QKeySequence(Qt::CTRL | Qt::Key_R), [this] { OpenEditRoutineWizard(this); });
     addMenuItem(mnuEdit, QStringLiteral("mnuPrograms"), QStringLiteral("&Programs"),
                 QKeySequence(Qt::CTRL | Qt::Key_P));
     addMenuItem(mnuEdit, QStringLiteral("mnuExerciseSet"), QStringLiteral("&Exercises"),
