@@ -37,8 +37,8 @@ void useCatalogue()
         db().exec("INSERT INTO programNames (ProgramName, Description) VALUES (?, ?)", row);
     db().exec("INSERT INTO routineNames (Routine, Description) VALUES ('Split', 'Old words')");
     // Day 3's programs in reverse alphabetical order; no row for day 4.
-    const QList<QVariantList> rows = {{1, "Chest"}, {2, "off"},  {3, "Legs"}, {3, "Chest"},
-                                      {5, "Back"},  {6, "off"},  {7, "repeat"}};
+    const QList<QVariantList> rows = {{1, "Chest"}, {2, "off"}, {3, "Legs"},  {3, "Chest"},
+                                      {5, "Back"},  {6, "off"}, {7, "repeat"}};
     for (const QVariantList& row : rows)
         db().exec("INSERT INTO routine (Routine, Day, ProgramName) VALUES ('Split', ?, ?)", row);
     for (const char* table : {"programNames", "routineNames", "routine"})
@@ -173,7 +173,7 @@ private slots:
         QVERIFY(wizard.pageText(5).contains(QStringLiteral("\n\tDay 2 and 5...legs, arms\n")));
         goToPage(wizard, 8);
         QVERIFY(wizard.pageText(8).startsWith(QStringLiteral("Day 3\n\nSelect the program(s) to "
-                                                              "be included in Day 3.\n(Use 'off'")));
+                                                             "be included in Day 3.\n(Use 'off'")));
         QCOMPARE(wizard.lvPrograms(3)->model()->rowCount(), 3);
     }
 
@@ -202,9 +202,10 @@ private slots:
         QTest::addColumn<QStringList>("after");
         QTest::addColumn<QStringList>("shown");
         const QString question = QStringLiteral("Do you want to want to remove 'repeat'?");
-        QTest::newRow("off, no question") << 2 << 1 << false << QStringList{"Chest"} << QStringList();
-        QTest::newRow("repeat, yes") << 7 << 1 << true << QStringList{"Chest"}
-                                     << QStringList{question};
+        QTest::newRow("off, no question")
+            << 2 << 1 << false << QStringList{"Chest"} << QStringList();
+        QTest::newRow("repeat, yes")
+            << 7 << 1 << true << QStringList{"Chest"} << QStringList{question};
         QTest::newRow("repeat, no") << 7 << 1 << false << QStringList{"repeat"}
                                     << QStringList{question, "Program not added"};
     }
@@ -223,7 +224,8 @@ private slots:
         QCOMPARE(listed(wizard->lstDays(day - 1)), after);
         QCOMPARE(prompt().texts(), shown);
         if (!shown.isEmpty())
-            QCOMPARE(prompt().asked.constFirst().message.title, QStringLiteral("Change repeat day"));
+            QCOMPARE(prompt().asked.constFirst().message.title,
+                     QStringLiteral("Change repeat day"));
     }
 
     void dropTwiceIsRefused()
@@ -233,8 +235,8 @@ private slots:
         dropProgram(*wizard, 1, 0);
         dropProgram(*wizard, 1, 0);
         QCOMPARE(listed(wizard->lstDays(0)), QStringList{QStringLiteral("Legs")});
-        QCOMPARE(prompt().texts(),
-                 QStringList{QStringLiteral(" You can not have the same program two times on one day")});
+        QCOMPARE(prompt().texts(), QStringList{QStringLiteral(
+                                       " You can not have the same program two times on one day")});
     }
 
     // Days are saved 1 to 7, each day's programs in the order they were added.
@@ -242,8 +244,8 @@ private slots:
     {
         auto wizard = newWizard(QStringLiteral("Mine"));
         goToPage(*wizard, 8);
-        dropProgram(*wizard, 3, 0);              // Legs
-        dropProgram(*wizard, 3, 1);              // Chest
+        dropProgram(*wizard, 3, 0); // Legs
+        dropProgram(*wizard, 3, 1); // Chest
         wizard->lstDays_DragDrop(0, QStringLiteral("Back"));
         goToPage(*wizard, 13);
         QVERIFY(wizard->cmdWizard(4)->isEnabled());
@@ -319,8 +321,8 @@ private slots:
                  QStringLiteral("Do you want to change the Split routine?"));
         QCOMPARE(prompt().asked.constFirst().message.title, QStringLiteral("Update routine?"));
         QCOMPARE(rows(QStringLiteral("Split")),
-                 (QStringList{"1 Chest", "2 off", "3 Chest", "3 Legs", "4 off", "5 Back",
-                              "5 Chest", "6 off", "7 repeat"}));
+                 (QStringList{"1 Chest", "2 off", "3 Chest", "3 Legs", "4 off", "5 Back", "5 Chest",
+                              "6 off", "7 repeat"}));
         QCOMPARE(description(QStringLiteral("Split")), QString());
         QCOMPARE(prompt().last().text,
                  QStringLiteral("The routine 'Split' has been successfully changed."));

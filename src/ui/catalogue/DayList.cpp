@@ -14,6 +14,19 @@ const QString& DayList::repeat()
     return text;
 }
 
+namespace {
+bool sortsBefore(const QString& a, const QString& b)
+{
+    return a.compare(b, Qt::CaseInsensitive) < 0;
+}
+} // namespace
+
+QStringList DayList::alphabetical(QStringList names)
+{
+    std::stable_sort(names.begin(), names.end(), sortsBefore);
+    return names;
+}
+
 DayList::DayList(Order order) : m_order(order) {}
 
 void DayList::select(int row)
@@ -136,10 +149,7 @@ void DayList::append(const QString& entry)
     qsizetype row = m_entries.size();
     if (m_order == Order::Alphabetical) {
         // After the entries that sort before it or equal to it.
-        const auto at = std::upper_bound(m_entries.cbegin(), m_entries.cend(), entry,
-                                         [](const QString& a, const QString& b) {
-                                             return a.compare(b, Qt::CaseInsensitive) < 0;
-                                         });
+        const auto at = std::upper_bound(m_entries.cbegin(), m_entries.cend(), entry, sortsBefore);
         row = at - m_entries.cbegin();
     }
     m_entries.insert(row, entry);

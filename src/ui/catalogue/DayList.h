@@ -22,6 +22,9 @@ public:
 
     static const QString& off();
     static const QString& repeat();
+    // `names` in alphabetical order, letter case aside (equal names keep
+    // their order): the order of a sorted list of programs or routines.
+    static QStringList alphabetical(QStringList names);
 
     explicit DayList(Order order = Order::Added);
 

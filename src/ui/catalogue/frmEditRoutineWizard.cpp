@@ -13,8 +13,6 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 namespace {
 
 enum Page
@@ -76,10 +74,7 @@ void frmEditRoutineWizard::LoadRoutines()
         ShowError(this,
                   QStringLiteral("An error occurred loading the routines.\n\n") + error.text());
     }
-    std::stable_sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
-        return a.compare(b, Qt::CaseInsensitive) < 0;
-    });
-    cboRoutineName->addItems(names);
+    cboRoutineName->addItems(DayList::alphabetical(names));
     cboRoutineName->setCurrentIndex(0);
 }
 

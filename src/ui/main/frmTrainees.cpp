@@ -14,6 +14,7 @@
 #include "ui/main/MaintenanceActions.h"
 #include "ui/main/RoutineTreeView.h"
 #include "ui/main/TraineeDeletion.h"
+#include "ui/trainees/frmAssignRoutines.h"
 #include "ui/trainees/frmNewUserWiz.h"
 
 #include <QAction>
@@ -436,7 +437,8 @@ void frmTrainees::createMenus()
     addMenuItem(mnuTraining, QStringLiteral("mnuTrainingTips"), QStringLiteral("&Tips"));
     mnuTraining->addSeparator();
     addNeedsTrainee(mnuTraining, QStringLiteral("mnuChangeRoutine"),
-                    QStringLiteral("C&hange routine"), QKeySequence(Qt::CTRL | Qt::Key_C));
+                    QStringLiteral("C&hange routine"), QKeySequence(Qt::CTRL | Qt::Key_C),
+                    [this] { OpenAssignRoutines(this); });
 
     // Utilities
     QMenu* mnuUtilities = bar->addMenu(QStringLiteral("&Utilities"));
@@ -750,6 +752,7 @@ void frmTrainees::tbTrainees_ButtonClick(const QString& tag)
     if (tag == QLatin1String("Routines")) {
         if (!NeedsTrainee(kSelectTraineeFirst))
             return;
+        OpenAssignRoutines(this);
         return;
     }
     if (tag == QLatin1String("Exercises")) {
