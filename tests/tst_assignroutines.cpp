@@ -29,13 +29,13 @@ void useRoutines()
     for (const QVariantList& row :
          QList<QVariantList>{{"Chest", "Bench"}, {"Legs", "Squat"}, {"Chest", "Fly"}})
         db().exec("INSERT INTO program (ProgramName, ExerciseNickName) VALUES (?, ?)", row);
-    for (const QVariantList& row : QList<QVariantList>{
-             {"Split", "Three days"}, {"easy", "Rest"}, {"Twice", QVariant()}})
+    for (const QVariantList& row :
+         QList<QVariantList>{{"Split", "Three days"}, {"easy", "Rest"}, {"Twice", QVariant()}})
         db().exec("INSERT INTO routineNames (Routine, Description) VALUES (?, ?)", row);
     const QList<QVariantList> rows = {
-        {"Split", 1, "Chest"}, {"Split", 2, "Legs"}, {"Split", 7, "repeat"},
-        {"easy", 1, "off"},    {"easy", 2, "off"},   {"easy", 3, "off"},
-        {"easy", 4, "off"},    {"easy", 5, "off"},   {"easy", 6, "off"},
+        {"Split", 1, "Chest"}, {"Split", 2, "Legs"},  {"Split", 7, "repeat"},
+        {"easy", 1, "off"},    {"easy", 2, "off"},    {"easy", 3, "off"},
+        {"easy", 4, "off"},    {"easy", 5, "off"},    {"easy", 6, "off"},
         {"easy", 7, "repeat"}, {"Twice", 1, "Chest"}, {"Twice", 1, "Chest"}};
     for (const QVariantList& row : rows)
         db().exec("INSERT INTO routine (Routine, Day, ProgramName) VALUES (?, ?, ?)", row);
@@ -117,11 +117,17 @@ private slots:
         QTest::addColumn<QString>("current");
         QTest::addColumn<QString>("description");
         QTest::addColumn<bool>("canChange");
-        QTest::newRow("Bob") << "Bob" << "Bob's routine assignment" << "Split" << "Three days"
-                             << true;
-        QTest::newRow("a routine without a name row")
-            << "Kim" << "Kim's routine assignment" << "Ghost" << "" << true;
-        QTest::newRow("no trainee") << "" << "Routine assignment" << "No trainee was selected"
+        QTest::newRow("Bob") << "Bob"
+                             << "Bob's routine assignment"
+                             << "Split"
+                             << "Three days" << true;
+        QTest::newRow("a routine without a name row") << "Kim"
+                                                      << "Kim's routine assignment"
+                                                      << "Ghost"
+                                                      << "" << true;
+        QTest::newRow("no trainee") << ""
+                                    << "Routine assignment"
+                                    << "No trainee was selected"
                                     << "" << false;
     }
 
@@ -155,15 +161,17 @@ private slots:
         QTest::addColumn<QStringList>("tree");
         const QStringList days = {"Day 2 '2'", "Day 3 '3'", "Day 4 '4'",
                                   "Day 5 '5'", "Day 6 '6'", "Day 7 '7'"};
-        QTest::newRow("all off") << "easy" << "Rest"
-                                 << (QStringList{"Day 1 '1'"} + days);
+        QTest::newRow("all off") << "easy"
+                                 << "Rest" << (QStringList{"Day 1 '1'"} + days);
         QTest::newRow("programs and exercises")
-            << "Split" << "Three days"
+            << "Split"
+            << "Three days"
             << QStringList{"Day 1 '1'", "  Chest Chest'1'", "    Bench", "    Fly",
                            "Day 2 '2'", "  Legs Legs'2'",   "    Squat", "Day 3 '3'",
                            "Day 4 '4'", "Day 5 '5'",        "Day 6 '6'", "Day 7 '7'"};
         QTest::newRow("a program twice on a day")
-            << "Twice" << ""
+            << "Twice"
+            << ""
             << (QStringList{"Day 1 '1'", "  Chest Chest'1'", "    Bench", "    Fly",
                             "  Chest Chest'1'#2", "    Bench", "    Fly"} +
                 days);
@@ -215,8 +223,7 @@ private slots:
         QCOMPARE(control<QLabel>(window, "lblDescription")->text(), QStringLiteral("Rest"));
         QVERIFY(control<QPushButton>(window, "cmdApply")->isEnabled());
 
-        QTest::mouseClick(control<QPushButton>(window, ok ? "cmdOK" : "cmdCancel"),
-                          Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(window, ok ? "cmdOK" : "cmdCancel"), Qt::LeftButton);
         QVERIFY(!window.isVisible());
         QCOMPARE(prompt().texts().size(), 1);
         QCOMPARE(treeChanged.count(), ok ? 2 : 1);
@@ -253,8 +260,9 @@ private slots:
         QVERIFY(!window.isVisible());
         QCOMPARE(treeChanged.count(), 1);
         QCOMPARE(routineOf(QStringLiteral("Bob")), stored);
-        QCOMPARE(!prompt().asked.isEmpty() && prompt().asked.constFirst().message.text ==
-                                                  QLatin1String("Do you want to change the routine?"),
+        QCOMPARE(!prompt().asked.isEmpty() &&
+                     prompt().asked.constFirst().message.text ==
+                         QLatin1String("Do you want to change the routine?"),
                  asked);
         if (asked) {
             QCOMPARE(prompt().asked.constFirst().message.title, QStringLiteral("Change routine?"));

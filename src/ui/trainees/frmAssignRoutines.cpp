@@ -105,8 +105,7 @@ void frmAssignRoutines::buildControls()
     listLabel->setBuddy(lstRoutines);
     auto* pickedLabel = new QLabel(QStringLiteral("Description"), fraAssignNewRoutine);
     lblRoutineDescription = boxLabel(QStringLiteral("lblRoutineDescription"), fraAssignNewRoutine);
-    lblRoutineDescription->setMinimumHeight(lblRoutineDescription->fontMetrics().lineSpacing() *
-                                                3 +
+    lblRoutineDescription->setMinimumHeight(lblRoutineDescription->fontMetrics().lineSpacing() * 3 +
                                             6);
     auto* previewLabel = new QLabel(QStringLiteral("&Preview"), fraAssignNewRoutine);
     tvRoutines = new QTreeWidget(fraAssignNewRoutine);
