@@ -15,9 +15,10 @@ const QString kNewRoutine = QStringLiteral("Bench routine");
 // The routine of the benchmark's trainee.
 QString traineeRoutine(const BenchContext& c)
 {
-    return c.directValue(QStringLiteral("SELECT Routine FROM user WHERE LikesToBeCalled = ? "
-                                        "ORDER BY rowid LIMIT 1"),
-                         {c.trainee})
+    return c
+        .directValue(QStringLiteral("SELECT Routine FROM user WHERE LikesToBeCalled = ? "
+                                    "ORDER BY rowid LIMIT 1"),
+                     {c.trainee})
         .toString();
 }
 
@@ -70,7 +71,8 @@ void addRoutineOperations(Registry& registry)
         Operation& op = registry.add(QStringLiteral("edit routine: load a routine"));
         op.prepare = openTables;
         op.run.body = [](BenchContext& c) {
-            return QVariant(static_cast<int>(RoutineEntries(c.database(), traineeRoutine(c)).size()));
+            return QVariant(
+                static_cast<int>(RoutineEntries(c.database(), traineeRoutine(c)).size()));
         };
         op.floor.body = [](BenchContext& c) { return routineRowCount(c, traineeRoutine(c)); };
     }
@@ -115,7 +117,8 @@ void addRoutineOperations(Registry& registry)
             return QVariant(static_cast<int>(RoutineEntries(c.database(), kNewRoutine).size()));
         };
         op.run.tearDown = [](BenchContext& c) {
-            c.database().exec(QStringLiteral("DELETE FROM routine WHERE Routine = ?"), {kNewRoutine});
+            c.database().exec(QStringLiteral("DELETE FROM routine WHERE Routine = ?"),
+                              {kNewRoutine});
             c.database().exec(QStringLiteral("DELETE FROM routineNames WHERE Routine = ?"),
                               {kNewRoutine});
         };

@@ -187,7 +187,12 @@ private slots:
         QTest::mouseClick(wizard->cmdAdd(2), Qt::LeftButton);
         QTest::mouseClick(wizard->cmdAdd(2), Qt::LeftButton);
         QCOMPARE(listed(wizard->lstDays(2)), QStringList{QStringLiteral("Back")});
-        wizard->lvPrograms_ItemClick(QStringLiteral("Chest"));
+        // The arrow keys choose a program too.
+        QAbstractItemView* programs = wizard->lvPrograms(3);
+        programs->setFocus();
+        programs->setCurrentIndex(programs->model()->index(0, 0));
+        QTest::keyClick(programs, Qt::Key_Right);
+        QCOMPARE(wizard->clickedProgram(), QStringLiteral("Chest"));
         wizard->next();
         QTest::mouseClick(wizard->cmdAdd(3), Qt::LeftButton);
         QCOMPARE(listed(wizard->lstDays(3)), QStringList{QStringLiteral("off")});

@@ -259,9 +259,11 @@ void RoutineWizard::buildDayPage(int d)
         lvPrograms_ItemClick(view->model()->index(at.row(), 0).data().toString());
     });
     connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this, view] {
-        const QModelIndexList rows = view->selectionModel()->selectedRows();
-        if (!rows.isEmpty())
-            lvPrograms_ItemClick(rows.constFirst().data().toString());
+        // The list shows the first column only: its item is the one selected.
+        const QModelIndexList items = view->selectionModel()->selectedIndexes();
+        if (!items.isEmpty())
+            lvPrograms_ItemClick(
+                view->model()->index(items.constFirst().row(), 0).data().toString());
     });
     connect(add, &QPushButton::clicked, this, [this, index] { cmdAdd_Click(index); });
     connect(move, &QPushButton::clicked, this, [this, index] { cmdMove_Click(index); });

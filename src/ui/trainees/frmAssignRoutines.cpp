@@ -17,8 +17,11 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -187,6 +190,12 @@ void frmAssignRoutines::loadRoutines()
     m_picked.clear();
     try {
         lstRoutines->addItems(DayList::alphabetical(RoutineNames(Tables().database())));
+        // Wide enough for the longest name.
+        lstRoutines->setMinimumWidth(
+            std::max(lstRoutines->minimumWidth(),
+                     lstRoutines->sizeHintForColumn(0) + 2 * lstRoutines->frameWidth() +
+                         lstRoutines->verticalScrollBar()->sizeHint().width() +
+                         lstRoutines->fontMetrics().averageCharWidth()));
     } catch (const DbError& error) {
         ShowError(this,
                   QStringLiteral("An error occurred loading the routines.\n\n") + error.text());
