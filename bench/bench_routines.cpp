@@ -92,12 +92,12 @@ void addRoutineOperations(Registry& registry)
         op.floor.body = [](BenchContext& c) {
             return c.directValue(
                 QStringLiteral("SELECT count(*) + (SELECT count(*) FROM routine r JOIN program p "
-                               "ON p.ProgramName = r.ProgramName WHERE r.Routine = ?1 AND "
+                               "ON p.ProgramName = r.ProgramName WHERE r.Routine = ? AND "
                                "r.Day BETWEEN 1 AND 7 AND p.ExerciseNickName IS NOT NULL AND "
                                "r.ProgramName NOT IN ('off', 'repeat')) FROM routine WHERE "
-                               "Routine = ?1 AND Day BETWEEN 1 AND 7 AND ProgramName NOT IN "
+                               "Routine = ? AND Day BETWEEN 1 AND 7 AND ProgramName NOT IN "
                                "('off', 'repeat')"),
-                {traineeRoutine(c)});
+                {traineeRoutine(c), traineeRoutine(c)});
         };
     }
 
