@@ -164,22 +164,34 @@ private slots:
         QCOMPARE(tree.LoadRoutineTree(QStringLiteral("Bob")), QStringLiteral("Split"));
         const QStringList expected = {
             QStringLiteral("Day 1 '1' #4"),
-            // Listed twice on day 1: shown twice, each node with a key of its own.
-            QStringLiteral("  Chest Chest'1' #5"), QStringLiteral("    Bench #6"),
-            QStringLiteral("    Ghost #6"), QStringLiteral("    Curl #6"),
-            QStringLiteral("  Chest Chest'1'#2 #5"), QStringLiteral("    Bench #6"),
-            QStringLiteral("    Ghost #6"), QStringLiteral("    Curl #6"),
+            QStringLiteral("  Chest Chest'1' #5"), // listed twice on day 1, shown twice
+            QStringLiteral("    Bench #6"),
+            QStringLiteral("    Ghost #6"),
+            QStringLiteral("    Curl #6"),
+            QStringLiteral("  Chest Chest'1'#2 #5"), // the second with a key of its own
+            QStringLiteral("    Bench #6"),
+            QStringLiteral("    Ghost #6"),
+            QStringLiteral("    Curl #6"),
             QStringLiteral("Day 2 '2' #4"), // off
-            QStringLiteral("Day 3 '3' #4"), QStringLiteral("  Legs Legs'3' #5"),
-            QStringLiteral("    Squat #6"), QStringLiteral("  Cardio Cardio'3' #5"),
-            QStringLiteral("    Run #6"), QStringLiteral("Day 4 '4' #4"),
-            QStringLiteral("  Chest Chest'4' #5"), QStringLiteral("    Bench #6"),
-            QStringLiteral("    Ghost #6"), QStringLiteral("    Curl #6"),
+            QStringLiteral("Day 3 '3' #4"),
+            QStringLiteral("  Legs Legs'3' #5"),
+            QStringLiteral("    Squat #6"),
+            QStringLiteral("  Cardio Cardio'3' #5"),
+            QStringLiteral("    Run #6"),
+            QStringLiteral("Day 4 '4' #4"),
+            QStringLiteral("  Chest Chest'4' #5"),
+            QStringLiteral("    Bench #6"),
+            QStringLiteral("    Ghost #6"),
+            QStringLiteral("    Curl #6"),
             QStringLiteral("  Stretch Stretch'4' #5"), // a program without exercises
-            QStringLiteral("Day 5 '5' #4"), QStringLiteral("  Leg Day 1 Leg Day 1'5' #5"),
-            QStringLiteral("    Squat #6"), QStringLiteral("Day 6 '6' #4"),
-            QStringLiteral("  Legs Legs'6' #5"), QStringLiteral("    Squat #6"),
-            QStringLiteral("  Daybreak Daybreak'6' #5"), QStringLiteral("    Run #6"),
+            QStringLiteral("Day 5 '5' #4"),
+            QStringLiteral("  Leg Day 1 Leg Day 1'5' #5"),
+            QStringLiteral("    Squat #6"),
+            QStringLiteral("Day 6 '6' #4"),
+            QStringLiteral("  Legs Legs'6' #5"),
+            QStringLiteral("    Squat #6"),
+            QStringLiteral("  Daybreak Daybreak'6' #5"),
+            QStringLiteral("    Run #6"),
             QStringLiteral("Day 7 '7' #4"), // repeat
         };
         QCOMPARE(outline(tree), expected);
