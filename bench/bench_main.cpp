@@ -22,6 +22,7 @@ void addWindowOperations(Registry& registry);
 void addCatalogueOperations(Registry& registry);
 void addStatisticsOperations(Registry& registry);
 void addMeasurementOperations(Registry& registry);
+void addRoutineOperations(Registry& registry);
 // The start-up benchmark runs this program again with a hidden argument: the
 // program directory to start in, or an empty text for an ordinary run.
 QString startupChildDirectory(int argc, char* argv[]);
@@ -149,6 +150,7 @@ int main(int argc, char* argv[])
     Bench::addCatalogueOperations(registry);
     Bench::addStatisticsOperations(registry);
     Bench::addMeasurementOperations(registry);
+    Bench::addRoutineOperations(registry);
     std::vector<const Bench::Operation*> operations;
     for (const Bench::Operation* op : registry.operations())
         if (filter.isEmpty() || op->name.contains(filter, Qt::CaseInsensitive))

@@ -505,12 +505,16 @@ private slots:
         QCOMPARE(s.env.prompt().last().buttons, Prompt::Buttons::Ok);
 
         QVERIFY(s.choose("Bob"));
-        // A window the item opens for Bob is closed as soon as it shows.
-        QTimer::singleShot(0, [] {
+        // With a trainee the item opens its window: it is closed again at once.
+        QTimer closer;
+        closer.setInterval(20);
+        connect(&closer, &QTimer::timeout, [] {
             if (QWidget* window = QApplication::activeModalWidget())
                 window->close();
         });
+        closer.start();
         item->trigger();
+        closer.stop();
         QCOMPARE(s.env.prompt().texts().size(), action == "mnuDelete" ? 2 : 1);
     }
 

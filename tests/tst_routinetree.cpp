@@ -164,7 +164,11 @@ private slots:
         QCOMPARE(tree.LoadRoutineTree(QStringLiteral("Bob")), QStringLiteral("Split"));
         const QStringList expected = {
             QStringLiteral("Day 1 '1' #4"),
-            QStringLiteral("  Chest Chest'1' #5"), // listed twice on day 1, shown once
+            QStringLiteral("  Chest Chest'1' #5"), // listed twice on day 1, shown twice
+            QStringLiteral("    Bench #6"),
+            QStringLiteral("    Ghost #6"),
+            QStringLiteral("    Curl #6"),
+            QStringLiteral("  Chest Chest'1'#2 #5"), // the second with a key of its own
             QStringLiteral("    Bench #6"),
             QStringLiteral("    Ghost #6"),
             QStringLiteral("    Curl #6"),

@@ -6,7 +6,7 @@
 #include "data/RoutineQueries.h"
 #include "data/TraineeQueries.h"
 
-#include <QSet>
+#include <QHash>
 
 #include <cmath>
 
@@ -35,11 +35,45 @@ int RoutineDay(double day)
     return qRound(day);
 }
 
+int RoutineRowDay(const QVariant& stored)
+{
+    return RoutineDay(dayNumber(stored));
+}
+
 QList<RoutineTreeDay> EmptyRoutineDays()
 {
     QList<RoutineTreeDay> days;
     for (int d = 1; d <= 7; ++d)
         days.append({d, QuoteSqlText(QString::number(d)), QStringLiteral("Day %1").arg(d), {}});
+    return days;
+}
+
+QList<RoutineTreeDay> ReadRoutineDays(Database& db, const QString& routine)
+{
+    QList<RoutineTreeDay> days = EmptyRoutineDays();
+    // The routine's rows in table order, each with its program's exercises in
+    // the order of the program table.
+    QHash<QString, int> listed; // how often each day key's program came so far
+    for (const RoutineRow& row : RoutineRows(db, routine)) {
+        if (row.day.isNull() || row.program.isNull())
+            continue;
+        const QString program = row.program.toString();
+        if (program == QLatin1String("off") || program == QLatin1String("repeat"))
+            continue;
+        const int day = RoutineRowDay(row.day);
+        if (day < 1 || day > 7)
+            continue;
+        RoutineTreeDay& node = days[day - 1];
+        QString key = program + node.key;
+        // A program listed again on the same day shows again, its key
+        // numbered: Chest'1', then Chest'1'#2. Every first key ends in the
+        // apostrophe of its day key, so a numbered key never equals another
+        // program's key.
+        const int seen = ++listed[key];
+        if (seen > 1)
+            key += QStringLiteral("#%1").arg(seen);
+        node.programs.append({program, key, row.exercises});
+    }
     return days;
 }
 
@@ -54,25 +88,6 @@ RoutineTreeData ReadRoutineTree(Database& db, const QString& trainee)
         return tree;
     tree.traineeFound = true;
     tree.routine = *routine;
-
-    // The routine's rows in table order, each with its program's exercises in
-    // the order of the program table.
-    QSet<QString> keys;
-    for (const RoutineRow& row : RoutineRows(db, tree.routine)) {
-        if (row.day.isNull() || row.program.isNull())
-            continue;
-        const QString program = row.program.toString();
-        if (program == QLatin1String("off") || program == QLatin1String("repeat"))
-            continue;
-        const int day = RoutineDay(dayNumber(row.day));
-        if (day < 1 || day > 7)
-            continue;
-        RoutineTreeDay& node = tree.days[day - 1];
-        const QString key = program + node.key;
-        if (keys.contains(key))
-            continue;
-        keys.insert(key);
-        node.programs.append({program, key, row.exercises});
-    }
+    tree.days = ReadRoutineDays(db, tree.routine);
     return tree;
 }

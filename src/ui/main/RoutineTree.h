@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <optional>
 
 class Database;
@@ -34,13 +35,21 @@ struct RoutineTreeData
 // The seven empty days.
 QList<RoutineTreeDay> EmptyRoutineDays();
 
-// Reads the routine tree of `trainee` from the user, routine and program tables.
-// Days marked "off" or "repeat" stay empty; a program planned on several days
-// shows under each of them, but only once on one day; rows naming a day outside
-// 1 to 7 are left out.
+// The seven days of `routine` read from the routine and program tables. Days
+// marked "off" or "repeat" stay empty; a program planned on several days shows
+// under each of them, and a program listed twice on one day shows twice, the
+// second node's key numbered (Chest'1'#2); rows naming a day outside 1 to 7 are
+// left out.
+QList<RoutineTreeDay> ReadRoutineDays(Database& db, const QString& routine);
+
+// Reads the routine tree of `trainee`: their routine from the user table, and
+// its days as ReadRoutineDays gives them.
 RoutineTreeData ReadRoutineTree(Database& db, const QString& trainee);
 
 // The day (1 to 7) that a routine row's Day stands for, rounded to the
 // nearest whole day; 0 for a value that is no day of the week (outside 0.5 to
 // 7.5, infinite or NaN).
 int RoutineDay(double day);
+// The same for a Day as stored: a number, or a text that reads as one (any
+// other text throws DbError TypeConversion).
+int RoutineRowDay(const QVariant& stored);

@@ -11,8 +11,10 @@
 #include "ui/browser/frmSportSiteManager.h"
 #include "ui/catalogue/ExerciseProgramWindows.h"
 #include "ui/catalogue/frmDeleteItems.h"
+#include "ui/catalogue/frmEditRoutineWizard.h"
 #include "ui/catalogue/frmNewWhat.h"
 #include "ui/catalogue/frmOpenWhat.h"
+#include "ui/catalogue/frmRoutineWizard.h"
 #include "ui/dialogs/frmAbout.h"
 #include "ui/dialogs/frmOptions.h"
 #include "ui/dialogs/frmTip.h"
@@ -31,6 +33,7 @@
 #include "ui/measurements/frmGrowthWizard.h"
 #include "ui/measurements/frmPersonalBest.h"
 #include "ui/statistics/frmWorkoutCalendar.h"
+#include "ui/trainees/frmAssignRoutines.h"
 #include "ui/trainees/frmNewUserWiz.h"
 #include "ui/trainees/frmOpenTraineeFile.h"
 
@@ -351,7 +354,8 @@ void frmTrainees::createMenus()
     mnuNew->setObjectName(QStringLiteral("mnuNew"));
     addMenuItem(newMenu, QStringLiteral("mnuNewTrainee"), QStringLiteral("&Trainee"), Qt::Key_F2,
                 [this] { OpenNewTraineeWizard(); });
-    addMenuItem(newMenu, QStringLiteral("mnuNewRoutines"), QStringLiteral("&Routines"), Qt::Key_F3);
+    addMenuItem(newMenu, QStringLiteral("mnuNewRoutines"), QStringLiteral("&Routines"), Qt::Key_F3,
+                [this] { OpenRoutineWizard(this); });
     addMenuItem(newMenu, QStringLiteral("mnuNewPrograms"), QStringLiteral("&Programs"), Qt::Key_F4,
                 [this] { OpenNewProgramWizard(*this); });
     addMenuItem(newMenu, QStringLiteral("mnuNewExercise"), QStringLiteral("&Exercise"), Qt::Key_F5,
@@ -403,7 +407,7 @@ void frmTrainees::createMenus()
                 QStringLiteral("&Trainee (personal information)"),
                 QKeySequence(Qt::CTRL | Qt::Key_T), [this] { OpenTraineeFile(this); });
     addMenuItem(mnuEdit, QStringLiteral("mnuRoutines"), QStringLiteral("&Routines"),
-                QKeySequence(Qt::CTRL | Qt::Key_R));
+                QKeySequence(Qt::CTRL | Qt::Key_R), [this] { OpenEditRoutineWizard(this); });
     addMenuItem(mnuEdit, QStringLiteral("mnuPrograms"), QStringLiteral("&Programs"),
                 QKeySequence(Qt::CTRL | Qt::Key_P), [this] { OpenEditProgramWizard(*this); });
     addMenuItem(mnuEdit, QStringLiteral("mnuExerciseSet"), QStringLiteral("&Exercises"),
@@ -472,7 +476,8 @@ void frmTrainees::createMenus()
                 [this] { OpenTipWindow(this); });
     mnuTraining->addSeparator();
     addNeedsTrainee(mnuTraining, QStringLiteral("mnuChangeRoutine"),
-                    QStringLiteral("C&hange routine"), QKeySequence(Qt::CTRL | Qt::Key_C));
+                    QStringLiteral("C&hange routine"), QKeySequence(Qt::CTRL | Qt::Key_C),
+                    [this] { OpenAssignRoutines(this); });
 
     // Utilities
     QMenu* mnuUtilities = bar->addMenu(QStringLiteral("&Utilities"));
@@ -812,6 +817,7 @@ void frmTrainees::tbTrainees_ButtonClick(const QString& tag)
     if (tag == QLatin1String("Routines")) {
         if (!NeedsTrainee(kSelectTraineeFirst))
             return;
+        OpenAssignRoutines(this);
         return;
     }
     if (tag == QLatin1String("Exercises")) {
