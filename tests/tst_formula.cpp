@@ -17,9 +17,9 @@ QString describe(const QList<ReportCondition>& conditions)
     QStringList parts;
     for (const ReportCondition& c : conditions)
         parts << c.reference() + QStringLiteral("=") +
-                     (c.value.isNull() ? QStringLiteral("Null")
-                                       : QString::fromLatin1(c.value.typeName()) + u':' +
-                                             c.value.toString());
+                     (c.value.isNull()
+                          ? QStringLiteral("Null")
+                          : QString::fromLatin1(c.value.typeName()) + u':' + c.value.toString());
     return parts.join(QStringLiteral(" & "));
 }
 
@@ -62,9 +62,9 @@ private slots:
             << "  {user.likestobecalled}='a'\n AND\t{ ROUTINE . DAY } =  -1 "
             << QList<ReportCondition>{cond("user", "LikesToBeCalled", QStringLiteral("a")),
                                       cond("routine", "Day", -1LL)};
-        QTest::newRow("decimal number") << "{setsAndReps.Weight} = 42.5"
-                                        << QList<ReportCondition>{
-                                               cond("setsAndReps", "Weight", 42.5)};
+        QTest::newRow("decimal number")
+            << "{setsAndReps.Weight} = 42.5"
+            << QList<ReportCondition>{cond("setsAndReps", "Weight", 42.5)};
         QTest::newRow("empty formula selects all") << "   " << QList<ReportCondition>{};
     }
 
@@ -89,8 +89,8 @@ private slots:
     void quotedNamesComeBack()
     {
         QFETCH(QString, name);
-        const SelectionFormula::Result result =
-            SelectionFormula::Parse(QStringLiteral("{User.LikesToBeCalled} = ") + QuoteSqlText(name));
+        const SelectionFormula::Result result = SelectionFormula::Parse(
+            QStringLiteral("{User.LikesToBeCalled} = ") + QuoteSqlText(name));
         QVERIFY2(result.ok, qPrintable(result.error));
         QCOMPARE(result.conditions.size(), 1);
         QCOMPARE(result.conditions.first().value.toString(), name);
@@ -164,8 +164,8 @@ private slots:
 
     void refusesOverlongFormula()
     {
-        const QString formula =
-            QStringLiteral("{Routine.Day} = 1 and ").repeated(400) + QStringLiteral("{Routine.Day} = 1");
+        const QString formula = QStringLiteral("{Routine.Day} = 1 and ").repeated(400) +
+                                QStringLiteral("{Routine.Day} = 1");
         const SelectionFormula::Result result = SelectionFormula::Parse(formula);
         QVERIFY(!result.ok);
         QVERIFY(result.error.startsWith(QStringLiteral("The selection formula is too long")));

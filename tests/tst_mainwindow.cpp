@@ -24,6 +24,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QTimer>
 #include <QToolBar>
 #include <QtTest>
 
@@ -504,6 +505,11 @@ private slots:
         QCOMPARE(s.env.prompt().last().buttons, Prompt::Buttons::Ok);
 
         QVERIFY(s.choose("Bob"));
+        // A window the item opens is closed as soon as it shows.
+        QTimer::singleShot(0, [] {
+            if (QWidget* window = QApplication::activeModalWidget())
+                window->close();
+        });
         item->trigger();
         QCOMPARE(s.env.prompt().texts().size(), action == "mnuDelete" ? 2 : 1);
     }

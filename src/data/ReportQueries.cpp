@@ -109,18 +109,21 @@ struct Clauses
     QVariantList whereValues;
 };
 
+const SourceTable* tableFor(const Source& source, const ReportCondition& c)
+{
+    for (const SourceTable& t : source.tables)
+        if (c.table.compare(QLatin1String(t.table), Qt::CaseInsensitive) == 0 &&
+            (!t.onlyField || c.field.compare(QLatin1String(t.onlyField), Qt::CaseInsensitive) == 0))
+            return &t;
+    return nullptr;
+}
+
 Clauses clausesFor(const Database& db, const Source& source,
                    const QList<ReportCondition>& conditions)
 {
     Clauses clauses;
     for (const ReportCondition& c : conditions) {
-        const SourceTable* table = nullptr;
-        for (const SourceTable& t : source.tables)
-            if (c.table.compare(QLatin1String(t.table), Qt::CaseInsensitive) == 0)
-                table = &t;
-        if (table && table->onlyField &&
-            c.field.compare(QLatin1String(table->onlyField), Qt::CaseInsensitive) != 0)
-            table = nullptr;
+        const SourceTable* table = tableFor(source, c);
         if (!table)
             throw DbError(DbErrorCode::ItemNotFound,
                           QStringLiteral("The report's data cannot be limited by {%1.%2}.")
@@ -259,6 +262,12 @@ QStringList ReportSourceTables(const QString& source)
     return tables;
 }
 
+bool ReportSourceTakes(const QString& source, const ReportCondition& condition)
+{
+    const Source* s = findSource(source);
+    return s && tableFor(*s, condition);
+}
+
 QStringList ReportSourceFields(const QString& source)
 {
     // The fields do not depend on the database but for the whole-table
@@ -269,10 +278,11 @@ QStringList ReportSourceFields(const QString& source)
         return {};
     static const QHash<QString, QStringList> fixed = {
         {QStringLiteral("trainees"),
-         {"LikesToBeCalled", "Routine", "TypeOfWorkout", "WhereToWorkout", "ExpertiseLevel",
-          "YearsOld", "StartDate", "FirstName", "MiddleName", "LastName", "Address", "City",
-          "State", "PostalCode", "HomePhone", "WorkPhone", "EMailName", "Organization",
-          "Birthdate", "EmrgcyContactName", "EmrgcyContactPhone"}},
+         {"LikesToBeCalled",   "Routine",   "TypeOfWorkout", "WhereToWorkout", "ExpertiseLevel",
+          "YearsOld",          "StartDate", "FirstName",     "MiddleName",     "LastName",
+          "Address",           "City",      "State",         "PostalCode",     "HomePhone",
+          "WorkPhone",         "EMailName", "Organization",  "Birthdate",      "EmrgcyContactName",
+          "EmrgcyContactPhone"}},
         {QStringLiteral("exercises"),
          {"Exercise", "ExerciseNickName", "MuscleGroup", "Muscle", "EquipmentType", "Position",
           "Description", "Benefit"}},
@@ -303,8 +313,8 @@ ReportRows ReadReportRows(Database& db, const QString& sourceName,
         select << f.sql;
     if (sheet)
         select << QStringLiteral("r.rowid * 1000000 + IFNULL(p.rowid, 0)");
-    QString sql = QStringLiteral("SELECT ") + select.join(QStringLiteral(", ")) +
-                  fromClause(source, clauses);
+    QString sql =
+        QStringLiteral("SELECT ") + select.join(QStringLiteral(", ")) + fromClause(source, clauses);
     QStringList where = clauses.where;
     QVariantList values = clauses.joinValues;
     if (routine) {

@@ -41,6 +41,8 @@ bool IsReportSource(const QString& source);
 QStringList ReportSourceFields(const QString& source);
 // The tables (as the database spells them) whose fields can limit a source.
 QStringList ReportSourceTables(const QString& source);
+// True when the condition's field can limit the source.
+bool ReportSourceTakes(const QString& source, const ReportCondition& condition);
 
 // The rows of `source` that meet every condition. Throws DbError (ItemNotFound
 // for an unknown source or a condition the source cannot take).

@@ -12,6 +12,9 @@
 #include "ui/main/MaintenanceActions.h"
 #include "ui/main/RoutineTreeView.h"
 #include "ui/main/TraineeDeletion.h"
+#include "ui/reports/frmExercises.h"
+#include "ui/reports/frmPrintWorkoutSheet.h"
+#include "ui/reports/frmReports.h"
 #include "ui/trainees/frmNewUserWiz.h"
 
 #include <QAction>
@@ -345,13 +348,15 @@ void frmTrainees::createMenus()
     mnuSave->setEnabled(false);
     mnuSaveAs->setEnabled(false);
     mnuFile->addSeparator();
-    addMenuItem(mnuFile, QStringLiteral("mnuReports"), QStringLiteral("&Reports"));
+    addMenuItem(mnuFile, QStringLiteral("mnuReports"), QStringLiteral("&Reports"), {},
+                [this] { OpenReports(this, m_currentTrainee); });
     mnuFile->addSeparator();
     mnuPrintRTFDiary =
         addMenuItem(mnuFile, QStringLiteral("mnuPrintRTFDiary"), QStringLiteral("Print &diary"));
     mnuPrintRTFDiary->setEnabled(false);
     addNeedsTrainee(mnuFile, QStringLiteral("mnuPrintWorkoutSheet"),
-                    QStringLiteral("Print &workout sheet"), Qt::Key_F6);
+                    QStringLiteral("Print &workout sheet"), Qt::Key_F6,
+                    [this] { OpenPrintWorkoutSheet(this, m_currentTrainee); });
     addMenuItem(mnuFile, QStringLiteral("mnuPrinterSetup"), QStringLiteral("&Printer setup "));
     mnuFile->addSeparator();
     addMenuItem(mnuFile, QStringLiteral("mnuOptions"), QStringLiteral("Pre&ferences"));
@@ -421,7 +426,7 @@ void frmTrainees::createMenus()
     QMenu* mnuTraining = bar->addMenu(QStringLiteral("&Training"));
     mnuTraining->setObjectName(QStringLiteral("mnuTraining"));
     addNeedsTrainee(mnuTraining, QStringLiteral("mnuExerciseS"), QStringLiteral("&Exercise log"),
-                    Qt::Key_F7);
+                    Qt::Key_F7, [this] { OpenExerciseLog(this, m_currentTrainee); });
     addNeedsTrainee(mnuTraining, QStringLiteral("mnuWorkoutCalendar"),
                     QStringLiteral("&Statistics"), Qt::Key_F8);
     mnuTraining->addSeparator();
@@ -752,6 +757,7 @@ void frmTrainees::tbTrainees_ButtonClick(const QString& tag)
     if (tag == QLatin1String("Exercises")) {
         if (!NeedsTrainee(kSelectTraineeFirst))
             return;
+        OpenExerciseLog(this, m_currentTrainee);
         return;
     }
     if (tag == QLatin1String("Calendar")) {
