@@ -3,6 +3,7 @@
 // failures it reports in words.
 #include "app/Clock.h"
 #include "data/Database.h"
+#include "data/SharedTables.h"
 #include "support/PdfReportOutput.h"
 #include "support/ReportFixture.h"
 #include "support/TestEnv.h"
@@ -10,7 +11,6 @@
 #include "ui/reports/ReportEngine.h"
 #include "ui/reports/frmPrintWorkoutSheet.h"
 #include "ui/reports/frmReports.h"
-#include "data/SharedTables.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -124,9 +124,8 @@ private slots:
         QTest::addColumn<QString>("message");
         const QByteArray head = "title: T\nsource: log\n";
         const QString start = QStringLiteral("The report template t.rpt cannot be used: ");
-        QTest::newRow("unknown setting")
-            << head + "colour: red\ncolumn: Date | Date | 10\n"
-            << start + "line 3 has the unknown setting \"colour\".";
+        QTest::newRow("unknown setting") << head + "colour: red\ncolumn: Date | Date | 10\n"
+                                         << start + "line 3 has the unknown setting \"colour\".";
         QTest::newRow("no colon") << head + "column Date\n"
                                   << start + "line 3 is not \"setting: value\".";
         QTest::newRow("bad width") << head + "column: Date | Date | wide\n"
@@ -141,8 +140,8 @@ private slots:
                                     << start + "line 3 takes yes or no.";
         QTest::newRow("no title") << QByteArray("source: log\ncolumn: Date | Date | 10\n")
                                   << start + "it has no title.";
-        QTest::newRow("no source") << QByteArray("title: T\ncolumn: Date | Date | 10\n")
-                                   << start + "it names no source.";
+        QTest::newRow("no source")
+            << QByteArray("title: T\ncolumn: Date | Date | 10\n") << start + "it names no source.";
         QTest::newRow("no column") << head << start + "it has no column.";
         QTest::newRow("too wide") << head + "column: Date | Date | 60\ncolumn: Sets | Sets | 60\n"
                                   << start + "its columns take 120 percent of the page's width, "
@@ -155,7 +154,8 @@ private slots:
     {
         QFETCH(QByteArray, text);
         QFETCH(QString, message);
-        const ReportTemplates::ReadResult read = ReportTemplates::Read(text, QStringLiteral("t.rpt"));
+        const ReportTemplates::ReadResult read =
+            ReportTemplates::Read(text, QStringLiteral("t.rpt"));
         QVERIFY(!read.ok);
         QCOMPARE(read.error, message);
     }
@@ -170,19 +170,18 @@ private slots:
         QTest::newRow("trainees") << "trainees.rpt" << QString() << "LikesToBeCalled"
                                   << QStringList{"Bob", "Jo's", "Jo"};
         QTest::newRow("workout of Jo's")
-            << "workout.rpt" << Reports::TraineeFormula(QStringLiteral("Jo's")) << "ExerciseNickName"
-            << QStringList{"Test press", "Test fly", "", "Test row"};
-        QTest::newRow("workout days") << "workout.rpt" << Reports::TraineeFormula(QStringLiteral("Jo's"))
-                                      << "ProgramName"
-                                      << QStringList{"Test push", "Test push", "Rest day",
-                                                     "Test pull"};
+            << "workout.rpt" << Reports::TraineeFormula(QStringLiteral("Jo's"))
+            << "ExerciseNickName" << QStringList{"Test press", "Test fly", "", "Test row"};
+        QTest::newRow("workout days")
+            << "workout.rpt" << Reports::TraineeFormula(QStringLiteral("Jo's")) << "ProgramName"
+            << QStringList{"Test push", "Test push", "Rest day", "Test pull"};
         QTest::newRow("log of Jo's, by date")
             << "log.rpt" << Reports::TraineeFormula(QStringLiteral("Jo's")) << "Date"
             << QStringList{"2024-02-01", "2024-02-02", "2024-02-03"};
         QTest::newRow("log of Jo") << "log.rpt" << Reports::TraineeFormula(QStringLiteral("Jo"))
                                    << "Weight" << QStringList{"40"};
-        QTest::newRow("log of nobody") << "log.rpt" << Reports::TraineeFormula(QString())
-                                       << "Weight" << QStringList{};
+        QTest::newRow("log of nobody")
+            << "log.rpt" << Reports::TraineeFormula(QString()) << "Weight" << QStringList{};
         QTest::newRow("sheet, day 3, level 2")
             << "workout sheet.rpt" << Reports::WorkoutSheetFormula(3, 2, QStringLiteral("Bob"))
             << "ExerciseNickName" << QStringList{"Test row"};
@@ -221,9 +220,9 @@ private slots:
         ReportEnv env;
         if (!env.templates)
             QSKIP("LIFTWISE_SOURCE_DIR names no source tree (ctest sets it)");
-        const Reports::Prepared prepared = Reports::PrepareReport(
-            env.db, QStringLiteral("workout sheet.rpt"),
-            Reports::WorkoutSheetFormula(3, 2, QStringLiteral("Bob")));
+        const Reports::Prepared prepared =
+            Reports::PrepareReport(env.db, QStringLiteral("workout sheet.rpt"),
+                                   Reports::WorkoutSheetFormula(3, 2, QStringLiteral("Bob")));
         QVERIFY2(prepared.ok(), qPrintable(prepared.error));
         QCOMPARE(prepared.rows.rows.size(), 1);
         QStringList sets;
@@ -240,12 +239,11 @@ private slots:
         QTest::addColumn<QString>("formula");
         QTest::addColumn<QString>("message");
         const QByteArray ok = "title: T\nsource: log\ncolumn: Weight | Weight | 10\n";
-        QTest::newRow("unknown source") << "a.rpt"
-                                        << QByteArray("title: T\nsource: logs\ncolumn: A | A | 10\n")
-                                        << QString()
-                                        << "The report template a.rpt names the data source "
-                                           "\"logs\", which does not exist. The sources are: "
-                                           "trainees, exercises, workout, log, workout sheet.";
+        QTest::newRow("unknown source")
+            << "a.rpt" << QByteArray("title: T\nsource: logs\ncolumn: A | A | 10\n") << QString()
+            << "The report template a.rpt names the data source "
+               "\"logs\", which does not exist. The sources are: "
+               "trainees, exercises, workout, log, workout sheet.";
         QTest::newRow("unknown field") << "a.rpt"
                                        << QByteArray("title: {Name}\nsource: log\ncolumn: Weight | "
                                                      "W | 10\n")
@@ -304,7 +302,8 @@ private slots:
         QTest::addColumn<QString>("formula");
         QTest::newRow("trainees") << "trainees.rpt" << QString();
         QTest::newRow("exercise") << "exercise.rpt" << QString();
-        QTest::newRow("workout") << "workout.rpt" << Reports::TraineeFormula(QStringLiteral("Jo's"));
+        QTest::newRow("workout") << "workout.rpt"
+                                 << Reports::TraineeFormula(QStringLiteral("Jo's"));
         QTest::newRow("log") << "log.rpt" << Reports::TraineeFormula(QStringLiteral("Jo's"));
         QTest::newRow("sheet") << "workout sheet.rpt"
                                << Reports::WorkoutSheetFormula(8, 1, QStringLiteral("Jo's"));
@@ -327,9 +326,9 @@ private slots:
         QCOMPARE(output->runs[0].kind, QStringLiteral("preview"));
         QVERIFY(output->runs[0].pages >= 1);
         if (!output->folder.isEmpty())
-            QFile::rename(output->runs[0].pdf,
-                          QDir(output->folder).filePath(QString(name).replace(u' ', u'-') +
-                                                        QStringLiteral(".pdf")));
+            QFile::rename(output->runs[0].pdf, QDir(output->folder)
+                                                   .filePath(QString(name).replace(u' ', u'-') +
+                                                             QStringLiteral(".pdf")));
         QCOMPARE(Reports::LastRun().formula, formula);
     }
 
@@ -393,7 +392,8 @@ private slots:
         QTest::addColumn<QString>("trainee");
         QTest::addColumn<QString>("caption");
         QTest::newRow("no trainee") << QString() << "Reports";
-        QTest::newRow("Jo's") << "Jo's" << "Reports (Jo's)";
+        QTest::newRow("Jo's") << "Jo's"
+                              << "Reports (Jo's)";
     }
 
     void reportsWindowCaption()
@@ -407,8 +407,8 @@ private slots:
         QStringList entries;
         for (int i = 0; i < list->count(); ++i)
             entries << list->item(i)->text();
-        QCOMPARE(entries, (QStringList{"(none)", "Exercises", "Log", "Trainees",
-                                       "Workout (day by day)"}));
+        QCOMPARE(entries,
+                 (QStringList{"(none)", "Exercises", "Log", "Trainees", "Workout (day by day)"}));
         QCOMPARE(list->currentRow(), 0);
         QVERIFY(window.findChild<QRadioButton*>(QStringLiteral("optDestination0"))->isChecked());
     }
@@ -421,12 +421,13 @@ private slots:
         QTest::addColumn<QString>("templateName");
         QTest::addColumn<QString>("formula");
         QTest::addColumn<QString>("message");
-        QTest::newRow("(none)") << "Jo's" << "(none)" << QString() << QString()
+        QTest::newRow("(none)") << "Jo's"
+                                << "(none)" << QString() << QString()
                                 << "You need to select a report.";
-        QTest::newRow("trainees without a trainee")
-            << QString() << "Trainees" << "trainees.rpt" << QString() << QString();
-        QTest::newRow("exercises without a trainee")
-            << QString() << "Exercises" << "exercise.rpt" << QString() << QString();
+        QTest::newRow("trainees without a trainee") << QString() << "Trainees"
+                                                    << "trainees.rpt" << QString() << QString();
+        QTest::newRow("exercises without a trainee") << QString() << "Exercises"
+                                                     << "exercise.rpt" << QString() << QString();
         QTest::newRow("log without a trainee")
             << QString() << "Log" << QString() << QString()
             << "The workout log report is for specific trainees. You need to select a trainee "
@@ -435,9 +436,13 @@ private slots:
             << QString() << "Workout (day by day)" << QString() << QString()
             << "The workout report is for specific trainees. You need to select a trainee "
                "before creating this report.";
-        QTest::newRow("log of Jo's") << "Jo's" << "Log" << "log.rpt"
+        QTest::newRow("log of Jo's") << "Jo's"
+                                     << "Log"
+                                     << "log.rpt"
                                      << "{User.LikesToBeCalled} = 'Jo''s'" << QString();
-        QTest::newRow("workout of Jo's") << "Jo's" << "Workout (day by day)" << "workout.rpt"
+        QTest::newRow("workout of Jo's") << "Jo's"
+                                         << "Workout (day by day)"
+                                         << "workout.rpt"
                                          << "{User.LikesToBeCalled} = 'Jo''s'" << QString();
     }
 
@@ -501,10 +506,9 @@ private slots:
         QTest::addColumn<int>("option");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("formula");
-        QTest::newRow("Bob, day 3")
-            << "Bob" << 2 << "Day 3 sheet"
-            << "{Routine.Day} = 3 and {StartingSetsAndReps.Level} = 2 and "
-               "{User.LikesToBeCalled} = 'Bob'";
+        QTest::newRow("Bob, day 3") << "Bob" << 2 << "Day 3 sheet"
+                                    << "{Routine.Day} = 3 and {StartingSetsAndReps.Level} = 2 and "
+                                       "{User.LikesToBeCalled} = 'Bob'";
         QTest::newRow("Bob, all days") << "Bob" << 7 << "All days"
                                        << "{StartingSetsAndReps.Level} = 2 and "
                                           "{User.LikesToBeCalled} = 'Bob'";
