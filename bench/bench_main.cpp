@@ -19,6 +19,7 @@
 namespace Bench {
 void addDatabaseOperations(Registry& registry);
 void addWindowOperations(Registry& registry);
+void addReportOperations(Registry& registry);
 // The start-up benchmark runs this program again with a hidden argument: the
 // program directory to start in, or an empty text for an ordinary run.
 QString startupChildDirectory(int argc, char* argv[]);
@@ -143,6 +144,7 @@ int main(int argc, char* argv[])
     Bench::Registry registry;
     Bench::addDatabaseOperations(registry);
     Bench::addWindowOperations(registry);
+    Bench::addReportOperations(registry);
     std::vector<const Bench::Operation*> operations;
     for (const Bench::Operation* op : registry.operations())
         if (filter.isEmpty() || op->name.contains(filter, Qt::CaseInsensitive))
