@@ -19,9 +19,9 @@
 
 namespace {
 
-const QStringList kFields{"LikesToBeCalled", "Date",     "ExerciseNickName", "Sets",
-                          "Reps",            "Weight",   "Time",             "Distance",
-                          "Description",     "Location", "Duration",         "Course"};
+const QStringList kFields{"LikesToBeCalled", "Date",  "ExerciseNickName", "Sets",        "Reps",
+                          "Weight",          "Time",  "Distance",         "Description", "Location",
+                          "Duration",        "Course"};
 const QStringList kNumbers{"Sets", "Reps", "Weight", "Time", "Distance", "Duration"};
 const QStringList kDates{"Date"};
 
@@ -67,20 +67,20 @@ private slots:
                                   << QStringList{"Line 2: Date \"2024-13-01\" is not a date "
                                                  "written YYYY-MM-DD."}
                                   << 1;
-        QTest::newRow("bad number") << head + "Jo,2024-01-01,Squat,1\nJo,2024-01-01,Squat,heavy\n"
-                                    << QStringList{"Line 3: Weight \"heavy\" is not a number."}
-                                    << 1;
-        QTest::newRow("value count") << head + "Jo,2024-01-01,Squat\n"
-                                     << QStringList{"Line 2: 3 values where the heading names 4."}
-                                     << 0;
+        QTest::newRow("bad number")
+            << head + "Jo,2024-01-01,Squat,1\nJo,2024-01-01,Squat,heavy\n"
+            << QStringList{"Line 3: Weight \"heavy\" is not a number."} << 1;
+        QTest::newRow("value count")
+            << head + "Jo,2024-01-01,Squat\n"
+            << QStringList{"Line 2: 3 values where the heading names 4."} << 0;
         QTest::newRow("quoted line break keeps the numbering")
             << head + "Jo,2024-01-01,\"Squat\nwide\",1\nJo,x,Squat,1\n"
             << QStringList{"Line 4: Date \"x\" is not a date written YYYY-MM-DD."} << 1;
         QTest::newRow("open quote") << head + "Jo,2024-01-01,\"Squat,1\n"
                                     << QStringList{"Line 2: a quoted text is not closed."} << 0;
-        QTest::newRow("empty exercise") << head + "Jo,2024-01-01,,1\n"
-                                        << QStringList{"Line 2: the ExerciseNickName is empty."}
-                                        << 0;
+        QTest::newRow("empty exercise")
+            << head + "Jo,2024-01-01,,1\n"
+            << QStringList{"Line 2: the ExerciseNickName is empty."} << 0;
         QTest::newRow("unknown heading")
             << QByteArray("LikesToBeCalled,Date,ExerciseNickName,Mood\n")
             << QStringList{"Line 1: \"Mood\" is not a field of the log."} << 0;
@@ -162,9 +162,8 @@ private slots:
             const QString exported = QDir(env.dir()).filePath(QStringLiteral("jo.csv"));
             env.prompt().answerFile(exported);
             window.findChild<QPushButton*>(QStringLiteral("cmdExport"))->click();
-            QCOMPARE(env.prompt().last().text,
-                     QStringLiteral("3 entries were written to %1.")
-                         .arg(QDir::toNativeSeparators(exported)));
+            QCOMPARE(env.prompt().last().text, QStringLiteral("3 entries were written to %1.")
+                                                   .arg(QDir::toNativeSeparators(exported)));
             const QStringList lines =
                 QString::fromUtf8(FileBytes(exported)).split(QStringLiteral("\r\n"));
             QCOMPARE(lines.size(), 5); // heading, three rows, the empty end

@@ -110,8 +110,8 @@ void AddExerciseLogRows(Database& db, const QList<QHash<QString, QVariant>>& row
 QStringList CatalogueExerciseNames(Database& db)
 {
     QStringList names;
-    QSqlQuery q = db.select(
-        QStringLiteral("SELECT [ExerciseNickName] From [exercises] Order by rowid"));
+    QSqlQuery q =
+        db.select(QStringLiteral("SELECT [ExerciseNickName] From [exercises] Order by rowid"));
     while (db.nextRow(q))
         if (!q.isNull(0))
             names << q.value(0).toString();

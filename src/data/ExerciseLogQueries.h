@@ -13,19 +13,18 @@ class Database;
 
 struct ExerciseLogTable
 {
-    QStringList fields;        // every field of setsAndReps, in the table's order
-    QList<qint64> rowids;      // per row
-    QList<QVariantList> rows;  // per row, one value per field (dates as QDate)
-    QStringList numberFields;  // the fields that hold numbers
-    QStringList dateFields;    // the fields that hold dates
+    QStringList fields;       // every field of setsAndReps, in the table's order
+    QList<qint64> rowids;     // per row
+    QList<QVariantList> rows; // per row, one value per field (dates as QDate)
+    QStringList numberFields; // the fields that hold numbers
+    QStringList dateFields;   // the fields that hold dates
 };
 
 // The trainee's rows ("SELECT * From SetsAndReps Where [LikesToBeCalled] = ?"),
 // in table order, or ascending by `orderBy`, a field of the table (ties in
 // table order). The empty trainee matches no row. Throws DbError
 // (ItemNotFound for a field the table does not have).
-ExerciseLogTable ExerciseLogRows(Database& db, const QString& trainee,
-                                 const QString& orderBy = {});
+ExerciseLogTable ExerciseLogRows(Database& db, const QString& trainee, const QString& orderBy = {});
 
 // Every row of the log (all trainees), as ExerciseLogRows, by trainee in table
 // order.

@@ -165,8 +165,8 @@ Read Parse(const QByteArray& bytes, const QStringList& fields, const QStringList
             if (f.compare(trimmed, Qt::CaseInsensitive) == 0)
                 match = f;
         if (match.isEmpty()) {
-            result.problems << QStringLiteral("Line 1: \"%1\" is not a field of the log.")
-                                   .arg(trimmed);
+            result.problems
+                << QStringLiteral("Line 1: \"%1\" is not a field of the log.").arg(trimmed);
             return result;
         }
         if (columns.contains(match)) {

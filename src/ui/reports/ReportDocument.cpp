@@ -114,8 +114,8 @@ QFont ReportDocument::font(Font f) const
     return base;
 }
 
-void ReportDocument::addText(Page& page, Font f, const QRectF& rect, const QString& text,
-                             int flags, quint8 shade) const
+void ReportDocument::addText(Page& page, Font f, const QRectF& rect, const QString& text, int flags,
+                             quint8 shade) const
 {
     if (text.isEmpty())
         return;
@@ -182,16 +182,15 @@ void ReportDocument::layout(const QPaintDevice* device, QSizeF pageSize)
     // The column headings wrap within their columns; the row takes the tallest.
     qreal headingHeight = bold.height();
     for (int c = 0; c < m_report.columns.size(); ++c)
-        headingHeight = qMax(headingHeight,
-                             bold.boundingRect(QRectF(0, 0, w[c] - 2 * padX, 1e6),
-                                               Qt::TextWordWrap, m_report.columns[c].heading)
-                                 .height());
+        headingHeight =
+            qMax(headingHeight, bold.boundingRect(QRectF(0, 0, w[c] - 2 * padX, 1e6),
+                                                  Qt::TextWordWrap, m_report.columns[c].heading)
+                                    .height());
     const qreal headerRow = headingHeight + 2 * padY;
     const qreal minRow = body.height() * m_report.rowLines + 2 * padY;
     const qreal maxRow = bottom - top - headerRow - group.height() - mm(4);
-    const int groupField = m_report.group.isEmpty()
-                               ? -1
-                               : static_cast<int>(m_rows.fields.indexOf(m_report.group));
+    const int groupField =
+        m_report.group.isEmpty() ? -1 : static_cast<int>(m_rows.fields.indexOf(m_report.group));
 
     auto columnHeadings = [&] {
         // One fill under the whole row, so that no cell covers a neighbour's text.
@@ -267,8 +266,7 @@ void ReportDocument::layout(const QPaintDevice* device, QSizeF pageSize)
                                                       : m_report.groupHeading,
                                                   &row)
                                         : QString();
-            const qreal need =
-                (groupField >= 0 ? group.height() + mm(1.5) : 0) + headerRow + h;
+            const qreal need = (groupField >= 0 ? group.height() + mm(1.5) : 0) + headerRow + h;
             if (y + need > bottom)
                 newPage();
             if (groupField >= 0)
@@ -340,7 +338,8 @@ void ReportDocument::paintPage(QPainter& painter, int pageIndex) const
         painter.drawText(footerBox, aligns[i] | Qt::AlignBottom, numbered(m_footer[i]));
     }
     painter.setPen(QPen(QColor(150, 150, 150), hair));
-    painter.drawLine(QPointF(0, m_headerHeight - hair * 2), QPointF(width, m_headerHeight - hair * 2));
+    painter.drawLine(QPointF(0, m_headerHeight - hair * 2),
+                     QPointF(width, m_headerHeight - hair * 2));
     painter.drawLine(QPointF(0, m_pageSize.height() - m_footerHeight + hair * 2),
                      QPointF(width, m_pageSize.height() - m_footerHeight + hair * 2));
 
@@ -369,8 +368,7 @@ void ReportDocument::paintPage(QPainter& painter, int pageIndex) const
 
 void ReportDocument::print(QPrinter& printer)
 {
-    printer.setPageOrientation(m_report.landscape ? QPageLayout::Landscape
-                                                  : QPageLayout::Portrait);
+    printer.setPageOrientation(m_report.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     printer.setPageMargins(QMarginsF(15, 12, 15, 12), QPageLayout::Millimeter);
     const QRectF area = printer.pageLayout().paintRectPixels(printer.resolution());
     layout(&printer, area.size());

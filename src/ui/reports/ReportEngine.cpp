@@ -40,7 +40,8 @@ QString WorkoutSheetFormula(int day, int level, const QString& trainee)
 {
     QString formula;
     if (day >= 1 && day <= 7)
-        formula = QStringLiteral("{Routine.Day} = ") + QString::number(day) + QStringLiteral(" and ");
+        formula =
+            QStringLiteral("{Routine.Day} = ") + QString::number(day) + QStringLiteral(" and ");
     return formula + QStringLiteral("{StartingSetsAndReps.Level} = ") + QString::number(level) +
            QStringLiteral(" and ") + TraineeFormula(trainee);
 }
@@ -104,10 +105,10 @@ Prepared PrepareReport(Database& db, const QString& templateName, const QString&
     }
     prepared.report = read.report;
     if (!IsReportSource(read.report.source)) {
-        prepared.error = QStringLiteral("The report template %1 names the data source \"%2\", "
-                                        "which does not exist. The sources are: %3.")
-                             .arg(templateName, read.report.source,
-                                  ReportSources().join(QStringLiteral(", ")));
+        prepared.error =
+            QStringLiteral("The report template %1 names the data source \"%2\", "
+                           "which does not exist. The sources are: %3.")
+                .arg(templateName, read.report.source, ReportSources().join(QStringLiteral(", ")));
         return prepared;
     }
     const QStringList fields = ReportSourceFields(read.report.source);
@@ -134,8 +135,8 @@ Prepared PrepareReport(Database& db, const QString& templateName, const QString&
     try {
         prepared.rows = ReadReportRows(db, read.report.source, parsed.conditions);
     } catch (const DbError& error) {
-        prepared.error = QStringLiteral("An error occurred reading the report's data.\n\n") +
-                         error.text();
+        prepared.error =
+            QStringLiteral("An error occurred reading the report's data.\n\n") + error.text();
         return prepared;
     }
     // A rest day shows as one.

@@ -23,13 +23,13 @@ ReadResult Read(const QByteArray& bytes, const QString& fileName)
     int lineNumber = 0;
     auto refuse = [&](const QString& why) {
         result.ok = false;
-        result.error = lineNumber > 0
-                           ? QStringLiteral("The report template %1 cannot be used: line %2 %3.")
-                                 .arg(fileName)
-                                 .arg(lineNumber)
-                                 .arg(why)
-                           : QStringLiteral("The report template %1 cannot be used: %2.")
-                                 .arg(fileName, why);
+        result.error =
+            lineNumber > 0
+                ? QStringLiteral("The report template %1 cannot be used: line %2 %3.")
+                      .arg(fileName)
+                      .arg(lineNumber)
+                      .arg(why)
+                : QStringLiteral("The report template %1 cannot be used: %2.").arg(fileName, why);
         return result;
     };
     if (bytes.size() > MaxBytes)
@@ -120,8 +120,7 @@ ReadResult Read(const QByteArray& bytes, const QString& fileName)
                                                  "centre"));
             }
             if (parts.size() > 4) {
-                for (const QString& option :
-                     parts.at(4).split(u',', Qt::SkipEmptyParts)) {
+                for (const QString& option : parts.at(4).split(u',', Qt::SkipEmptyParts)) {
                     const QString o = option.trimmed().toLower();
                     if (o == QLatin1String("corner"))
                         column.corner = true;
@@ -134,8 +133,8 @@ ReadResult Read(const QByteArray& bytes, const QString& fileName)
             }
             report.columns.append(column);
         } else {
-            return refuse(QStringLiteral("has the unknown setting \"%1\"")
-                              .arg(line.left(colon).trimmed()));
+            return refuse(
+                QStringLiteral("has the unknown setting \"%1\"").arg(line.left(colon).trimmed()));
         }
     }
     lineNumber = 0;

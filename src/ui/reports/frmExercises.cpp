@@ -73,8 +73,8 @@ frmExercises::frmExercises(const QString& trainee, QWidget* parent)
                                     QAbstractItemView::AnyKeyPressed);
     dbgSetsAndReps->setAlternatingRowColors(true);
     dbgSetsAndReps->setTabKeyNavigation(false);
-    dbgSetsAndReps->verticalHeader()->setDefaultSectionSize(
-        dbgSetsAndReps->fontMetrics().height() + 6);
+    dbgSetsAndReps->verticalHeader()->setDefaultSectionSize(dbgSetsAndReps->fontMetrics().height() +
+                                                            6);
     dbgSetsAndReps->horizontalHeader()->setSectionsClickable(true);
     dbgSetsAndReps->setMinimumSize(twips(this, 8805), twips(this, 2790));
     connect(dbgSetsAndReps->horizontalHeader(), &QHeaderView::sectionClicked, this,
@@ -157,8 +157,8 @@ frmExercises::frmExercises(const QString& trainee, QWidget* parent)
     setTabOrder(cmdExport, cmdImport);
     setTabOrder(cmdImport, cmdOK);
 
-    for (QWidget* w : {static_cast<QWidget*>(dbgSetsAndReps), static_cast<QWidget*>(lblTraineeRoutine),
-                       static_cast<QWidget*>(cmdOK)})
+    for (QWidget* w : {static_cast<QWidget*>(dbgSetsAndReps),
+                       static_cast<QWidget*>(lblTraineeRoutine), static_cast<QWidget*>(cmdOK)})
         InstallWhatsThis(w);
 
     dbgSetsAndReps->hide();
@@ -168,12 +168,11 @@ frmExercises::frmExercises(const QString& trainee, QWidget* parent)
     dbgSetsAndReps->show();
     try {
         const std::optional<QString> routine = TraineeRoutine(Tables().database(), trainee);
-        lblTraineeRoutine->setText(
-            QStringLiteral("%1 entries of %2%3")
-                .arg(m_model->rowCount())
-                .arg(trainee,
-                     routine && !routine->isEmpty() ? QStringLiteral(", routine ") + *routine
-                                                    : QString()));
+        lblTraineeRoutine->setText(QStringLiteral("%1 entries of %2%3")
+                                       .arg(m_model->rowCount())
+                                       .arg(trainee, routine && !routine->isEmpty()
+                                                         ? QStringLiteral(", routine ") + *routine
+                                                         : QString()));
     } catch (const DbError&) {
     }
     lblTraineeRoutine->setAccessibleName(lblTraineeRoutine->text());
@@ -196,8 +195,8 @@ void frmExercises::loadGrid(const QString& orderBy)
     try {
         m_model->load(m_trainee, orderBy);
     } catch (const DbError& error) {
-        ShowError(this, QStringLiteral("An error occurred loading the exercise log.\n\n") +
-                            error.text());
+        ShowError(this,
+                  QStringLiteral("An error occurred loading the exercise log.\n\n") + error.text());
     }
     if (m_model->rowCount() > 0)
         dbgSetsAndReps->setCurrentIndex(m_model->index(0, 1));
@@ -285,9 +284,9 @@ void frmExercises::cmdExport_Click()
     const QString suggested = ProgramDirectory::dataFile(
         (all ? QStringLiteral("workout log") : fileNameFor(m_trainee) + QStringLiteral(" log")) +
         QStringLiteral(".csv"));
-    const QString path = Prompt::current().saveFileName(
-        this, QStringLiteral("Export the workout log"), suggested,
-        QStringLiteral("CSV files (*.csv);;All files (*)"));
+    const QString path =
+        Prompt::current().saveFileName(this, QStringLiteral("Export the workout log"), suggested,
+                                       QStringLiteral("CSV files (*.csv);;All files (*)"));
     if (path.isEmpty())
         return;
     BusyPointer busy;
@@ -296,8 +295,8 @@ void frmExercises::cmdExport_Click()
         table = all ? AllExerciseLogRows(Tables().database())
                     : ExerciseLogRows(Tables().database(), m_trainee);
     } catch (const DbError& error) {
-        ShowError(this, QStringLiteral("An error occurred reading the exercise log.\n\n") +
-                            error.text());
+        ShowError(this,
+                  QStringLiteral("An error occurred reading the exercise log.\n\n") + error.text());
         return;
     }
     QSaveFile file(path);
@@ -336,8 +335,8 @@ void frmExercises::cmdImport_Click()
         existing = AllExerciseLogRows(db);
         catalogue = CatalogueExerciseNames(db);
     } catch (const DbError& error) {
-        ShowError(this, QStringLiteral("An error occurred reading the exercise log.\n\n") +
-                            error.text());
+        ShowError(this,
+                  QStringLiteral("An error occurred reading the exercise log.\n\n") + error.text());
         return;
     }
     const LogCsv::Read read =

@@ -141,9 +141,9 @@ void frmReports::cmdCreate_Click()
         templateName = QStringLiteral("log.rpt");
         formula = Reports::TraineeFormula(m_trainee);
     }
-    const Reports::Destination destination =
-        !m_sendToScreen && m_sendToPrinter ? Reports::Destination::Printer
-                                           : Reports::Destination::Preview;
+    const Reports::Destination destination = !m_sendToScreen && m_sendToPrinter
+                                                 ? Reports::Destination::Printer
+                                                 : Reports::Destination::Preview;
     const QString error =
         Reports::RunReport(this, Tables().database(), templateName, formula, destination);
     if (!error.isEmpty())
