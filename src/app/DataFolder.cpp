@@ -199,7 +199,12 @@ bool DataFolder::prepare(QWidget* parent)
                 QStringLiteral("its database cannot be created (%1)").arg(created.detail));
         }
     }
-    copyMissing(ProgramDirectory::path(), folder, QStringLiteral("*.rpt"));
+    // The shipped report templates, which the user may then adjust.
+    const QString reports = QStringLiteral("reports");
+    if (QFileInfo(ProgramDirectory::file(reports)).isDir() &&
+        QDir().mkpath(QDir(folder).filePath(reports)))
+        copyMissing(ProgramDirectory::file(reports), QDir(folder).filePath(reports),
+                    QStringLiteral("*.rpt"));
     return true;
 }
 

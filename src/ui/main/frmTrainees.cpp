@@ -32,6 +32,9 @@
 #include "ui/measurements/frmGrowthChart.h"
 #include "ui/measurements/frmGrowthWizard.h"
 #include "ui/measurements/frmPersonalBest.h"
+#include "ui/reports/frmExercises.h"
+#include "ui/reports/frmPrintWorkoutSheet.h"
+#include "ui/reports/frmReports.h"
 #include "ui/statistics/frmWorkoutCalendar.h"
 #include "ui/trainees/frmAssignRoutines.h"
 #include "ui/trainees/frmNewUserWiz.h"
@@ -374,14 +377,16 @@ void frmTrainees::createMenus()
     mnuSave->setEnabled(false);
     mnuSaveAs->setEnabled(false);
     mnuFile->addSeparator();
-    addMenuItem(mnuFile, QStringLiteral("mnuReports"), QStringLiteral("&Reports"));
+    addMenuItem(mnuFile, QStringLiteral("mnuReports"), QStringLiteral("&Reports"), {},
+                [this] { OpenReports(this, m_currentTrainee); });
     mnuFile->addSeparator();
     mnuPrintRTFDiary =
         addMenuItem(mnuFile, QStringLiteral("mnuPrintRTFDiary"), QStringLiteral("Print &diary"), {},
                     [this] { m_diary->PrintDiary(); });
     mnuPrintRTFDiary->setEnabled(false);
     addNeedsTrainee(mnuFile, QStringLiteral("mnuPrintWorkoutSheet"),
-                    QStringLiteral("Print &workout sheet"), Qt::Key_F6);
+                    QStringLiteral("Print &workout sheet"), Qt::Key_F6,
+                    [this] { OpenPrintWorkoutSheet(this, m_currentTrainee); });
     addMenuItem(mnuFile, QStringLiteral("mnuPrinterSetup"), QStringLiteral("&Printer setup "));
     mnuFile->addSeparator();
     addMenuItem(mnuFile, QStringLiteral("mnuOptions"), QStringLiteral("Pre&ferences"), {},
@@ -460,7 +465,7 @@ void frmTrainees::createMenus()
     QMenu* mnuTraining = bar->addMenu(QStringLiteral("&Training"));
     mnuTraining->setObjectName(QStringLiteral("mnuTraining"));
     addNeedsTrainee(mnuTraining, QStringLiteral("mnuExerciseS"), QStringLiteral("&Exercise log"),
-                    Qt::Key_F7);
+                    Qt::Key_F7, [this] { OpenExerciseLog(this, m_currentTrainee); });
     addNeedsTrainee(mnuTraining, QStringLiteral("mnuWorkoutCalendar"),
                     QStringLiteral("&Statistics"), Qt::Key_F8,
                     [this] { OpenWorkoutStatistics(m_currentTrainee, this); });
@@ -823,6 +828,7 @@ void frmTrainees::tbTrainees_ButtonClick(const QString& tag)
     if (tag == QLatin1String("Exercises")) {
         if (!NeedsTrainee(kSelectTraineeFirst))
             return;
+        OpenExerciseLog(this, m_currentTrainee);
         return;
     }
     if (tag == QLatin1String("Calendar")) {

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "data/ExerciseLogQueries.h"
+
+#include <QAbstractTableModel>
+
+class Database;
+
+// The exercise log grid's rows: one trainee's setsAndReps rows with every
+// field. Cells are edited in place; the edits of one row are held until
+// apply() writes them, each checked against its field's type.
+class ExerciseLogModel : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    explicit ExerciseLogModel(Database& db, QObject* parent = nullptr);
+
+    // Reads the trainee's rows, in table order or ascending by `orderBy`;
+    // drops unapplied edits. Throws DbError.
+    void load(const QString& trainee, const QString& orderBy = {});
+    QString orderBy() const { return m_orderBy; }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+
+    QString fieldName(int column) const;
+    // The row whose edits are not applied yet; -1 for none.
+    int pendingRow() const { return m_pendingRow; }
+    // Writes the pending row's edits and reads the row back. Throws DbError;
+    // the edits are then kept, to be corrected or dropped.
+    void apply();
+    void discard();
+    // Deletes a row from the log. Throws DbError.
+    void deleteRow(int row);
+
+private:
+    Database& m_db;
+    QString m_trainee;
+    QString m_orderBy;
+    ExerciseLogTable m_table;
+    int m_pendingRow = -1;
+    QHash<QString, QVariant> m_pending;
+};

@@ -1,0 +1,275 @@
+#include "ui/reports/LogCsv.h"
+
+#include <QDate>
+#include <QLocale>
+#include <QSet>
+#include <QStringConverter>
+#include <cmath>
+
+namespace LogCsv {
+
+namespace {
+
+QString cellText(const QVariant& value)
+{
+    if (value.isNull())
+        return {};
+    switch (value.typeId()) {
+    case QMetaType::QDate:
+        return value.toDate().toString(Qt::ISODate);
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
+    default:
+        return value.toString();
+    }
+}
+
+QString quoted(const QString& text)
+{
+    const bool needs = text.contains(u',') || text.contains(u'"') || text.contains(u'\n') ||
+                       text.contains(u'\r') || text != text.trimmed();
+    if (!needs)
+        return text;
+    QString out = text;
+    out.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+    return u'"' + out + u'"';
+}
+
+// Splits CSV text into records of fields, each with the line it starts on.
+// A quote left open is a problem of its line.
+struct Record
+{
+    int line = 0;
+    QStringList fields;
+    bool unclosed = false;
+};
+
+QList<Record> records(const QString& text)
+{
+    QList<Record> out;
+    Record current;
+    QString field;
+    bool inQuotes = false;
+    bool fieldQuoted = false;
+    int line = 1;
+    current.line = 1;
+    const qsizetype n = text.size();
+    auto endRecord = [&] {
+        current.fields << field;
+        field.clear();
+        fieldQuoted = false;
+        out.append(current);
+        current = Record();
+        current.line = line;
+    };
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text.at(i);
+        if (inQuotes) {
+            if (c == u'"') {
+                if (i + 1 < n && text.at(i + 1) == u'"') {
+                    field += u'"';
+                    ++i;
+                } else {
+                    inQuotes = false;
+                }
+            } else {
+                if (c == u'\n')
+                    ++line;
+                field += c;
+            }
+            continue;
+        }
+        if (c == u'"' && field.isEmpty() && !fieldQuoted) {
+            inQuotes = true;
+            fieldQuoted = true;
+        } else if (c == u',') {
+            current.fields << field;
+            field.clear();
+            fieldQuoted = false;
+        } else if (c == u'\r') {
+            if (i + 1 < n && text.at(i + 1) == u'\n')
+                continue;
+            ++line;
+            endRecord();
+        } else if (c == u'\n') {
+            ++line;
+            endRecord();
+        } else {
+            field += c;
+        }
+    }
+    if (inQuotes)
+        current.unclosed = true;
+    if (!field.isEmpty() || !current.fields.isEmpty() || current.unclosed)
+        endRecord();
+    return out;
+}
+
+// The text that tells two entries apart: every field's value as written.
+QString entryKey(const QStringList& fields, const QHash<QString, QVariant>& values)
+{
+    QStringList parts;
+    for (const QString& f : fields) {
+        const QVariant v = values.value(f);
+        parts << cellText(v);
+    }
+    return parts.join(QChar(0x1f));
+}
+
+} // namespace
+
+QByteArray Write(const ExerciseLogTable& table)
+{
+    QString out;
+    QStringList heading;
+    for (const QString& f : table.fields)
+        heading << quoted(f);
+    out += heading.join(u',') + QStringLiteral("\r\n");
+    for (const QVariantList& row : table.rows) {
+        QStringList cells;
+        for (const QVariant& v : row)
+            cells << quoted(cellText(v));
+        out += cells.join(u',') + QStringLiteral("\r\n");
+    }
+    return out.toUtf8();
+}
+
+Read Parse(const QByteArray& bytes, const QStringList& fields, const QStringList& numberFields,
+           const QStringList& dateFields)
+{
+    Read result;
+    if (bytes.size() > MaxBytes) {
+        result.problems << QStringLiteral("The file is larger than %1 MB.").arg(MaxBytes >> 20);
+        return result;
+    }
+    auto decoder = QStringDecoder(QStringDecoder::Utf8);
+    QString text = decoder(bytes);
+    if (decoder.hasError()) {
+        result.problems << QStringLiteral("The file is not UTF-8 text.");
+        return result;
+    }
+    if (text.startsWith(QChar(0xfeff)))
+        text.remove(0, 1);
+    const QList<Record> all = records(text);
+    if (all.isEmpty()) {
+        result.problems << QStringLiteral("The file is empty.");
+        return result;
+    }
+    // The heading row: field names of the log, in any case and order.
+    QStringList columns;
+    for (const QString& name : all.first().fields) {
+        const QString trimmed = name.trimmed();
+        QString match;
+        for (const QString& f : fields)
+            if (f.compare(trimmed, Qt::CaseInsensitive) == 0)
+                match = f;
+        if (match.isEmpty()) {
+            result.problems
+                << QStringLiteral("Line 1: \"%1\" is not a field of the log.").arg(trimmed);
+            return result;
+        }
+        if (columns.contains(match)) {
+            result.problems << QStringLiteral("Line 1: the field %1 is named twice.").arg(match);
+            return result;
+        }
+        columns << match;
+    }
+    for (const char* required : {"LikesToBeCalled", "Date", "ExerciseNickName"}) {
+        if (!columns.contains(QLatin1String(required))) {
+            result.problems << QStringLiteral("Line 1: the heading row names no %1 column.")
+                                   .arg(QLatin1String(required));
+            return result;
+        }
+    }
+    for (qsizetype r = 1; r < all.size(); ++r) {
+        const Record& record = all[r];
+        if (record.fields.size() == 1 && record.fields.first().trimmed().isEmpty() &&
+            !record.unclosed)
+            continue; // a blank line
+        auto problem = [&](const QString& why) {
+            result.problems << QStringLiteral("Line %1: %2").arg(record.line).arg(why);
+        };
+        if (record.unclosed) {
+            problem(QStringLiteral("a quoted text is not closed."));
+            continue;
+        }
+        if (record.fields.size() != columns.size()) {
+            problem(QStringLiteral("%1 values where the heading names %2.")
+                        .arg(record.fields.size())
+                        .arg(columns.size()));
+            continue;
+        }
+        Entry entry;
+        entry.line = record.line;
+        bool ok = true;
+        for (qsizetype c = 0; c < columns.size() && ok; ++c) {
+            const QString& field = columns[c];
+            const QString cell = record.fields[c];
+            if (cell.trimmed().isEmpty()) {
+                entry.values.insert(field, QVariant());
+                continue;
+            }
+            if (dateFields.contains(field)) {
+                const QDate date = QDate::fromString(cell.trimmed(), Qt::ISODate);
+                if (!date.isValid()) {
+                    problem(QStringLiteral("%1 \"%2\" is not a date written YYYY-MM-DD.")
+                                .arg(field, cell));
+                    ok = false;
+                }
+                entry.values.insert(field, date);
+            } else if (numberFields.contains(field)) {
+                bool isNumber = false;
+                const double d = cell.trimmed().toDouble(&isNumber);
+                if (!isNumber || !std::isfinite(d)) {
+                    problem(QStringLiteral("%1 \"%2\" is not a number.").arg(field, cell));
+                    ok = false;
+                }
+                entry.values.insert(field, d);
+            } else {
+                entry.values.insert(field, cell);
+            }
+        }
+        if (!ok)
+            continue;
+        for (const char* required : {"LikesToBeCalled", "Date", "ExerciseNickName"}) {
+            if (entry.values.value(QLatin1String(required)).isNull()) {
+                problem(QStringLiteral("the %1 is empty.").arg(QLatin1String(required)));
+                ok = false;
+                break;
+            }
+        }
+        if (ok)
+            result.entries.append(entry);
+    }
+    return result;
+}
+
+Plan PlanImport(const QList<Entry>& entries, const ExerciseLogTable& existing,
+                const QStringList& catalogue)
+{
+    Plan plan;
+    QSet<QString> seen;
+    for (const QVariantList& row : existing.rows) {
+        QHash<QString, QVariant> values;
+        for (qsizetype i = 0; i < existing.fields.size() && i < row.size(); ++i)
+            values.insert(existing.fields[i], row[i]);
+        seen.insert(entryKey(existing.fields, values));
+    }
+    const QSet<QString> known(catalogue.cbegin(), catalogue.cend());
+    for (const Entry& entry : entries) {
+        const QString key = entryKey(existing.fields, entry.values);
+        if (seen.contains(key)) {
+            ++plan.alreadyInLog;
+            continue;
+        }
+        seen.insert(key);
+        plan.toAdd.append(entry);
+        const QString exercise = entry.values.value(QStringLiteral("ExerciseNickName")).toString();
+        if (!known.contains(exercise) && !plan.unknownExercises.contains(exercise))
+            plan.unknownExercises << exercise;
+    }
+    return plan;
+}
+
+} // namespace LogCsv

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "data/ExerciseLogQueries.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+// The workout log as CSV, without widgets or SQL: UTF-8, a heading row with
+// the field names, dates as YYYY-MM-DD, one row per entry with every field.
+// Texts with a comma, a quote or a line break are quoted, quotes doubled.
+namespace LogCsv {
+
+QByteArray Write(const ExerciseLogTable& table);
+
+// One entry read from a file, and the line it starts on.
+struct Entry
+{
+    int line = 0;
+    QHash<QString, QVariant> values; // field -> value; Null for an empty cell
+};
+
+struct Read
+{
+    QList<Entry> entries;
+    QStringList problems; // "Line 4: ...", in the order of the lines
+};
+
+// Reads a file: its heading row must name fields of `fields` (the log's),
+// among them LikesToBeCalled, Date and ExerciseNickName; `numberFields` are
+// read as numbers and `dateFields` as dates. A line with a problem is left
+// out and named in the problems.
+Read Parse(const QByteArray& bytes, const QStringList& fields, const QStringList& numberFields,
+           const QStringList& dateFields);
+
+// What an import of `entries` into a log holding `existing` would do.
+struct Plan
+{
+    QList<Entry> toAdd;
+    int alreadyInLog = 0;         // entries equal to a row of the log (or to an earlier line)
+    QStringList unknownExercises; // exercises of toAdd the catalogue lacks, in file order
+};
+Plan PlanImport(const QList<Entry>& entries, const ExerciseLogTable& existing,
+                const QStringList& catalogue);
+
+// The largest file read.
+constexpr qint64 MaxBytes = 64LL * 1024 * 1024;
+
+} // namespace LogCsv

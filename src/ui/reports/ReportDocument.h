@@ -1,0 +1,89 @@
+#pragma once
+
+#include "data/ReportQueries.h"
+#include "ui/reports/ReportTemplate.h"
+
+#include <QDate>
+#include <QFont>
+#include <QList>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+
+class QPaintDevice;
+class QPainter;
+class QPrinter;
+
+// A report laid out on pages: the title on the first page, the sections with
+// their headings, the tables with their column headings repeated on every
+// page, each page's header and footer with its number. Laid out once for the
+// page size and resolution of the device it is painted on.
+class ReportDocument
+{
+public:
+    ReportDocument(ReportTemplate report, ReportRows rows, QDate printed);
+
+    // Lays the report out for pages of `pageSize` (in the device's pixels).
+    void layout(const QPaintDevice* device, QSizeF pageSize);
+    int pageCount() const { return static_cast<int>(m_pages.size()); }
+    // Paints page `page` (0-based) of the last layout.
+    void paintPage(QPainter& painter, int page) const;
+    // Sets the printer's orientation, lays the report out for its page and
+    // paints every page.
+    void print(QPrinter& printer);
+
+    // The texts of a page in painting order, header and footer included.
+    QStringList pageTexts(int page) const;
+
+    // A value as the report shows it: dates in the short date format, whole
+    // numbers without decimals, nothing for Null.
+    static QString valueText(const QVariant& value);
+    // `text` with every {Field} replaced by the field's value in `row` (none:
+    // empty), {title} and {date}; {page} and {pages} are left for painting.
+    QString resolve(const QString& text, const QVariantList* row) const;
+
+private:
+    enum class Font : quint8
+    {
+        Body,
+        Bold,
+        Small,
+        Group,
+        Title,
+        Subtitle
+    };
+    struct Op
+    {
+        enum Kind : quint8
+        {
+            Text,
+            Fill,
+            Line,
+            Box
+        };
+        Kind kind;
+        Font font = Font::Body;
+        quint8 shade = 0; // grey level of fills, lines and text
+        int flags = 0;
+        QRectF rect;
+        QString text;
+    };
+    using Page = QList<Op>;
+
+    QFont font(Font f) const;
+    void addText(Page& page, Font f, const QRectF& rect, const QString& text, int flags,
+                 quint8 shade = 0) const;
+
+    ReportTemplate m_report;
+    ReportRows m_rows;
+    QDate m_printed;
+    QList<int> m_columnField; // per column: the field's index in the rows, -1 for none
+    QList<Page> m_pages;
+    QSizeF m_pageSize;
+    QStringList m_header; // left, centre, right, resolved but for the page numbers
+    QStringList m_footer;
+    qreal m_headerHeight = 0;
+    qreal m_footerHeight = 0;
+    const QPaintDevice* m_device = nullptr;
+};
