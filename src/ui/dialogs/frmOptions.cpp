@@ -199,7 +199,7 @@ QWidget* frmOptions::createOtherTab()
 {
     auto* tab = new QWidget(this);
     tab->setObjectName(QStringLiteral("tabOther"));
-    chkUseWord = named(new QCheckBox(QStringLiteral("Use the spelling chec&k in the diary"), tab),
+    chkUseWord = named(new QCheckBox(QStringLiteral("Use the spelling chec&ker"), tab),
                        QStringLiteral("chkUseWord"));
     cmdApplyOther = applyButton(tab, QStringLiteral("cmdApplyOther"));
     connect(cmdApplyOther, &QPushButton::clicked, this, [this] { cmdApplyOther_Click(); });
