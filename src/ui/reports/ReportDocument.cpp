@@ -222,21 +222,29 @@ void ReportDocument::layout(const QPaintDevice* device, QSizeF pageSize)
         y = top;
     };
 
-    // Each column's text heights, kept by text: logs repeat their names.
-    QList<QHash<QString, qreal>> heights(m_report.columns.size());
-    auto cellHeight = [&](int c, const QString& text) -> qreal {
-        if (text.isEmpty() || m_report.columns[c].corner)
-            return 0;
-        const qreal room = w[c] - 2 * padX;
-        auto found = heights[c].constFind(text);
-        if (found != heights[c].constEnd())
-            return *found;
-        qreal h = body.height();
-        if (body.horizontalAdvance(text) > room || text.contains(u'\n'))
-            h = body.boundingRect(QRectF(0, 0, room, 1e6), Qt::TextWordWrap, text).height();
-        heights[c].insert(text, h);
-        return h;
+    // Each column's text sizes, kept by text: logs repeat their names. A text
+    // that fits on one line keeps its width (advance), one that wraps -1.
+    struct TextSize
+    {
+        qreal height = 0;
+        qreal advance = -1;
     };
+    QList<QHash<QString, TextSize>> sizes(m_report.columns.size());
+    auto cellSize = [&](int c, const QString& text) -> TextSize {
+        if (text.isEmpty() || m_report.columns[c].corner)
+            return {};
+        const qreal room = w[c] - 2 * padX;
+        auto found = sizes[c].constFind(text);
+        if (found != sizes[c].constEnd())
+            return *found;
+        TextSize size{body.height(), body.horizontalAdvance(text)};
+        if (size.advance > room || text.contains(u'\n'))
+            size = {body.boundingRect(QRectF(0, 0, room, 1e6), Qt::TextWordWrap, text).height(),
+                    -1};
+        sizes[c].insert(text, size);
+        return size;
+    };
+    auto cellHeight = [&](int c, const QString& text) { return cellSize(c, text).height; };
 
     QString currentGroup;
     bool firstGroup = true;
@@ -292,9 +300,24 @@ void ReportDocument::layout(const QPaintDevice* device, QSizeF pageSize)
             if (column.corner && !texts[c].isEmpty())
                 addText(page(), Font::Small, cell.adjusted(padX, padY / 2, -padX, -padY),
                         texts[c] + QStringLiteral(" \u00D7"), Qt::AlignLeft | Qt::AlignTop, 70);
-            else if (!column.corner)
-                addText(page(), Font::Body, cell.adjusted(padX, padY, -padX, -padY), texts[c],
-                        static_cast<int>(column.alignment | Qt::AlignTop | Qt::TextWordWrap));
+            else if (!column.corner && !texts[c].isEmpty()) {
+                const QRectF box = cell.adjusted(padX, padY, -padX, -padY);
+                const TextSize size = cellSize(c, texts[c]);
+                if (size.advance < 0) {
+                    addText(page(), Font::Body, box, texts[c],
+                            static_cast<int>(column.alignment | Qt::AlignTop | Qt::TextWordWrap));
+                } else {
+                    // Most cells hold one line: placed here, drawn without a text layout.
+                    qreal left = box.left();
+                    if (column.alignment & Qt::AlignRight)
+                        left = box.right() - size.advance;
+                    else if (column.alignment & Qt::AlignHCenter)
+                        left = box.left() + (box.width() - size.advance) / 2;
+                    page().append({Op::Run, Font::Body, 0, 0,
+                                   QRectF(left, box.top() + body.ascent(), size.advance, 0),
+                                   texts[c]});
+                }
+            }
         }
         if (!m_report.boxes)
             page().append({Op::Line, Font::Body, 200, 0, QRectF(0, y + h, at, 0), {}});
@@ -343,7 +366,11 @@ void ReportDocument::paintPage(QPainter& painter, int pageIndex) const
     painter.drawLine(QPointF(0, m_pageSize.height() - m_footerHeight + hair * 2),
                      QPointF(width, m_pageSize.height() - m_footerHeight + hair * 2));
 
+    int runFont = -1;
+    int runShade = -1;
     for (const Op& op : m_pages[pageIndex]) {
+        if (op.kind != Op::Run)
+            runFont = -1; // the other operations set the painter's pen and font
         switch (op.kind) {
         case Op::Fill:
             painter.fillRect(op.rect, QColor(op.shade, op.shade, op.shade));
@@ -361,6 +388,16 @@ void ReportDocument::paintPage(QPainter& painter, int pageIndex) const
             painter.setFont(fonts[static_cast<int>(op.font)]);
             painter.setPen(QColor(op.shade, op.shade, op.shade));
             painter.drawText(op.rect, op.flags, op.text);
+            break;
+        case Op::Run:
+            // Runs come in long stretches of the same font and colour.
+            if (runFont != static_cast<int>(op.font) || runShade != op.shade) {
+                runFont = static_cast<int>(op.font);
+                runShade = op.shade;
+                painter.setFont(fonts[runFont]);
+                painter.setPen(QColor(op.shade, op.shade, op.shade));
+            }
+            painter.drawText(op.rect.topLeft(), op.text);
             break;
         }
     }
@@ -396,7 +433,7 @@ QStringList ReportDocument::pageTexts(int pageIndex) const
         if (!t.isEmpty())
             texts << numbered(t);
     for (const Op& op : m_pages[pageIndex])
-        if (op.kind == Op::Text)
+        if (op.kind == Op::Text || op.kind == Op::Run)
             texts << op.text;
     for (const QString& t : m_footer)
         if (!t.isEmpty())

@@ -58,6 +58,7 @@ private:
         enum Kind : quint8
         {
             Text,
+            Run, // one line of text whose baseline starts at rect's top left
             Fill,
             Line,
             Box
