@@ -109,20 +109,28 @@ std::optional<ExerciseRecord> FindExercise(Database& db, const QString& nickName
     return record;
 }
 
-void AddExercise(Database& db, const ExerciseRecord& record)
+// The row's fields from `record`, under `name` as both Exercise and
+// ExerciseNickName. Field by field, so that the engine checks each value
+// against its field.
+static void setExerciseFields(RecordSet& exercises, const ExerciseRecord& record,
+                              const QString& name)
 {
-    DbTransaction transaction(db);
-    RecordSet exercises = EmptySetOf(db, QStringLiteral("exercises"));
-    exercises.addNew();
-    // Field by field, so that the engine checks each value against its field.
-    exercises.setValue(QStringLiteral("Exercise"), stored(record.exercise));
-    exercises.setValue(QStringLiteral("ExerciseNickName"), stored(record.exercise));
+    exercises.setValue(QStringLiteral("Exercise"), stored(name));
+    exercises.setValue(QStringLiteral("ExerciseNickName"), stored(name));
     exercises.setValue(QStringLiteral("MuscleGroup"), stored(record.muscleGroup));
     exercises.setValue(QStringLiteral("Muscle"), stored(record.muscle));
     exercises.setValue(QStringLiteral("EquipmentType"), stored(record.equipmentType));
     exercises.setValue(QStringLiteral("Position"), stored(record.position));
     exercises.setValue(QStringLiteral("Description"), stored(record.description));
     exercises.setValue(QStringLiteral("Benefit"), stored(record.benefit));
+}
+
+void AddExercise(Database& db, const ExerciseRecord& record)
+{
+    DbTransaction transaction(db);
+    RecordSet exercises = EmptySetOf(db, QStringLiteral("exercises"));
+    exercises.addNew();
+    setExerciseFields(exercises, record, record.exercise);
     exercises.update();
 
     RecordSet sets = EmptySetOf(db, QStringLiteral("startingSetsAndReps"));
@@ -145,14 +153,7 @@ void UpdateExercise(Database& db, const ExerciseRecord& record)
         throw DbError(DbErrorCode::NoCurrentRecord);
     exercises.edit();
     try {
-        exercises.setValue(QStringLiteral("Exercise"), stored(record.nickName));
-        exercises.setValue(QStringLiteral("ExerciseNickName"), stored(record.nickName));
-        exercises.setValue(QStringLiteral("MuscleGroup"), stored(record.muscleGroup));
-        exercises.setValue(QStringLiteral("Muscle"), stored(record.muscle));
-        exercises.setValue(QStringLiteral("EquipmentType"), stored(record.equipmentType));
-        exercises.setValue(QStringLiteral("Position"), stored(record.position));
-        exercises.setValue(QStringLiteral("Description"), stored(record.description));
-        exercises.setValue(QStringLiteral("Benefit"), stored(record.benefit));
+        setExerciseFields(exercises, record, record.nickName);
         exercises.update();
     } catch (...) {
         exercises.cancelUpdate();

@@ -1,5 +1,7 @@
 #include "ui/diary/DiaryPrinter.h"
 
+#include "app/Printer.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
 #include <QPrinter>
@@ -7,26 +9,16 @@
 #include <QTextDocument>
 
 namespace {
-QString& printFile()
-{
-    static QString path;
-    return path;
-}
 constexpr double kTwipsPerInch = 1440.0;
 } // namespace
-
-void SetDiaryPrintFile(const QString& path)
-{
-    printFile() = path;
-}
 
 std::unique_ptr<QPrinter> MakeDiaryPrinter()
 {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    if (!printFile().isEmpty() || QPrinterInfo::defaultPrinter().isNull()) {
+    const QString fixedFile = Printer::outputFile();
+    if (!fixedFile.isEmpty() || QPrinterInfo::defaultPrinter().isNull()) {
         printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(printFile().isEmpty() ? QStringLiteral("diary.pdf")
-                                                         : printFile());
+        printer->setOutputFileName(fixedFile.isEmpty() ? QStringLiteral("diary.pdf") : fixedFile);
     }
     return printer;
 }

@@ -7,11 +7,10 @@
 class QPrinter;
 class QTextDocument;
 
-// The printer of the diary: the system's default printer, or a PDF file
-// where there is none (or where a test asked for one).
+// The printer of the diary, before its print dialog: the system's default
+// printer, or a PDF file where there is none (Printer::outputFile() when a
+// test or script set one).
 std::unique_ptr<QPrinter> MakeDiaryPrinter();
-// Tests and scripts: the diary prints into this PDF file; empty for the printer.
-void SetDiaryPrintFile(const QString& path);
 
 // Prints the whole of `document` on `printer` with these margins in twips,
 // page after page as the text needs, each page with the same margins. A page
