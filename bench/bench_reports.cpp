@@ -1,10 +1,12 @@
 // The report engine on a long log: the log report's rows as the report reads
-// them, and the whole report (rows, layout and every page painted into a PDF),
-// which should take well under a second for ten years of one trainee's log.
+// them; the report in its preview window (rows, layout, and the window with
+// its first pages painted), which should take well under a second for ten
+// years of one trainee's log; and the whole report painted into a PDF file.
 #include "Harness.h"
 
 #include "data/ReportQueries.h"
 #include "ui/reports/ReportDocument.h"
+#include "ui/reports/ReportPreview.h"
 #include "ui/reports/ReportTemplate.h"
 
 #include <QDir>
@@ -49,6 +51,27 @@ void addReportOperations(Registry& registry)
             const ReportRows rows =
                 ReadReportRows(c.database(), QStringLiteral("log"), traineeCondition(c));
             return QVariant(static_cast<qlonglong>(rows.rows.size()));
+        };
+        op.floor.body = traineeRowCount;
+    }
+
+    // The log report as the user first sees it: rows, layout, and the preview
+    // window painted with the pages in view. Floor: the trainee's row count.
+    {
+        Operation& op = registry.add(QStringLiteral("log report preview"));
+        op.prepare = openTables;
+        op.run.body = [](BenchContext& c) {
+            static const ReportTemplate report = logTemplate();
+            ReportRows rows =
+                ReadReportRows(c.database(), QStringLiteral("log"), traineeCondition(c));
+            const auto count = static_cast<qlonglong>(rows.rows.size());
+            ReportDocument document(report, std::move(rows), QDate(2026, 1, 1));
+            ReportPreview preview(document, QStringLiteral("Workout log"));
+            preview.resize(1000, 800);
+            const QPixmap shown = preview.grab();
+            if (shown.isNull() || document.pageCount() < 1)
+                return QVariant();
+            return QVariant(count);
         };
         op.floor.body = traineeRowCount;
     }

@@ -328,8 +328,10 @@ private slots:
         Started s;
         const QStringList before =
             QDir(s.env.dir()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
-        const QStringList parentBefore =
-            QDir(s.env.dir() + QStringLiteral("/..")).entryList(QDir::AllEntries);
+        // The folder above is shared with other processes: only diaries count there.
+        const QDir parent(s.env.dir() + QStringLiteral("/.."));
+        const QStringList diaries{QStringLiteral("*.rtf")};
+        const QStringList parentBefore = parent.entryList(diaries, QDir::AllEntries);
         frmNewDiaryWizard wizard(trainee, s.main);
         wizard.next();
         QCOMPARE(wizard.windowTitle(),
@@ -346,8 +348,7 @@ private slots:
         QStringList after = QDir(s.env.dir()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
         after.sort();
         QCOMPARE(after, expected);
-        QCOMPARE(QDir(s.env.dir() + QStringLiteral("/..")).entryList(QDir::AllEntries),
-                 parentBefore);
+        QCOMPARE(parent.entryList(diaries, QDir::AllEntries), parentBefore);
         QCOMPARE(s.env.prompt().texts().constLast(),
                  QStringLiteral("A diary has been created for ") + trainee +
                      QStringLiteral(".\nThe name of the diary is ") + fileName +

@@ -55,6 +55,18 @@ QString ProgramDirectory::dataFile(const QString& name)
     return QDir(dataPath()).filePath(name);
 }
 
+QString ProgramDirectory::fileNameFrom(const QString& text)
+{
+    QString name = text;
+    for (QChar& c : name)
+        if (c == u'/' || c == u'\\' || c == u':' || c == u'*' || c == u'?' || c == u'"' ||
+            c == u'<' || c == u'>' || c == u'|' || c.unicode() < 32)
+            c = u'_';
+    if (name.startsWith(u'.'))
+        name.prepend(u'_');
+    return name;
+}
+
 bool ProgramDirectory::isSingleFolder()
 {
     return !singleFolder().isEmpty();

@@ -18,6 +18,9 @@ QString file(const QString& name);
 // The data folder, and a file in it.
 QString dataPath();
 QString dataFile(const QString& name);
+// A file name made of `text` (a title, a trainee's name): the characters a
+// file name cannot hold become _, and it does not start with a dot.
+QString fileNameFrom(const QString& text);
 // True when one folder serves as both (LIFTWISE_HOME or setPath()).
 bool isSingleFolder();
 // Points both folders at `path` (tests); an empty path restores the default.

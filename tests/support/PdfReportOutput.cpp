@@ -1,12 +1,14 @@
 #include "support/PdfReportOutput.h"
 
+#include "ui/reports/ReportDocument.h"
+
 #include <QDir>
 #include <QFile>
 #include <QPrinter>
 #include <QRegularExpression>
 
 PdfReportOutput::Run PdfReportOutput::write(const QString& kind, const QString& title,
-                                            const Paint& paint)
+                                            ReportDocument& document)
 {
     Run run{kind, title, {}, 0};
     const QString dir = folder.isEmpty() ? m_dir.path() : folder;
@@ -15,22 +17,22 @@ PdfReportOutput::Run PdfReportOutput::write(const QString& kind, const QString& 
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(run.pdf);
     printer.setDocName(title);
-    paint(printer);
+    document.print(printer);
     run.pages = PdfPageCount(run.pdf);
     runs.append(run);
     return run;
 }
 
-void PdfReportOutput::preview(QWidget*, const QString& title, const Paint& paint)
+void PdfReportOutput::preview(QWidget*, const QString& title, ReportDocument& document)
 {
-    write(QStringLiteral("preview"), title, paint);
+    write(QStringLiteral("preview"), title, document);
 }
 
-QString PdfReportOutput::print(QWidget*, const QString& title, const Paint& paint)
+QString PdfReportOutput::print(QWidget*, const QString& title, ReportDocument& document)
 {
     if (!printFailure.isEmpty())
         return printFailure;
-    write(QStringLiteral("print"), title, paint);
+    write(QStringLiteral("print"), title, document);
     return {};
 }
 

@@ -19,8 +19,8 @@ public:
         int pages = 0;
     };
 
-    void preview(QWidget* parent, const QString& title, const Paint& paint) override;
-    QString print(QWidget* parent, const QString& title, const Paint& paint) override;
+    void preview(QWidget* parent, const QString& title, ReportDocument& document) override;
+    QString print(QWidget* parent, const QString& title, ReportDocument& document) override;
 
     QList<Run> runs;
     // What print() answers: a printer's failure, or nothing.
@@ -29,7 +29,7 @@ public:
     QString folder;
 
 private:
-    Run write(const QString& kind, const QString& title, const Paint& paint);
+    Run write(const QString& kind, const QString& title, ReportDocument& document);
     QTemporaryDir m_dir;
 };
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QPrinter>
 
 void ScriptedPrompt::record(const QString& kind, QWidget* parent, const Message& message)
 {
@@ -43,10 +44,14 @@ bool ScriptedPrompt::chooseColor(QWidget* parent, QColor&)
     return false;
 }
 
-bool ScriptedPrompt::choosePrinter(QWidget* parent, QPrinter&)
+bool ScriptedPrompt::choosePrinter(QWidget* parent, QPrinter& printer)
 {
     record(QStringLiteral("printer"), parent);
-    return false;
+    if (m_printers.isEmpty())
+        return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(m_printers.dequeue());
+    return true;
 }
 
 QStringList ScriptedPrompt::texts() const

@@ -32,6 +32,9 @@ public:
     // Scripted answers, used in order.
     void answer(Answer a) { m_answers.enqueue(a); }
     void answerFile(const QString& path) { m_files.enqueue(path); }
+    // The next print dialog is accepted with a printer that writes the PDF
+    // file `path`.
+    void answerPrinter(const QString& path) { m_printers.enqueue(path); }
 
     QList<Asked> asked;
     // The texts of the messages shown, in order.
@@ -43,6 +46,7 @@ private:
 
     QQueue<Answer> m_answers;
     QQueue<QString> m_files;
+    QQueue<QString> m_printers;
 };
 
 // Installs a ScriptedPrompt for the lifetime of this object.

@@ -83,7 +83,7 @@ QString ReportDocument::resolve(const QString& text, const QVariantList* row) co
     return out;
 }
 
-QFont ReportDocument::font(Font f) const
+QFont ReportDocument::font(Font f, qreal scale) const
 {
     QFont base = QGuiApplication::font();
     base.setBold(false);
@@ -111,6 +111,8 @@ QFont ReportDocument::font(Font f) const
         base.setPointSizeF(12);
         break;
     }
+    if (scale != 1)
+        base.setPointSizeF(base.pointSizeF() * scale);
     return base;
 }
 
@@ -124,8 +126,10 @@ void ReportDocument::addText(Page& page, Font f, const QRectF& rect, const QStri
 
 void ReportDocument::layout(const QPaintDevice* device, QSizeF pageSize)
 {
-    m_device = device;
+    m_dpi = device->logicalDpiY();
     m_pageSize = pageSize;
+    m_paperSize = pageSize;
+    m_paintOrigin = {};
     m_pages.clear();
     const qreal dpi = device->logicalDpiY();
     auto mm = [dpi](qreal v) { return v * dpi / 25.4; };
@@ -338,10 +342,15 @@ void ReportDocument::paintPage(QPainter& painter, int pageIndex) const
 {
     if (pageIndex < 0 || pageIndex >= m_pages.size())
         return;
-    const qreal dpi = m_device ? m_device->logicalDpiY() : 96;
-    const qreal hair = qMax<qreal>(1, dpi / 300);
-    const QFont fonts[] = {font(Font::Body),  font(Font::Bold),  font(Font::Small),
-                           font(Font::Group), font(Font::Title), font(Font::Subtitle)};
+    const qreal dpi = resolution();
+    // On the screen the page is scaled down; a rule stays one pixel wide at least.
+    const qreal scale = qAbs(painter.combinedTransform().m22());
+    const qreal hair = qMax<qreal>(qMax<qreal>(1, dpi / 300), scale > 0 ? 1 / scale : 1);
+    const QPaintDevice* target = painter.device();
+    const qreal fontScale = target ? dpi / target->logicalDpiY() : 1;
+    const QFont fonts[] = {font(Font::Body, fontScale),  font(Font::Bold, fontScale),
+                           font(Font::Small, fontScale), font(Font::Group, fontScale),
+                           font(Font::Title, fontScale), font(Font::Subtitle, fontScale)};
     const QString number = QString::number(pageIndex + 1);
     const QString count = QString::number(m_pages.size());
     auto numbered = [&](QString text) {
@@ -403,21 +412,33 @@ void ReportDocument::paintPage(QPainter& painter, int pageIndex) const
     }
 }
 
-void ReportDocument::print(QPrinter& printer)
+void ReportDocument::layoutFor(QPrinter& printer)
 {
     printer.setPageOrientation(m_report.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     printer.setPageMargins(QMarginsF(15, 12, 15, 12), QPageLayout::Millimeter);
-    const QRectF area = printer.pageLayout().paintRectPixels(printer.resolution());
+    const QPageLayout page = printer.pageLayout();
+    const QRectF area = page.paintRectPixels(printer.resolution());
     layout(&printer, area.size());
+    m_paperSize = page.fullRectPixels(printer.resolution()).size();
+    m_paintOrigin = area.topLeft();
+}
+
+bool ReportDocument::print(QPrinter& printer, const Progress& progress)
+{
+    layoutFor(printer);
     QPainter painter;
     if (!painter.begin(&printer))
-        return;
+        return false;
     for (int p = 0; p < pageCount(); ++p) {
         if (p > 0)
             printer.newPage();
         paintPage(painter, p);
+        if (progress && !progress(p + 1, pageCount())) {
+            printer.abort();
+            return false;
+        }
     }
-    painter.end();
+    return painter.end();
 }
 
 QStringList ReportDocument::pageTexts(int pageIndex) const

@@ -10,6 +10,7 @@
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QPaintDevice;
 class QPainter;
@@ -26,12 +27,26 @@ public:
 
     // Lays the report out for pages of `pageSize` (in the device's pixels).
     void layout(const QPaintDevice* device, QSizeF pageSize);
+    // Sets the printer's orientation and margins and lays the report out for
+    // its page; nothing is painted, so a printer that never prints will do.
+    void layoutFor(QPrinter& printer);
     int pageCount() const { return static_cast<int>(m_pages.size()); }
-    // Paints page `page` (0-based) of the last layout.
+    // The last layout's sheet of paper and, within it, the area the pages are
+    // painted in, in the layout device's pixels; and that device's resolution.
+    QSizeF paperSize() const { return m_paperSize; }
+    QRectF paintArea() const { return QRectF(m_paintOrigin, m_pageSize); }
+    qreal resolution() const { return m_dpi; }
+    // Paints page `page` (0-based) of the last layout, its area's top left at
+    // the painter's origin. The painter may scale: on another device (the
+    // screen) the text keeps the size it has on the layout's device.
     void paintPage(QPainter& painter, int page) const;
-    // Sets the printer's orientation, lays the report out for its page and
-    // paints every page.
-    void print(QPrinter& printer);
+    // Told after each page with the pages done and the page count; answers
+    // false to stop the job.
+    using Progress = std::function<bool(int done, int count)>;
+    // Lays the report out for the printer (layoutFor) and paints every page.
+    // False when the printer could not start or `progress` stopped the job
+    // (which is then aborted).
+    bool print(QPrinter& printer, const Progress& progress = {});
 
     // The texts of a page in painting order, header and footer included.
     QStringList pageTexts(int page) const;
@@ -72,7 +87,9 @@ private:
     };
     using Page = QList<Op>;
 
-    QFont font(Font f) const;
+    // The font of `f`; `scale` enlarges it for a device of lower resolution
+    // than the layout's, so that it covers the same part of the page.
+    QFont font(Font f, qreal scale = 1) const;
     void addText(Page& page, Font f, const QRectF& rect, const QString& text, int flags,
                  quint8 shade = 0) const;
 
@@ -82,9 +99,11 @@ private:
     QList<int> m_columnField; // per column: the field's index in the rows, -1 for none
     QList<Page> m_pages;
     QSizeF m_pageSize;
+    QSizeF m_paperSize;
+    QPointF m_paintOrigin;
     QStringList m_header; // left, centre, right, resolved but for the page numbers
     QStringList m_footer;
     qreal m_headerHeight = 0;
     qreal m_footerHeight = 0;
-    const QPaintDevice* m_device = nullptr;
+    qreal m_dpi = 96; // the layout device's resolution
 };

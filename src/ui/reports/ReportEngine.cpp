@@ -161,12 +161,11 @@ QString RunReport(QWidget* parent, Database& db, const QString& templateName,
                                      ? QString()
                                      : QStringLiteral(" \u2013 ") + prepared.report.subtitle),
         prepared.rows.rows.isEmpty() ? nullptr : &prepared.rows.rows.first());
-    const ReportOutput::Paint paint = [&document](QPrinter& printer) { document.print(printer); };
     if (destination == Destination::Preview) {
-        ReportOutput::current().preview(parent, title, paint);
+        ReportOutput::current().preview(parent, title, document);
         return {};
     }
-    return ReportOutput::current().print(parent, title, paint);
+    return ReportOutput::current().print(parent, title, document);
 }
 
 const RunRecord& LastRun()

@@ -2,9 +2,11 @@
 
 #include "app/Hourglass.h"
 #include "app/Prompt.h"
+#include "ui/reports/ReportDocument.h"
+#include "ui/reports/ReportPreview.h"
 
-#include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QProgressDialog>
 
 namespace {
 std::unique_ptr<ReportOutput>& installed()
@@ -26,33 +28,52 @@ std::unique_ptr<ReportOutput> ReportOutput::install(std::unique_ptr<ReportOutput
     return previous;
 }
 
-void QtReportOutput::preview(QWidget* parent, const QString& title, const Paint& paint)
+void QtReportOutput::preview(QWidget* parent, const QString& title, ReportDocument& document)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(title);
     NormalPointer normal;
-    QPrintPreviewDialog dialog(&printer, parent);
-    dialog.setObjectName(QStringLiteral("dlgReportPreview"));
-    dialog.setWindowTitle(title);
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                     [&paint](QPrinter* target) {
-                         BusyPointer busy;
-                         paint(*target);
-                     });
-    dialog.resize(900, 700);
+    ReportPreview dialog(document, title, parent);
     dialog.exec();
 }
 
-QString QtReportOutput::print(QWidget* parent, const QString& title, const Paint& paint)
+QString QtReportOutput::print(QWidget* parent, const QString& title, ReportDocument& document)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(title);
     if (!Prompt::current().choosePrinter(parent, printer))
         return {};
-    BusyPointer busy;
-    paint(printer);
-    if (printer.printerState() == QPrinter::Error)
-        return QStringLiteral("The printer %1 reported an error; the report was not printed.")
-            .arg(printer.printerName());
+    if (ReportJobs::Run(parent, document, printer, QStringLiteral("Printing")) ==
+        ReportJobs::Outcome::Failed)
+        return ReportJobs::PrinterFailure(printer);
     return {};
+}
+
+ReportJobs::Outcome ReportJobs::Run(QWidget* parent, ReportDocument& document, QPrinter& printer,
+                                    const QString& what)
+{
+    BusyPointer busy;
+    QProgressDialog progress(parent);
+    progress.setObjectName(QStringLiteral("dlgReportProgress"));
+    progress.setWindowTitle(printer.docName());
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    progress.setAutoReset(false);
+    progress.setAutoClose(false);
+    bool cancelled = false;
+    const bool done = document.print(printer, [&](int page, int count) {
+        progress.setMaximum(count);
+        progress.setLabelText(
+            QStringLiteral("%1 page %2 of %3\u2026").arg(what).arg(page).arg(count));
+        progress.setValue(page);
+        cancelled = progress.wasCanceled();
+        return !cancelled;
+    });
+    if (cancelled)
+        return Outcome::Cancelled;
+    return done && printer.printerState() != QPrinter::Error ? Outcome::Done : Outcome::Failed;
+}
+
+QString ReportJobs::PrinterFailure(const QPrinter& printer)
+{
+    return QStringLiteral("The printer %1 reported an error; the report was not printed.")
+        .arg(printer.printerName());
 }

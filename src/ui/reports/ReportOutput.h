@@ -1,29 +1,26 @@
 #pragma once
 
 #include <QString>
-#include <functional>
 #include <memory>
 
 class QPrinter;
 class QWidget;
+class ReportDocument;
 
 // Where a report goes: the preview window or the printer. The real output
-// shows QPrintPreviewDialog (which can also save a PDF) and the print dialog;
-// tests install one that writes PDF files and records what was asked, so that
-// no test meets a modal dialog.
+// shows the report's preview window (ReportPreview, which also prints and
+// saves a PDF) and the print dialog; tests install one that writes PDF files
+// and records what was asked, so that no test meets a modal dialog.
 class ReportOutput
 {
 public:
-    // Paints the report on a printer that is set up (page size, resolution).
-    using Paint = std::function<void(QPrinter&)>;
-
     virtual ~ReportOutput() = default;
 
     // Shows the report in the preview window; returns when it is closed.
-    virtual void preview(QWidget* parent, const QString& title, const Paint& paint) = 0;
+    virtual void preview(QWidget* parent, const QString& title, ReportDocument& document) = 0;
     // Sends the report to a printer. Returns the printer's failure in words;
     // empty when it printed or the user cancelled.
-    virtual QString print(QWidget* parent, const QString& title, const Paint& paint) = 0;
+    virtual QString print(QWidget* parent, const QString& title, ReportDocument& document) = 0;
 
     // The installed output (the real one unless a test installed another).
     static ReportOutput& current();
@@ -34,6 +31,25 @@ public:
 class QtReportOutput : public ReportOutput
 {
 public:
-    void preview(QWidget* parent, const QString& title, const Paint& paint) override;
-    QString print(QWidget* parent, const QString& title, const Paint& paint) override;
+    void preview(QWidget* parent, const QString& title, ReportDocument& document) override;
+    QString print(QWidget* parent, const QString& title, ReportDocument& document) override;
 };
+
+namespace ReportJobs {
+
+enum class Outcome
+{
+    Done,
+    Cancelled,
+    Failed
+};
+
+// Paints every page of `document` on `printer` (which is set up: a printer
+// or a PDF file), with a progress window and its Cancel button once the job
+// takes a moment; `what` names the job there ("Printing", "Saving").
+Outcome Run(QWidget* parent, ReportDocument& document, QPrinter& printer, const QString& what);
+
+// The words for a printer that failed.
+QString PrinterFailure(const QPrinter& printer);
+
+} // namespace ReportJobs

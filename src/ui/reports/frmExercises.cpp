@@ -36,18 +36,6 @@ int twips(const QWidget* widget, int value)
 
 // A file name made of the trainee's name: characters a file name cannot hold
 // become "_".
-QString fileNameFor(const QString& trainee)
-{
-    QString name = trainee;
-    for (QChar& c : name)
-        if (c == u'/' || c == u'\\' || c == u':' || c == u'*' || c == u'?' || c == u'"' ||
-            c == u'<' || c == u'>' || c == u'|' || c.unicode() < 32)
-            c = u'_';
-    if (name.startsWith(u'.'))
-        name.prepend(u'_');
-    return name;
-}
-
 } // namespace
 
 frmExercises::frmExercises(const QString& trainee, QWidget* parent)
@@ -282,7 +270,8 @@ void frmExercises::cmdExport_Click()
 {
     const bool all = chkAllTrainees->isChecked();
     const QString suggested = ProgramDirectory::dataFile(
-        (all ? QStringLiteral("workout log") : fileNameFor(m_trainee) + QStringLiteral(" log")) +
+        (all ? QStringLiteral("workout log")
+             : ProgramDirectory::fileNameFrom(m_trainee) + QStringLiteral(" log")) +
         QStringLiteral(".csv"));
     const QString path =
         Prompt::current().saveFileName(this, QStringLiteral("Export the workout log"), suggested,

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <QDialog>
+#include <QWidget>
+#include <memory>
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QPrinter;
+class QPushButton;
+class QScrollArea;
+class QSpinBox;
+class ReportDocument;
+
+// The pages of a laid-out report one under the other, each painted only when
+// it comes into view: a report of a thousand pages shows as fast as one of
+// ten.
+class ReportPageView : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit ReportPageView(const ReportDocument& document, QWidget* parent = nullptr);
+
+    // Screen pixels per pixel of the layout's device.
+    qreal scale() const { return m_scale; }
+    void setScale(qreal scale);
+    // The scale at which a page shows at the size of the paper.
+    qreal actualSizeScale() const;
+    // Page `page` (0-based) in the view's coordinates, and the page at `y`.
+    QRect pageRect(int page) const;
+    int pageAt(int y) const;
+    // Call when the document was laid out again.
+    void documentChanged();
+
+    QSize sizeHint() const override;
+    static constexpr int Gap = 16; // around and between the pages
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QSize pageSize() const;
+
+    const ReportDocument& m_document;
+    qreal m_scale = 0.1;
+};
+
+// The preview window of a report: its pages as they will print, page by
+// page or scrolled through, zoomed; it prints the report and saves it as a
+// PDF file.
+class ReportPreview : public QDialog
+{
+    Q_OBJECT
+public:
+    ReportPreview(ReportDocument& document, const QString& title, QWidget* parent = nullptr);
+    ~ReportPreview() override;
+
+    // The page (1-based) at the top of the view, and scrolling to one.
+    int currentPage() const;
+    void showPage(int page);
+    // The zoom choices, in the order of the zoom box.
+    static QStringList zoomChoices();
+
+    QWidget* tbPreview;
+    QAction* actFirstPage;
+    QAction* actPreviousPage;
+    QAction* actNextPage;
+    QAction* actLastPage;
+    QAction* actZoomOut;
+    QAction* actZoomIn;
+    QLabel* lblPage;
+    QSpinBox* spnPage;
+    QLabel* lblPageCount;
+    QLabel* lblZoom;
+    QComboBox* cboZoom;
+    QPushButton* cmdPrint;
+    QPushButton* cmdSavePdf;
+    QPushButton* cmdClose;
+    QScrollArea* scrPages;
+    ReportPageView* picPages;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void applyZoom();
+    void zoomBy(int step);
+    void pageScrolled();
+    void cmdPrint_Click();
+    void cmdSavePdf_Click();
+    // Lays the document out again for the preview's paper (after a job laid
+    // it out for another printer).
+    void layOut();
+
+    ReportDocument& m_document;
+    QString m_title;
+    std::unique_ptr<QPrinter> m_paper; // the paper the preview shows; never prints
+};
