@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -209,6 +210,10 @@ private slots:
         QCOMPARE(PdfPageCount(path + QStringLiteral(".pdf")), pages);
         QCOMPARE(QDir(env.dir()).entryList({QStringLiteral("log*")}, QDir::Files),
                  QStringList{QStringLiteral("log.pdf")});
+        // Made as any new file is, not private to the program.
+        QFile plain(QDir(env.dir()).filePath(QStringLiteral("plain")));
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        QCOMPARE(QFile::permissions(path + QStringLiteral(".pdf")), plain.permissions());
         // The preview is laid out as before.
         QCOMPARE(document.pageCount(), pages);
         QCOMPARE(p.lblPageCount->text(), QStringLiteral("of %1").arg(pages));
@@ -224,6 +229,25 @@ private slots:
                  qPrintable(env.prompt().last().text));
         QVERIFY(!QFile::exists(QDir(env.dir()).filePath(QStringLiteral("missing"))));
         ProgramDirectory::setPath({});
+    }
+
+    // A job told to stop after two pages paints no more and says so.
+    void jobStopsWhenTold()
+    {
+        QTemporaryDir dir;
+        ReportDocument document = logDocument();
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath(QStringLiteral("stopped.pdf")));
+        QStringList told;
+        const bool done = document.print(printer, [&told](int page, int count) {
+            told << QStringLiteral("%1/%2").arg(page).arg(count);
+            return page < 2;
+        });
+        QVERIFY(!done);
+        QCOMPARE(told, QStringList({QStringLiteral("1/%1").arg(document.pageCount()),
+                                    QStringLiteral("2/%1").arg(document.pageCount())}));
+        QVERIFY(PdfPageCount(printer.outputFileName()) <= 2);
     }
 
     void prints()

@@ -44,8 +44,9 @@ public:
     // false to stop the job.
     using Progress = std::function<bool(int done, int count)>;
     // Lays the report out for the printer (layoutFor) and paints every page.
-    // False when the printer could not start or `progress` stopped the job
-    // (which is then aborted).
+    // False when the printer could not start or `progress` stopped the job.
+    // A stopped job is aborted; a printer that cannot abort (a PDF file)
+    // keeps the pages done.
     bool print(QPrinter& printer, const Progress& progress = {});
 
     // The texts of a page in painting order, header and footer included.

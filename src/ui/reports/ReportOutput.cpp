@@ -5,6 +5,7 @@
 #include "ui/reports/ReportDocument.h"
 #include "ui/reports/ReportPreview.h"
 
+#include <QFile>
 #include <QPrinter>
 #include <QProgressDialog>
 
@@ -58,17 +59,22 @@ ReportJobs::Outcome ReportJobs::Run(QWidget* parent, ReportDocument& document, Q
     progress.setMinimumDuration(500);
     progress.setAutoReset(false);
     progress.setAutoClose(false);
+    const QString file = printer.outputFileName();
+    if (file.isEmpty())
+        progress.setCancelButton(nullptr);
     bool cancelled = false;
     const bool done = document.print(printer, [&](int page, int count) {
         progress.setMaximum(count);
         progress.setLabelText(
             QStringLiteral("%1 page %2 of %3\u2026").arg(what).arg(page).arg(count));
         progress.setValue(page);
-        cancelled = progress.wasCanceled();
+        cancelled = !file.isEmpty() && progress.wasCanceled();
         return !cancelled;
     });
-    if (cancelled)
+    if (cancelled) {
+        QFile::remove(file);
         return Outcome::Cancelled;
+    }
     return done && printer.printerState() != QPrinter::Error ? Outcome::Done : Outcome::Failed;
 }
 

@@ -45,8 +45,10 @@ enum class Outcome
 };
 
 // Paints every page of `document` on `printer` (which is set up: a printer
-// or a PDF file), with a progress window and its Cancel button once the job
-// takes a moment; `what` names the job there ("Printing", "Saving").
+// or a file), with a progress window once the job takes a moment; `what`
+// names the job there ("Printing", "Saving"). A job into a file can be
+// cancelled there, and the file is then removed; a job on its way to a
+// printer cannot be taken back, so it has no Cancel button.
 Outcome Run(QWidget* parent, ReportDocument& document, QPrinter& printer, const QString& what);
 
 // The words for a printer that failed.

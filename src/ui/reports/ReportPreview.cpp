@@ -139,6 +139,7 @@ ReportPreview::ReportPreview(ReportDocument& document, const QString& title, QWi
         b->setObjectName(QString::fromLatin1(name).replace(0, 3, QStringLiteral("btn")));
         b->setDefaultAction(a);
         b->setAutoRaise(true);
+        b->setFocusPolicy(Qt::NoFocus); // reached by their keys; Tab goes to the boxes
         b->setIconSize(QSize(20, 20));
         if (icon.isNull()) {
             QFont bigger = b->font();
@@ -150,12 +151,12 @@ ReportPreview::ReportPreview(ReportDocument& document, const QString& title, QWi
         return a;
     };
     auto standard = [this](QStyle::StandardPixmap icon) { return style()->standardIcon(icon); };
-    actFirstPage = action("actFirstPage", QStringLiteral("First page"),
-                          standard(QStyle::SP_MediaSkipBackward), {},
-                          QKeySequence(Qt::CTRL | Qt::Key_Home));
-    actPreviousPage = action("actPreviousPage", QStringLiteral("Previous page"),
-                             standard(QStyle::SP_MediaSeekBackward), {},
-                             QKeySequence(Qt::CTRL | Qt::Key_PageUp));
+    actFirstPage =
+        action("actFirstPage", QStringLiteral("First page"), standard(QStyle::SP_MediaSkipBackward),
+               {}, QKeySequence(Qt::CTRL | Qt::Key_Home));
+    actPreviousPage =
+        action("actPreviousPage", QStringLiteral("Previous page"),
+               standard(QStyle::SP_MediaSeekBackward), {}, QKeySequence(Qt::CTRL | Qt::Key_PageUp));
 
     lblPage = new QLabel(QStringLiteral("Pa&ge"), tbPreview);
     lblPage->setObjectName(QStringLiteral("lblPage"));
@@ -173,12 +174,12 @@ ReportPreview::ReportPreview(ReportDocument& document, const QString& title, QWi
     bar->addWidget(lblPageCount);
     bar->addSpacing(4);
 
-    actNextPage = action("actNextPage", QStringLiteral("Next page"),
-                         standard(QStyle::SP_MediaSeekForward), {},
-                         QKeySequence(Qt::CTRL | Qt::Key_PageDown));
-    actLastPage = action("actLastPage", QStringLiteral("Last page"),
-                         standard(QStyle::SP_MediaSkipForward), {},
-                         QKeySequence(Qt::CTRL | Qt::Key_End));
+    actNextPage =
+        action("actNextPage", QStringLiteral("Next page"), standard(QStyle::SP_MediaSeekForward),
+               {}, QKeySequence(Qt::CTRL | Qt::Key_PageDown));
+    actLastPage =
+        action("actLastPage", QStringLiteral("Last page"), standard(QStyle::SP_MediaSkipForward),
+               {}, QKeySequence(Qt::CTRL | Qt::Key_End));
     bar->addSpacing(16);
 
     lblZoom = new QLabel(QStringLiteral("&Zoom"), tbPreview);
@@ -236,8 +237,7 @@ ReportPreview::ReportPreview(ReportDocument& document, const QString& title, QWi
     connect(actFirstPage, &QAction::triggered, this, [this] { showPage(1); });
     connect(actPreviousPage, &QAction::triggered, this, [this] { showPage(currentPage() - 1); });
     connect(actNextPage, &QAction::triggered, this, [this] { showPage(currentPage() + 1); });
-    connect(actLastPage, &QAction::triggered, this,
-            [this] { showPage(m_document.pageCount()); });
+    connect(actLastPage, &QAction::triggered, this, [this] { showPage(m_document.pageCount()); });
     connect(spnPage, &QSpinBox::valueChanged, this, [this](int page) {
         if (page != currentPage())
             showPage(page);
@@ -308,8 +308,8 @@ void ReportPreview::applyZoom()
 {
     const int page = currentPage();
     const QSizeF paper = m_document.paperSize();
-    const QSize room = scrPages->viewport()->size() -
-                       QSize(2 * ReportPageView::Gap, 2 * ReportPageView::Gap);
+    const QSize room =
+        scrPages->viewport()->size() - QSize(2 * ReportPageView::Gap, 2 * ReportPageView::Gap);
     const qreal fitWidth = room.width() / qMax<qreal>(1, paper.width());
     const int choice = cboZoom->currentIndex();
     qreal scale;
@@ -390,34 +390,35 @@ void ReportPreview::cmdSavePdf_Click()
 
     // The pages go to a file of their own beside the chosen one, which takes
     // its place once complete: a job that fails or is cancelled leaves a file
-    // of that name as it was.
-    QTemporaryFile part(path + QStringLiteral(".XXXXXX"));
-    if (!part.open()) {
-        ShowError(this, QStringLiteral("The report could not be saved as %1.\n\n%2")
-                            .arg(shown, part.errorString()));
-        return;
+    // of that name as it was. The name is reserved and let go, so that the
+    // printer makes the file as any new file is made (its permissions).
+    QString part;
+    {
+        QTemporaryFile reserve(path + QStringLiteral(".XXXXXX"));
+        if (!reserve.open()) {
+            ShowError(this, QStringLiteral("The report could not be saved as %1.\n\n%2")
+                                .arg(shown, reserve.errorString()));
+            return;
+        }
+        part = reserve.fileName();
     }
-    part.close();
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(part.fileName());
+    printer.setOutputFileName(part);
     printer.setDocName(m_title);
     printer.setPageSize(m_paper->pageLayout().pageSize());
     const ReportJobs::Outcome outcome =
         ReportJobs::Run(this, m_document, printer, QStringLiteral("Saving"));
     layOut();
-    if (outcome == ReportJobs::Outcome::Cancelled)
-        return;
     std::error_code error;
     if (outcome == ReportJobs::Outcome::Done)
-        std::filesystem::rename(QFile::encodeName(part.fileName()).toStdString(),
+        std::filesystem::rename(QFile::encodeName(part).toStdString(),
                                 QFile::encodeName(path).toStdString(), error);
-    if (outcome == ReportJobs::Outcome::Failed || error) {
+    if (outcome != ReportJobs::Outcome::Done || error)
+        QFile::remove(part);
+    if (outcome == ReportJobs::Outcome::Failed || error)
         ShowError(this,
                   QStringLiteral("The report could not be saved as %1.").arg(shown) +
                       (error ? QStringLiteral("\n\n") + QString::fromStdString(error.message())
                              : QString()));
-        return;
-    }
-    part.setAutoRemove(false);
 }
