@@ -86,6 +86,7 @@ public:
     bool chooseFont(QWidget*, QFont&) override { return false; }
     bool chooseColor(QWidget*, QColor&) override { return false; }
     bool choosePrinter(QWidget*, QPrinter&) override { return false; }
+    bool setUpPage(QWidget*, QPrinter&) override { return false; }
 
     int shown = 0;
     QString firstText;

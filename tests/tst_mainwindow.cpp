@@ -493,6 +493,15 @@ private slots:
                                      << "You need to select a trainee";
     }
 
+    // File > Printer setup shows the page set-up dialog, trainee or not.
+    void printerSetup()
+    {
+        Started s;
+        s.action(QStringLiteral("mnuPrinterSetup"))->trigger();
+        QCOMPARE(s.env.prompt().asked.last().kind, QStringLiteral("pageSetup"));
+        QCOMPARE(s.env.prompt().texts(), QStringList());
+    }
+
     void needsATrainee()
     {
         QFETCH(QString, action);

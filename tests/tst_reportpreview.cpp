@@ -2,6 +2,7 @@
 // report, moves between pages, zooms, paints the pages at the size they
 // print, and prints or saves the report as a PDF file without losing a file
 // of the same name when the job cannot be done.
+#include "app/Printer.h"
 #include "app/ProgramDirectory.h"
 #include "app/WhatsThis.h"
 #include "support/PdfReportOutput.h"
@@ -228,6 +229,47 @@ private slots:
                          QDir(env.dir()).filePath(QStringLiteral("missing/log.pdf")))),
                  qPrintable(env.prompt().last().text));
         QVERIFY(!QFile::exists(QDir(env.dir()).filePath(QStringLiteral("missing"))));
+        ProgramDirectory::setPath({});
+    }
+
+    // File > Printer setup: the paper accepted there is the preview's, the
+    // PDF's and the printer's; a cancelled set-up changes nothing.
+    void followsThePageSetup()
+    {
+        TestEnv env;
+        ProgramDirectory::setPath(env.dir());
+        auto paperOf = [](const ReportDocument& document) {
+            return (document.paperSize() / document.resolution() * 72).toSize();
+        };
+        QVERIFY(!Printer::setUp(nullptr));
+        QCOMPARE(env.prompt().asked.last().kind, QStringLiteral("pageSetup"));
+        ReportDocument before = logDocument();
+        {
+            Shown shown(before);
+            QVERIFY(paperOf(before) != QSize(612, 792));
+        }
+
+        env.prompt().answerPageSetup(QPageLayout(QPageSize(QPageSize::Letter),
+                                                 QPageLayout::Landscape, QMarginsF(5, 5, 5, 5),
+                                                 QPageLayout::Millimeter));
+        QVERIFY(Printer::setUp(nullptr));
+        ReportDocument document = logDocument();
+        Shown shown(document);
+        // The paper is the set-up's; the report keeps its own orientation.
+        QCOMPARE(paperOf(document), QSize(612, 792));
+        const QString path = QDir(env.dir()).filePath(QStringLiteral("letter.pdf"));
+        env.prompt().answerFile(path);
+        shown.preview.cmdSavePdf->click();
+        const QString printed = QDir(env.dir()).filePath(QStringLiteral("printed.pdf"));
+        env.prompt().answerPrinter(printed);
+        shown.preview.cmdPrint->click();
+        for (const QString& pdf : {path, printed}) {
+            QFile file(pdf);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QVERIFY2(file.readAll().contains("/MediaBox [0 0 612.000000 792.000000]"),
+                     qPrintable(pdf));
+        }
+        Printer::forgetSetup();
         ProgramDirectory::setPath({});
     }
 

@@ -3,8 +3,10 @@
 #include "app/Prompt.h"
 
 #include <QDir>
+#include <QPageLayout>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <optional>
 
 namespace {
 QString& fixedOutputFile()
@@ -13,12 +15,24 @@ QString& fixedOutputFile()
     return path;
 }
 
+struct Setup
+{
+    std::optional<QPageLayout> page;
+    QString printer;
+};
+Setup& setup()
+{
+    static Setup chosen;
+    return chosen;
+}
+
 std::unique_ptr<QPrinter> pdfPrinter(const QString& path, const QString& documentName)
 {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(path);
     printer->setDocName(documentName);
+    Printer::applySetup(*printer);
     return printer;
 }
 } // namespace
@@ -33,6 +47,7 @@ std::unique_ptr<QPrinter> forJob(QWidget* parent, const QString& documentName)
     if (!installed.isNull()) {
         auto printer = std::make_unique<QPrinter>(installed, QPrinter::HighResolution);
         printer->setDocName(documentName);
+        applySetup(*printer);
         return printer;
     }
     QString path = Prompt::current().saveFileName(
@@ -45,6 +60,33 @@ std::unique_ptr<QPrinter> forJob(QWidget* parent, const QString& documentName)
     if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
         path += QStringLiteral(".pdf");
     return pdfPrinter(path, documentName);
+}
+
+bool setUp(QWidget* parent)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    applySetup(printer);
+    if (!Prompt::current().setUpPage(parent, printer))
+        return false;
+    setup().page = printer.pageLayout();
+    setup().printer =
+        printer.outputFormat() == QPrinter::NativeFormat ? printer.printerName() : QString();
+    return true;
+}
+
+void applySetup(QPrinter& printer)
+{
+    const Setup& chosen = setup();
+    if (!chosen.page)
+        return;
+    if (!chosen.printer.isEmpty() && printer.outputFormat() == QPrinter::NativeFormat)
+        printer.setPrinterName(chosen.printer);
+    printer.setPageLayout(*chosen.page);
+}
+
+void forgetSetup()
+{
+    setup() = {};
 }
 
 void setOutputFile(const QString& path)

@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QMessageBox>
+#include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -51,6 +52,11 @@ public:
     {
         NormalPointer normal;
         return slot()->choosePrinter(parent, printer);
+    }
+    bool setUpPage(QWidget* parent, QPrinter& printer) override
+    {
+        NormalPointer normal;
+        return slot()->setUpPage(parent, printer);
     }
 };
 } // namespace
@@ -192,5 +198,11 @@ bool QtPrompt::chooseColor(QWidget* parent, QColor& colour)
 bool QtPrompt::choosePrinter(QWidget* parent, QPrinter& printer)
 {
     QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool QtPrompt::setUpPage(QWidget* parent, QPrinter& printer)
+{
+    QPageSetupDialog dialog(&printer, parent);
     return dialog.exec() == QDialog::Accepted;
 }

@@ -57,6 +57,8 @@ public:
     virtual bool chooseFont(QWidget* parent, QFont& font) = 0;
     virtual bool chooseColor(QWidget* parent, QColor& colour) = 0;
     virtual bool choosePrinter(QWidget* parent, QPrinter& printer) = 0;
+    // The page set-up dialog (paper, orientation, margins) for `printer`.
+    virtual bool setUpPage(QWidget* parent, QPrinter& printer) = 0;
 
     // The answer of a box nobody answers: No to a question, Cancel to an
     // OK/Cancel box, OK to a message (what the test and benchmark prompts give).
@@ -94,4 +96,5 @@ public:
     bool chooseFont(QWidget* parent, QFont& font) override;
     bool chooseColor(QWidget* parent, QColor& colour) override;
     bool choosePrinter(QWidget* parent, QPrinter& printer) override;
+    bool setUpPage(QWidget* parent, QPrinter& printer) override;
 };

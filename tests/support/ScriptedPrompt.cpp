@@ -54,6 +54,15 @@ bool ScriptedPrompt::choosePrinter(QWidget* parent, QPrinter& printer)
     return true;
 }
 
+bool ScriptedPrompt::setUpPage(QWidget* parent, QPrinter& printer)
+{
+    record(QStringLiteral("pageSetup"), parent);
+    if (m_pageSetups.isEmpty())
+        return false;
+    printer.setPageLayout(m_pageSetups.dequeue());
+    return true;
+}
+
 QStringList ScriptedPrompt::texts() const
 {
     QStringList result;

@@ -2,6 +2,7 @@
 
 #include "app/Prompt.h"
 
+#include <QPageLayout>
 #include <QQueue>
 #include <QStringList>
 #include <optional>
@@ -15,7 +16,8 @@ class ScriptedPrompt : public Prompt
 public:
     struct Asked
     {
-        QString kind; // "message", "openFile", "saveFile", "font", "colour", "printer"
+        // "message", "openFile", "saveFile", "font", "colour", "printer", "pageSetup"
+        QString kind;
         Message message;
         QWidget* parent = nullptr;
         // The override pointer on screen while it was asked (none: the normal one).
@@ -28,6 +30,7 @@ public:
     bool chooseFont(QWidget* parent, QFont& font) override;
     bool chooseColor(QWidget*, QColor& colour) override;
     bool choosePrinter(QWidget*, QPrinter&) override;
+    bool setUpPage(QWidget*, QPrinter& printer) override;
 
     // Scripted answers, used in order.
     void answer(Answer a) { m_answers.enqueue(a); }
@@ -35,6 +38,8 @@ public:
     // The next print dialog is accepted with a printer that writes the PDF
     // file `path`.
     void answerPrinter(const QString& path) { m_printers.enqueue(path); }
+    // The next page set-up dialog is accepted with the page `layout`.
+    void answerPageSetup(const QPageLayout& layout) { m_pageSetups.enqueue(layout); }
 
     QList<Asked> asked;
     // The texts of the messages shown, in order.
@@ -47,6 +52,7 @@ private:
     QQueue<Answer> m_answers;
     QQueue<QString> m_files;
     QQueue<QString> m_printers;
+    QQueue<QPageLayout> m_pageSetups;
 };
 
 // Installs a ScriptedPrompt for the lifetime of this object.

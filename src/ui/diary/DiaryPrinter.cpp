@@ -20,6 +20,7 @@ std::unique_ptr<QPrinter> MakeDiaryPrinter()
         printer->setOutputFormat(QPrinter::PdfFormat);
         printer->setOutputFileName(fixedFile.isEmpty() ? QStringLiteral("diary.pdf") : fixedFile);
     }
+    Printer::applySetup(*printer);
     return printer;
 }
 

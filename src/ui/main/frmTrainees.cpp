@@ -2,6 +2,7 @@
 
 #include "app/Helpers.h"
 #include "app/NoneItem.h"
+#include "app/Printer.h"
 #include "app/ProgramDirectory.h"
 #include "app/Prompt.h"
 #include "app/Settings.h"
@@ -387,7 +388,8 @@ void frmTrainees::createMenus()
     addNeedsTrainee(mnuFile, QStringLiteral("mnuPrintWorkoutSheet"),
                     QStringLiteral("Print &workout sheet"), Qt::Key_F6,
                     [this] { OpenPrintWorkoutSheet(this, m_currentTrainee); });
-    addMenuItem(mnuFile, QStringLiteral("mnuPrinterSetup"), QStringLiteral("&Printer setup "));
+    addMenuItem(mnuFile, QStringLiteral("mnuPrinterSetup"), QStringLiteral("&Printer setup "), {},
+                [this] { Printer::setUp(this); });
     mnuFile->addSeparator();
     addMenuItem(mnuFile, QStringLiteral("mnuOptions"), QStringLiteral("Pre&ferences"), {},
                 [this] { frmOptions(this).exec(); });

@@ -1,6 +1,7 @@
 #include "ui/reports/ReportOutput.h"
 
 #include "app/Hourglass.h"
+#include "app/Printer.h"
 #include "app/Prompt.h"
 #include "ui/reports/ReportDocument.h"
 #include "ui/reports/ReportPreview.h"
@@ -40,6 +41,7 @@ QString QtReportOutput::print(QWidget* parent, const QString& title, ReportDocum
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(title);
+    Printer::applySetup(printer);
     if (!Prompt::current().choosePrinter(parent, printer))
         return {};
     if (ReportJobs::Run(parent, document, printer, QStringLiteral("Printing")) ==

@@ -1,5 +1,6 @@
 #include "ui/reports/ReportPreview.h"
 
+#include "app/Printer.h"
 #include "app/ProgramDirectory.h"
 #include "app/Prompt.h"
 #include "app/WhatsThis.h"
@@ -117,6 +118,7 @@ ReportPreview::ReportPreview(ReportDocument& document, const QString& title, QWi
     SetHelpTopic(this, ReportsHelp::ReportsWindowTopic);
     ReportsHelp::AddHelpKey(this);
     m_paper->setDocName(title);
+    Printer::applySetup(*m_paper);
     m_document.layoutFor(*m_paper);
 
     // The bar above the pages: a layout of its own, so that the window is
@@ -366,6 +368,7 @@ void ReportPreview::cmdPrint_Click()
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(m_title);
+    Printer::applySetup(printer);
     if (!Prompt::current().choosePrinter(this, printer))
         return;
     const ReportJobs::Outcome outcome =
