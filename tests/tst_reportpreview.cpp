@@ -163,6 +163,18 @@ private slots:
         QCOMPARE(p.currentPage(), 4);
         p.cboZoom->setCurrentText(QStringLiteral("300%"));
         QVERIFY(!p.actZoomIn->isEnabled());
+        // The wheel with Ctrl zooms; without, it is left to the scroll area.
+        auto wheel = [&p](int delta, Qt::KeyboardModifiers keys) {
+            const QPointF at(50, 50);
+            QWheelEvent event(at, p.picPages->mapToGlobal(at), {}, {0, delta}, Qt::NoButton, keys,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(p.picPages, &event);
+            return event.isAccepted();
+        };
+        QVERIFY(wheel(-120, Qt::ControlModifier));
+        QCOMPARE(p.cboZoom->currentText(), QStringLiteral("200%"));
+        QVERIFY(!wheel(-120, Qt::NoModifier));
+        QCOMPARE(p.cboZoom->currentText(), QStringLiteral("200%"));
     }
 
     // The pages painted on the screen: text where the page has it, at the

@@ -26,6 +26,7 @@
 #include <QTemporaryFile>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <cmath>
 #include <filesystem>
 
@@ -107,6 +108,16 @@ void ReportPageView::paintEvent(QPaintEvent* event)
         m_document.paintPage(painter, page);
         painter.restore();
     }
+}
+
+void ReportPageView::wheelEvent(QWheelEvent* event)
+{
+    if (!(event->modifiers() & Qt::ControlModifier) || event->angleDelta().y() == 0) {
+        event->ignore(); // the scroll area scrolls
+        return;
+    }
+    emit zoomStep(event->angleDelta().y() > 0 ? 1 : -1);
+    event->accept();
 }
 
 ReportPreview::ReportPreview(ReportDocument& document, const QString& title, QWidget* parent)
@@ -246,6 +257,7 @@ ReportPreview::ReportPreview(ReportDocument& document, const QString& title, QWi
     });
     connect(actZoomOut, &QAction::triggered, this, [this] { zoomBy(-1); });
     connect(actZoomIn, &QAction::triggered, this, [this] { zoomBy(1); });
+    connect(picPages, &ReportPageView::zoomStep, this, &ReportPreview::zoomBy);
     connect(cboZoom, &QComboBox::currentIndexChanged, this, [this] { applyZoom(); });
     connect(scrPages->verticalScrollBar(), &QScrollBar::valueChanged, this,
             [this] { pageScrolled(); });

@@ -36,8 +36,13 @@ public:
     QSize sizeHint() const override;
     static constexpr int Gap = 16; // around and between the pages
 
+signals:
+    // The wheel turned with Ctrl held: one step in (+1) or out (-1).
+    void zoomStep(int step);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     QSize pageSize() const;
