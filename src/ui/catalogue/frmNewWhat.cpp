@@ -95,6 +95,12 @@ void ChooserWindow::BuildItems(const QStringList& kinds)
     for (const QString& kind : kinds)
         new QListWidgetItem(kindIcon(kind), kind, lvNew);
     m_kind.clear();
+    // As tall as its rows of items at the list's least width, with no empty
+    // band below them.
+    const int frame = 2 * lvNew->frameWidth();
+    const int perRow = qMax(1, (lvNew->minimumWidth() - frame) / lvNew->gridSize().width());
+    const int rows = qMax(1, (lvNew->count() + perRow - 1) / perRow);
+    lvNew->setFixedHeight(rows * lvNew->gridSize().height() + frame + 2 * lvNew->spacing() + 4);
 }
 
 QString ChooserWindow::currentTrainee() const
