@@ -116,12 +116,40 @@ QFont ReportDocument::font(Font f, qreal scale) const
     return base;
 }
 
+bool ReportDocument::fitsOnOneLine(Font f, const QString& text, qreal width)
+{
+    const auto index = static_cast<qsizetype>(f);
+    if (text.contains(u'\n') || index >= m_metrics.size())
+        return false;
+    QHash<QString, qreal>& advances = m_advances[index];
+    auto found = advances.constFind(text);
+    if (found == advances.constEnd())
+        found = advances.insert(text, m_metrics.at(index).horizontalAdvance(text));
+    return *found <= width;
+}
+
 void ReportDocument::addText(Page& page, Font f, const QRectF& rect, const QString& text, int flags,
-                             quint8 shade) const
+                             quint8 shade)
 {
     if (text.isEmpty())
         return;
-    page.append({Op::Text, f, shade, flags, rect, text});
+    if (!fitsOnOneLine(f, text, rect.width())) {
+        page.append({Op::Text, f, shade, flags, rect, text});
+        return;
+    }
+    const QFontMetricsF& metrics = m_metrics.at(static_cast<qsizetype>(f));
+    const qreal advance = m_advances.at(static_cast<qsizetype>(f)).value(text);
+    qreal left = rect.left();
+    if (flags & Qt::AlignRight)
+        left = rect.right() - advance;
+    else if (flags & Qt::AlignHCenter)
+        left = rect.left() + (rect.width() - advance) / 2;
+    qreal baseline = rect.top() + metrics.ascent();
+    if (flags & Qt::AlignBottom)
+        baseline = rect.bottom() - metrics.descent();
+    else if (flags & Qt::AlignVCenter)
+        baseline = rect.top() + (rect.height() - metrics.height()) / 2 + metrics.ascent();
+    page.append({Op::Run, f, shade, 0, QRectF(left, baseline, advance, 0), text});
 }
 
 void ReportDocument::layout(const QPaintDevice* device, QSizeF pageSize)
@@ -139,6 +167,8 @@ void ReportDocument::layout(const QPaintDevice* device, QSizeF pageSize)
     const QFontMetricsF group(font(Font::Group), device);
     const QFontMetricsF title(font(Font::Title), device);
     const QFontMetricsF subtitle(font(Font::Subtitle), device);
+    m_metrics = {body, bold, small, group, title, subtitle};
+    m_advances = QList<QHash<QString, qreal>>(m_metrics.size());
 
     const QVariantList* firstRow = m_rows.rows.isEmpty() ? nullptr : &m_rows.rows.first();
     m_header = threeParts(resolve(m_report.header, firstRow));
@@ -226,29 +256,21 @@ void ReportDocument::layout(const QPaintDevice* device, QSizeF pageSize)
         y = top;
     };
 
-    // Each column's text sizes, kept by text: logs repeat their names. A text
-    // that fits on one line keeps its width (advance), one that wraps -1.
-    struct TextSize
-    {
-        qreal height = 0;
-        qreal advance = -1;
-    };
-    QList<QHash<QString, TextSize>> sizes(m_report.columns.size());
-    auto cellSize = [&](int c, const QString& text) -> TextSize {
+    // A cell's text height: one line when it fits, else the wrapped height,
+    // kept by text (logs repeat their names).
+    QList<QHash<QString, qreal>> wrapped(m_report.columns.size());
+    auto cellHeight = [&](int c, const QString& text) -> qreal {
         if (text.isEmpty() || m_report.columns[c].corner)
-            return {};
+            return 0;
         const qreal room = w[c] - 2 * padX;
-        auto found = sizes[c].constFind(text);
-        if (found != sizes[c].constEnd())
-            return *found;
-        TextSize size{body.height(), body.horizontalAdvance(text)};
-        if (size.advance > room || text.contains(u'\n'))
-            size = {body.boundingRect(QRectF(0, 0, room, 1e6), Qt::TextWordWrap, text).height(),
-                    -1};
-        sizes[c].insert(text, size);
-        return size;
+        if (fitsOnOneLine(Font::Body, text, room))
+            return body.height();
+        auto found = wrapped[c].constFind(text);
+        if (found == wrapped[c].constEnd())
+            found = wrapped[c].insert(
+                text, body.boundingRect(QRectF(0, 0, room, 1e6), Qt::TextWordWrap, text).height());
+        return *found;
     };
-    auto cellHeight = [&](int c, const QString& text) { return cellSize(c, text).height; };
 
     QString currentGroup;
     bool firstGroup = true;
@@ -304,24 +326,9 @@ void ReportDocument::layout(const QPaintDevice* device, QSizeF pageSize)
             if (column.corner && !texts[c].isEmpty())
                 addText(page(), Font::Small, cell.adjusted(padX, padY / 2, -padX, -padY),
                         texts[c] + QStringLiteral(" \u00D7"), Qt::AlignLeft | Qt::AlignTop, 70);
-            else if (!column.corner && !texts[c].isEmpty()) {
-                const QRectF box = cell.adjusted(padX, padY, -padX, -padY);
-                const TextSize size = cellSize(c, texts[c]);
-                if (size.advance < 0) {
-                    addText(page(), Font::Body, box, texts[c],
-                            static_cast<int>(column.alignment | Qt::AlignTop | Qt::TextWordWrap));
-                } else {
-                    // Most cells hold one line: placed here, drawn without a text layout.
-                    qreal left = box.left();
-                    if (column.alignment & Qt::AlignRight)
-                        left = box.right() - size.advance;
-                    else if (column.alignment & Qt::AlignHCenter)
-                        left = box.left() + (box.width() - size.advance) / 2;
-                    page().append({Op::Run, Font::Body, 0, 0,
-                                   QRectF(left, box.top() + body.ascent(), size.advance, 0),
-                                   texts[c]});
-                }
-            }
+            else if (!column.corner && !texts[c].isEmpty())
+                addText(page(), Font::Body, cell.adjusted(padX, padY, -padX, -padY), texts[c],
+                        static_cast<int>(column.alignment | Qt::AlignTop | Qt::TextWordWrap));
         }
         if (!m_report.boxes)
             page().append({Op::Line, Font::Body, 200, 0, QRectF(0, y + h, at, 0), {}});

@@ -5,6 +5,8 @@
 
 #include <QDate>
 #include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
 #include <QList>
 #include <QRectF>
 #include <QSizeF>
@@ -91,8 +93,12 @@ private:
     // The font of `f`; `scale` enlarges it for a device of lower resolution
     // than the layout's, so that it covers the same part of the page.
     QFont font(Font f, qreal scale = 1) const;
+    // Whether `text` fits on one line of `width` in font `f` (its width kept).
+    bool fitsOnOneLine(Font f, const QString& text, qreal width);
+    // Adds `text` in `rect` as drawText would place it with `flags`. A text
+    // that fits on one line is placed here and drawn without a text layout.
     void addText(Page& page, Font f, const QRectF& rect, const QString& text, int flags,
-                 quint8 shade = 0) const;
+                 quint8 shade = 0);
 
     ReportTemplate m_report;
     ReportRows m_rows;
@@ -107,4 +113,7 @@ private:
     qreal m_headerHeight = 0;
     qreal m_footerHeight = 0;
     qreal m_dpi = 96; // the layout device's resolution
+    // Per font: the layout device's metrics, and the widths of the texts met.
+    QList<QFontMetricsF> m_metrics;
+    QList<QHash<QString, qreal>> m_advances;
 };
