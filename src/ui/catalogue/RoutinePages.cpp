@@ -162,9 +162,7 @@ void RoutineWizard::buildOverviewPage()
             [this](int column) { lvPrograms_ColumnClick(0, column); });
     m_programViews.append(view);
 
-    auto* layout = new QVBoxLayout(pageContent(m_pages.overview));
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(view);
+    setPageColumn(m_pages.overview, {view}, false);
 }
 
 void RoutineWizard::buildDayPage(int d)
@@ -350,6 +348,15 @@ QPlainTextEdit* RoutineWizard::makeDescriptionBox(QWidget* page)
             UpdateWizardButtons();
     });
     m_descriptionBoxes.append(box);
+    return box;
+}
+
+QPlainTextEdit* RoutineWizard::buildDescriptionPage(int n)
+{
+    QPlainTextEdit* box = makeDescriptionBox(pageContent(n));
+    auto* label = new QLabel(QStringLiteral("&Description:"), pageContent(n));
+    label->setBuddy(box);
+    setPageColumn(n, {label, box}, false);
     return box;
 }
 

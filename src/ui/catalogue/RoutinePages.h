@@ -78,6 +78,8 @@ protected:
     // The description box of a page: multi-line, Tab moves on, its whole text
     // selected when it gets the focus, its changes update the buttons.
     QPlainTextEdit* makeDescriptionBox(QWidget* page);
+    // Page n: "&Description:" over such a box, which it returns.
+    QPlainTextEdit* buildDescriptionPage(int n);
 
     // Clears the clicked program; wizards that override it call it.
     void EnterWizardPage(int n) override;

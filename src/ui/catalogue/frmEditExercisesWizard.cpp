@@ -26,10 +26,7 @@ frmEditExercisesWizard::frmEditExercisesWizard(QWidget* parent)
     lstExerciseName->setAccessibleName(QStringLiteral("Exercise name"));
     lstExerciseName->setUniformItemSizes(true);
     ShowRows(lstExerciseName, 8);
-    auto* nameLayout = new QVBoxLayout(pageContent(Name));
-    nameLayout->setContentsMargins(0, 0, 0, 0);
-    nameLayout->addWidget(lstExerciseName);
-    nameLayout->addStretch();
+    setPageColumn(Name, {lstExerciseName});
     connect(lstExerciseName, &QListWidget::currentRowChanged, this, [this] {
         if (isVisible())
             UpdateWizardButtons();

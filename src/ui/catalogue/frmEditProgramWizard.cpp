@@ -52,30 +52,21 @@ frmEditProgramWizard::frmEditProgramWizard(QWidget* parent)
         if (isVisible())
             UpdateWizardButtons();
     });
-    auto* nameLayout = new QVBoxLayout(pageContent(Name));
-    nameLayout->setContentsMargins(0, 0, 0, 0);
-    nameLayout->addWidget(nameLabel);
-    nameLayout->addWidget(cboProgramName);
-    nameLayout->addStretch();
+    setPageColumn(Name, {nameLabel, cboProgramName});
 
     lstExercises0 = new QListWidget(pageContent(AllExercises));
     lstExercises0->setObjectName(QStringLiteral("lstExercises0"));
     lstExercises0->setAccessibleName(QStringLiteral("Exercises"));
     lstExercises0->setUniformItemSizes(true);
     ShowRows(lstExercises0, 6);
-    auto* listLayout = new QVBoxLayout(pageContent(AllExercises));
-    listLayout->setContentsMargins(0, 0, 0, 0);
-    listLayout->addWidget(lstExercises0);
-    listLayout->addStretch();
+    setPageColumn(AllExercises, {lstExercises0});
 
     m_list = new ProgramListFrame(true, pageContent(Exercises));
     connect(m_list, &ProgramListFrame::changed, this, [this] {
         if (isVisible())
             UpdateWizardButtons();
     });
-    auto* programLayout = new QVBoxLayout(pageContent(Exercises));
-    programLayout->setContentsMargins(0, 0, 0, 0);
-    programLayout->addWidget(m_list);
+    setPageColumn(Exercises, {m_list}, false);
 
     txtDescription = MakeDescriptionPage(this, pageContent(Description), &lblDescriptionLength);
 

@@ -45,19 +45,9 @@ frmEditRoutineWizard::frmEditRoutineWizard(QWidget* parent)
     });
     auto* chooseLabel = new QLabel(QStringLiteral("&Routine:"), pageContent(Choose));
     chooseLabel->setBuddy(cboRoutineName);
-    auto* chooseLayout = new QVBoxLayout(pageContent(Choose));
-    chooseLayout->setContentsMargins(0, 0, 0, 0);
-    chooseLayout->addWidget(chooseLabel);
-    chooseLayout->addWidget(cboRoutineName);
-    chooseLayout->addStretch();
+    setPageColumn(Choose, {chooseLabel, cboRoutineName});
 
-    txtDescription = makeDescriptionBox(pageContent(Description));
-    auto* descriptionLabel = new QLabel(QStringLiteral("&Description:"), pageContent(Description));
-    descriptionLabel->setBuddy(txtDescription);
-    auto* descriptionLayout = new QVBoxLayout(pageContent(Description));
-    descriptionLayout->setContentsMargins(0, 0, 0, 0);
-    descriptionLayout->addWidget(descriptionLabel);
-    descriptionLayout->addWidget(txtDescription);
+    txtDescription = buildDescriptionPage(Description);
 
     CentreOverMainWindow(this);
     LoadPrograms();

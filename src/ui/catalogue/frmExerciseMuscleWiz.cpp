@@ -25,10 +25,7 @@ frmExerciseMuscleWiz::frmExerciseMuscleWiz(QWidget* parent)
     txtExerciseName->setObjectName(QStringLiteral("txtExerciseName"));
     txtExerciseName->setAccessibleName(QStringLiteral("Exercise name"));
     watchTextBox(txtExerciseName);
-    auto* nameLayout = new QVBoxLayout(pageContent(Name));
-    nameLayout->setContentsMargins(0, 0, 0, 0);
-    nameLayout->addWidget(txtExerciseName);
-    nameLayout->addStretch();
+    setPageColumn(Name, {txtExerciseName});
 
     m_pages = new ExercisePages(this);
     Database& db = Tables().database();

@@ -73,10 +73,7 @@ frmProgramWizard::frmProgramWizard(QWidget* parent)
     txtProgramName->setObjectName(QStringLiteral("txtProgramName"));
     txtProgramName->setAccessibleName(QStringLiteral("Program name"));
     watchTextBox(txtProgramName);
-    auto* nameLayout = new QVBoxLayout(pageContent(Name));
-    nameLayout->setContentsMargins(0, 0, 0, 0);
-    nameLayout->addWidget(txtProgramName);
-    nameLayout->addStretch();
+    setPageColumn(Name, {txtProgramName});
 
     // Two columns of options: Shoulders to Arms, then Abdominals to General.
     auto* frame = new QGroupBox(QStringLiteral("Muscle groups"), pageContent(MuscleGroup));
@@ -92,29 +89,21 @@ frmProgramWizard::frmProgramWizard(QWidget* parent)
         optMuscleGroups << option;
     }
     connect(m_groups, &QButtonGroup::idClicked, this, [this] { LoadExercises(); });
-    auto* groupLayout = new QVBoxLayout(pageContent(MuscleGroup));
-    groupLayout->setContentsMargins(0, 0, 0, 0);
-    groupLayout->addWidget(frame);
-    groupLayout->addStretch();
+    setPageColumn(MuscleGroup, {frame});
 
     lstExercises0 = new QListWidget(pageContent(GroupExercises));
     lstExercises0->setObjectName(QStringLiteral("lstExercises0"));
     lstExercises0->setAccessibleName(QStringLiteral("Exercises of the muscle group"));
     lstExercises0->setUniformItemSizes(true);
     ShowRows(lstExercises0, 6);
-    auto* listLayout = new QVBoxLayout(pageContent(GroupExercises));
-    listLayout->setContentsMargins(0, 0, 0, 0);
-    listLayout->addWidget(lstExercises0);
-    listLayout->addStretch();
+    setPageColumn(GroupExercises, {lstExercises0});
 
     m_list = new ProgramListFrame(false, pageContent(Exercises));
     connect(m_list, &ProgramListFrame::changed, this, [this] {
         if (isVisible())
             UpdateWizardButtons();
     });
-    auto* programLayout = new QVBoxLayout(pageContent(Exercises));
-    programLayout->setContentsMargins(0, 0, 0, 0);
-    programLayout->addWidget(m_list);
+    setPageColumn(Exercises, {m_list}, false);
 
     txtDescription = MakeDescriptionPage(this, pageContent(Description), &lblDescriptionLength);
 

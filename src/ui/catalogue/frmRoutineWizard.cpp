@@ -40,19 +40,9 @@ frmRoutineWizard::frmRoutineWizard(QWidget* parent)
     watchTextBox(txtRoutineName);
     auto* nameLabel = new QLabel(QStringLiteral("Routine na&me:"), pageContent(Name));
     nameLabel->setBuddy(txtRoutineName);
-    auto* nameLayout = new QVBoxLayout(pageContent(Name));
-    nameLayout->setContentsMargins(0, 0, 0, 0);
-    nameLayout->addWidget(nameLabel);
-    nameLayout->addWidget(txtRoutineName);
-    nameLayout->addStretch();
+    setPageColumn(Name, {nameLabel, txtRoutineName});
 
-    txtDescription = makeDescriptionBox(pageContent(Description));
-    auto* descriptionLabel = new QLabel(QStringLiteral("&Description:"), pageContent(Description));
-    descriptionLabel->setBuddy(txtDescription);
-    auto* descriptionLayout = new QVBoxLayout(pageContent(Description));
-    descriptionLayout->setContentsMargins(0, 0, 0, 0);
-    descriptionLayout->addWidget(descriptionLabel);
-    descriptionLayout->addWidget(txtDescription);
+    txtDescription = buildDescriptionPage(Description);
 
     CentreOverMainWindow(this);
     try {

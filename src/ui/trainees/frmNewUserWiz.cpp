@@ -94,10 +94,7 @@ QGroupBox* frmNewUserWiz::optionFrame(int page, const QString& caption, const QS
         options << option;
     }
     connect(group, &QButtonGroup::idClicked, this, [this] { UpdateWizardButtons(); });
-    auto* layout = new QVBoxLayout(pageContent(page));
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(frame);
-    layout->addStretch();
+    setPageColumn(page, {frame});
     return frame;
 }
 
@@ -108,10 +105,7 @@ void frmNewUserWiz::buildPages()
     txtNewName->setObjectName(QStringLiteral("txtNewName"));
     txtNewName->setAccessibleName(QStringLiteral("Trainee name"));
     watchTextBox(txtNewName);
-    auto* nameLayout = new QVBoxLayout(pageContent(Name));
-    nameLayout->setContentsMargins(0, 0, 0, 0);
-    nameLayout->addWidget(txtNewName);
-    nameLayout->addStretch();
+    setPageColumn(Name, {txtNewName});
 
     // Age.
     txtYearsOld = new QLineEdit(pageContent(Age));

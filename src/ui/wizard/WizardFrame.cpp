@@ -209,6 +209,18 @@ QWidget* WizardFrame::pageContent(int n) const
     return n >= 1 && n <= m_pageCount ? m_pageContents.at(n - 1) : nullptr;
 }
 
+QVBoxLayout* WizardFrame::setPageColumn(int n, std::initializer_list<QWidget*> widgets,
+                                        bool roomBelow)
+{
+    auto* column = new QVBoxLayout(pageContent(n));
+    column->setContentsMargins(0, 0, 0, 0);
+    for (QWidget* widget : widgets)
+        column->addWidget(widget);
+    if (roomBelow)
+        column->addStretch();
+    return column;
+}
+
 QString WizardFrame::pageText(int n) const
 {
     return n >= 1 && n <= m_pageCount ? m_pageTexts.at(n - 1)->text() : QString();

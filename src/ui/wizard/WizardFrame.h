@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 #include <QDialog>
 #include <QList>
 #include <QPixmap>
@@ -18,6 +20,8 @@ class QStackedWidget;
 // and supplies the hooks. The frame steps strictly in order, shows
 // "<title> - Step n of N" as the caption, and keeps the buttons' enabling and
 // default-button rules.
+class QVBoxLayout;
+
 class WizardFrame : public QDialog
 {
     Q_OBJECT
@@ -35,6 +39,10 @@ public:
     // top and, below it, pageContent(n), where the wizard puts its controls.
     QWidget* page(int n) const;
     QWidget* pageContent(int n) const;
+    // Lays page n's content out as a column of `widgets`, top to bottom; with
+    // `roomBelow`, the space left over stays below them. Returns the column.
+    QVBoxLayout* setPageColumn(int n, std::initializer_list<QWidget*> widgets,
+                               bool roomBelow = true);
     // The page text as shown (the lines DrawPageText gave, joined by line breaks).
     QString pageText(int n) const;
 
