@@ -1,3 +1,4 @@
+#include "app/Guard.h"
 #include "app/Startup.h"
 
 #include <QApplication>
@@ -7,7 +8,7 @@ int main(int argc, char* argv[])
     // The web engine of the Browser view shares its drawing contexts with the
     // windows; this is to be said before the application object exists.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QApplication app(argc, argv);
+    GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Liftwise"));
     QApplication::setDesktopFileName(QStringLiteral("liftwise"));
 

@@ -438,9 +438,29 @@ bool RecordSet::readRowidRuns(QVector<qint64>& keys) const
     return true;
 }
 
+namespace {
+std::function<void(const QString&)>& RequeryFault()
+{
+    static std::function<void(const QString&)> fault;
+    return fault;
+}
+} // namespace
+
+void RecordSet::setRequeryFault(std::function<void(const QString& table)> fault)
+{
+    RequeryFault() = std::move(fault);
+}
+
+bool RecordSet::upToDate() const
+{
+    return m_syncedGeneration == m_db->writeGeneration();
+}
+
 void RecordSet::requery()
 {
     checkOpen();
+    if (const auto& fault = RequeryFault())
+        fault(m_table);
     QVector<qint64> keys;
     if (m_where.isEmpty() && m_orderedByRowid && readRowidRuns(keys)) {
         m_keysSorted = true;
@@ -453,6 +473,7 @@ void RecordSet::requery()
         m_keysSorted = std::is_sorted(keys.cbegin(), keys.cend());
     }
     m_keys = std::move(keys);
+    m_syncedGeneration = m_db->writeGeneration();
     dropReadAhead();
     m_noMatch = false;
     moveTo(0); // the first row, or EOF when there is none
@@ -1024,6 +1045,7 @@ void RecordSet::update()
     if (m_editMode == EditMode::None)
         throw DbError(DbErrorCode::UpdateWithoutAddNewOrEdit);
     m_db->requireUndamaged();
+    const bool synced = upToDate();
 
     const QString table = Database::quoteName(m_table);
     QStringList columns;
@@ -1077,6 +1099,8 @@ void RecordSet::update()
         }
         m_lastModified = key;
     }
+    if (synced) // the write was this set's own, and the keyset follows it
+        m_syncedGeneration = m_db->writeGeneration();
     dropReadAhead(); // the row changed, or the keyset grew
     clearPending();
 }
@@ -1087,6 +1111,7 @@ void RecordSet::remove()
     m_db->requireUndamaged();
     clearPending();
     const qint64 key = m_keys[m_pos];
+    const bool synced = upToDate();
     int affected = 0;
     {
         QSqlQuery q = m_db->exec(QStringLiteral("DELETE FROM ") + Database::quoteName(m_table) +
@@ -1098,6 +1123,8 @@ void RecordSet::remove()
     // and m_pos now indexes the row that followed it.
     m_keys.remove(m_pos);
     m_onDeleted = true;
+    if (synced)
+        m_syncedGeneration = m_db->writeGeneration();
     dropReadAhead(); // the positions after the row have moved
     if (affected == 0)
         throw DbError(DbErrorCode::RecordDeleted); // deleted elsewhere already

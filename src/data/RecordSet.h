@@ -5,6 +5,8 @@
 #include <QHash>
 #include <QVector>
 
+#include <functional>
+
 // An updatable record set over one table, or over a SELECT text on one table
 // ("SELECT * From SetsAndReps Where [LikesToBeCalled] = ? Order by [Date]"),
 // with its values bound.
@@ -52,6 +54,13 @@ public:
     bool bof() const;
     int recordCount() const { return static_cast<int>(m_keys.size()); }
     void requery();
+    // True while the keyset holds every change made through this connection:
+    // since the last requery nothing was written but through this set itself.
+    bool upToDate() const;
+
+    // Tests: `fault` runs at the start of every requery with the set's table
+    // and may throw, as an engine error would (nullptr removes it).
+    static void setRequeryFault(std::function<void(const QString& table)> fault);
 
     // Moves to the first / last row of the set (in the set's order) whose field
     // equals `value` exactly; noMatch() tells whether one was found. On no match
@@ -138,6 +147,7 @@ private:
     EditMode m_editMode = EditMode::None;
     QHash<int, QVariant> m_pending; // field index -> value
     qint64 m_lastModified = 0;
+    quint64 m_syncedGeneration = 0; // the write generation the keyset was read at, or kept up to
     mutable ReadAhead m_ahead;
     mutable QVector<bool> m_wanted; // per field: read through value() since the set was opened
     mutable QHash<QString, int> m_fieldLookup; // field name as asked -> index

@@ -43,7 +43,9 @@ void SharedTables::open(const QString& path, bool locationFeature, Database::Mod
                 continue;
             if (progress)
                 progress(QStringLiteral("Connecting to ") + step.connectingText, -1);
-            m_cursors.emplace_back(step.table, std::make_unique<RecordSet>(m_db, step.table));
+            if (!m_db.hasTable(step.table))
+                throw DbError(DbErrorCode::ItemNotFound, step.table);
+            m_cursors.emplace_back(step.table, nullptr);
             if (progress)
                 progress(QString(), step.progressAfter);
         }
@@ -56,17 +58,32 @@ void SharedTables::open(const QString& path, bool locationFeature, Database::Mod
 void SharedTables::close()
 {
     for (auto& [table, cursor] : m_cursors)
-        cursor->close();
+        if (cursor)
+            cursor->close();
     m_cursors.clear();
     m_db.close();
 }
 
 RecordSet& SharedTables::cursor(const QString& table)
 {
-    for (auto& [name, cursor] : m_cursors)
-        if (name.compare(table, Qt::CaseInsensitive) == 0)
-            return *cursor;
+    for (auto& [name, cursor] : m_cursors) {
+        if (name.compare(table, Qt::CaseInsensitive) != 0)
+            continue;
+        if (!cursor)
+            cursor = std::make_unique<RecordSet>(m_db, name);
+        else if (!cursor->upToDate() && !cursor->editing())
+            cursor->requery();
+        return *cursor;
+    }
     throw DbError(DbErrorCode::ItemNotFound, table);
+}
+
+int SharedTables::openCursorCount() const
+{
+    int count = 0;
+    for (const auto& entry : m_cursors)
+        count += entry.second ? 1 : 0;
+    return count;
 }
 
 SharedTables& SharedTables::instance()

@@ -9,8 +9,10 @@
 #include <memory>
 
 // The open database and its shared table cursors: one record set per table,
-// opened at start-up and kept for the whole run. Windows requery a cursor and
-// move to its first row before relying on its position.
+// kept for the whole run. A cursor is opened when it is first asked for, and
+// it refreshes itself: asked for after a write that did not go through it,
+// it is read again (and stands on its first row). Nobody requeries a cursor
+// by a table name; code that walks a cursor moves to its first row first.
 class SharedTables
 {
 public:
@@ -32,10 +34,11 @@ public:
     // The cursors in the order they are opened.
     static const QList<Step>& steps();
 
-    // Opens the database and every cursor. The location and course tables are
-    // opened only with the location feature. Throws DbError (also for a file
-    // that is no Liftwise database or a newer program's: CheckSchema); on
-    // failure nothing stays open.
+    // Opens the database and checks that it has a table for every cursor (the
+    // location and course tables only with the location feature); the cursors
+    // open on first use. Throws DbError (also for a file that is no Liftwise
+    // database or a newer program's: CheckSchema); on failure nothing stays
+    // open.
     void open(const QString& path, bool locationFeature, Database::Mode mode,
               const Progress& progress = {});
     // Closes every cursor, in opening order, then the database.
@@ -45,9 +48,13 @@ public:
     Database& database() { return m_db; }
     bool locationFeature() const { return m_locationFeature; }
     bool readOnly() const { return m_db.isReadOnly(); }
-    // The shared cursor of `table` (names match without regard to case);
-    // throws ItemNotFound for a table without a cursor.
+    // The shared cursor of `table` (names match without regard to case),
+    // opened or read again when needed (not while it is being edited); throws
+    // ItemNotFound for a table without a cursor, and the engine's error when
+    // reading it fails.
     RecordSet& cursor(const QString& table);
+    // How many cursors are open (tests).
+    int openCursorCount() const;
 
     // The process-wide instance the windows use.
     static SharedTables& instance();
@@ -55,6 +62,7 @@ public:
 private:
     Database m_db;
     bool m_locationFeature = false;
+    // Every cursor the database has, in opening order; null until first used.
     std::vector<std::pair<QString, std::unique_ptr<RecordSet>>> m_cursors;
 };
 
