@@ -31,7 +31,7 @@ struct Started
     {
         if (startup.start() == Startup::Result::Ready) {
             main = startup.mainWindow();
-            browser = main->browserView();
+            browser = qobject_cast<BrowserView*>(main->browserView());
         }
     }
     QString start() const { return StartPageAddress(ProgramDirectory::path()); }
@@ -44,6 +44,9 @@ class tst_browser : public QObject
     Q_OBJECT
 
 private slots:
+    // The main window shows the web engine's view, as in the program.
+    void initTestCase() { BrowserView::install(); }
+
     void backAndForward_data()
     {
         QTest::addColumn<QStringList>("entries");

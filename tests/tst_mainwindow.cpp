@@ -7,6 +7,7 @@
 #include "app/WhatsThis.h"
 #include "data/SharedTables.h"
 #include "support/TestEnv.h"
+#include "ui/browser/BrowserView.h"
 #include "ui/diary/DiaryFile.h"
 #include "ui/main/ExerciseLogPanel.h"
 #include "ui/main/RoutineTreeView.h"
@@ -131,14 +132,27 @@ struct Started
         const int index = box->findText(trainee, Qt::MatchExactly | Qt::MatchCaseSensitive);
         if (index < 0)
             return false;
-        QTest::mouseClick(box, Qt::LeftButton);
+        const QPoint opened = box->rect().center();
+        QTest::mouseClick(box, Qt::LeftButton, {}, opened);
         QAbstractItemView* list = box->view();
         if (!QTest::qWaitFor([&] { return list->isVisible(); }))
             return false;
-        // The list takes no click that comes as fast as a double click.
-        QTest::qWait(QApplication::doubleClickInterval() + 50);
-        const QRect item = list->visualRect(list->model()->index(index, 0));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
+        // The list takes a click that follows the opening click within a
+        // double-click interval only once the mouse has moved away from where
+        // the list was opened: the mouse passes over the list's far corner on
+        // its way to the name, as a user's does, rather than the test waiting.
+        QWidget* area = list->viewport();
+        const QPoint from = area->mapFromGlobal(box->mapToGlobal(opened));
+        const QRect bounds = area->rect();
+        const QPoint corner(from.x() < bounds.center().x() ? bounds.right() : bounds.left(),
+                            from.y() < bounds.center().y() ? bounds.bottom() : bounds.top());
+        const QPoint item = list->visualRect(list->model()->index(index, 0)).center();
+        for (const QPoint& at : {corner, item}) {
+            QMouseEvent move(QEvent::MouseMove, at, area->mapToGlobal(at), Qt::NoButton,
+                             Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(area, &move);
+        }
+        QTest::mouseClick(area, Qt::LeftButton, {}, item);
         return QTest::qWaitFor([&] { return !list->isVisible(); }) && box->currentIndex() == index;
     }
     // Clicks the exercise node `name` of the routine tree, as a user does.
@@ -161,6 +175,22 @@ struct Started
     void pickView(int view) { action(QStringLiteral("mnuExerciseView%1").arg(view))->trigger(); }
 };
 
+// Notes when a widget has been painted.
+class PaintWatch : public QObject
+{
+public:
+    explicit PaintWatch(QWidget* widget) { widget->installEventFilter(this); }
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted = true;
+        return false;
+    }
+};
+
 // Bob's rows of `exercise`.
 int logRows(const QString& exercise, const QString& trainee = QStringLiteral("Bob"))
 {
@@ -176,6 +206,9 @@ class tst_mainwindow : public QObject
     Q_OBJECT
 
 private slots:
+    // The main window's Browser view is the program's, web engine and all.
+    void initTestCase() { BrowserView::install(); }
+
     void traineeListIsSortedWithNoneFirst()
     {
         Started s;
@@ -772,9 +805,11 @@ private slots:
         Startup startup(options);
         QCOMPARE(startup.start(), Startup::Result::Ready);
         const QStringList atStart = env.prompt().texts(); // the read-only warning
+        PaintWatch watch(startup.mainWindow());
         startup.mainWindow()->show();
-        QVERIFY(QTest::qWaitForWindowExposed(startup.mainWindow()));
-        QTest::qWait(50); // the first paint's offer comes after the paint
+        QVERIFY(QTest::qWaitFor([&] { return watch.painted; }));
+        // The first paint's offer is asked by a call queued from the paint.
+        QCoreApplication::sendPostedEvents();
         startup.mainWindow()->FirstPaint();
         QCOMPARE(env.prompt().texts(), atStart);
     }

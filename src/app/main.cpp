@@ -1,4 +1,5 @@
 #include "app/Startup.h"
+#include "ui/browser/BrowserView.h"
 
 #include <QApplication>
 
@@ -10,6 +11,9 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Liftwise"));
     QApplication::setDesktopFileName(QStringLiteral("liftwise"));
+
+    // The main window's Browser view shows pages with the web engine.
+    BrowserView::install();
 
     Startup::Options options;
     options.dailyBackup = true;
