@@ -64,14 +64,17 @@ private slots:
         QTest::addColumn<QString>("pattern");
         QTest::addColumn<QStringList>("exempt");
         QTest::newRow("windows include no QtSql")
-            << "src/ui" << "^\\s*#\\s*include\\s*[<\"](QtSql/)?QSql" << QStringList();
+            << "src/ui"
+            << "^\\s*#\\s*include\\s*[<\"](QtSql/)?QSql" << QStringList();
         QTest::newRow("windows hold no SQL text")
-            << "src/ui" << "\"\\s*(SELECT|INSERT|UPDATE|DELETE|CREATE|DROP|PRAGMA)\\s"
-            << QStringList();
+            << "src/ui"
+            << "\"\\s*(SELECT|INSERT|UPDATE|DELETE|CREATE|DROP|PRAGMA)\\s" << QStringList();
         QTest::newRow("the data layer includes nothing of the program or its windows")
-            << "src/data" << "^\\s*#\\s*include\\s*[<\"](app|ui)/" << QStringList();
+            << "src/data"
+            << "^\\s*#\\s*include\\s*[<\"](app|ui)/" << QStringList();
         QTest::newRow("the program's rules include no window")
-            << "src/app" << "^\\s*#\\s*include\\s*[<\"]ui/"
+            << "src/app"
+            << "^\\s*#\\s*include\\s*[<\"]ui/"
             << QStringList{"src/app/Startup.cpp", "src/app/main.cpp"};
     }
 

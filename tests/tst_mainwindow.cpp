@@ -6,6 +6,7 @@
 #include "app/StatusBar.h"
 #include "app/WhatsThis.h"
 #include "data/SharedTables.h"
+#include "support/Child.h"
 #include "support/TestEnv.h"
 #include "ui/browser/BrowserView.h"
 #include "ui/diary/DiaryFile.h"
@@ -247,7 +248,9 @@ private slots:
         QVERIFY(s.action("mnuDetails")->isEnabled());
         QVERIFY(s.main->isVisible());
         QVERIFY(s.main->logPanel()->isVisible());
-        QVERIFY(!s.main->findChild<QWidget*>("fraLogo")->isVisible());
+        auto* fraLogo = Child<QWidget>(s.main, "fraLogo");
+        QVERIFY(fraLogo);
+        QVERIFY(!fraLogo->isVisible());
 
         QVERIFY(s.choose("(none)"));
         QCOMPARE(s.main->currentTrainee(), QString());
@@ -256,7 +259,7 @@ private slots:
         QVERIFY(!s.action("mnuDetails")->isEnabled());
         QVERIFY(s.action("mnuPictures")->isChecked());
         QVERIFY(!s.main->logPanel()->isVisible());
-        QVERIFY(s.main->findChild<QWidget*>("fraLogo")->isVisible());
+        QVERIFY(fraLogo->isVisible());
     }
 
     void logAWorkoutFromTheTree()
@@ -274,6 +277,7 @@ private slots:
         QCOMPARE(panel->title(), QStringLiteral("Update exercise log for Chest"));
 
         auto* date = panel->findChild<QComboBox*>("cboDate");
+        QVERIFY(date);
         date->setFocus();
         for (int i = 0; i < 5; ++i)
             QTest::keyClick(date, Qt::Key_Down);
@@ -285,12 +289,14 @@ private slots:
         } typed[] = {{"txtSets", "3"}, {"txtReps", "12"}, {"txtWeight", "0"}};
         for (const auto& t : typed) {
             auto* box = panel->findChild<QLineEdit*>(t.box);
+            QVERIFY(box);
             box->setFocus();
             QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClicks(box, t.text);
             QCOMPARE(box->text(), QString::fromLatin1(t.text));
         }
         auto* recent = panel->findChild<QLabel*>("lblMostRecentLog");
+        QVERIFY(recent);
         QCOMPARE(recent->text(), QStringLiteral("No sets logged for this exercise."));
         QTest::mouseClick(panel->saveButton(), Qt::LeftButton);
         QVERIFY(!panel->saveButton()->isEnabled());
@@ -322,16 +328,20 @@ private slots:
         QVERIFY(s.env.prompt().asked.isEmpty());
         QVERIFY(!s.panel()->saveButton()->isEnabled());
         QCOMPARE(s.main->menuBar()->activeAction(), nullptr);
-        QVERIFY(!s.main->menuBar()->actions().contains(
-            s.main->findChild<QMenu*>("mnuSportSites")->menuAction()));
+        auto* mnuSportSites = Child<QMenu>(s.main, "mnuSportSites");
+        QVERIFY(mnuSportSites);
+        QVERIFY(!s.main->menuBar()->actions().contains(mnuSportSites->menuAction()));
 
         // In the Browser view the menu is back in its place, before Format.
         s.pickView(frmTrainees::BrowserView);
         const QList<QAction*> menus = s.main->menuBar()->actions();
-        const qsizetype sites =
-            menus.indexOf(s.main->findChild<QMenu*>("mnuSportSites")->menuAction());
-        QVERIFY(sites > menus.indexOf(s.main->findChild<QMenu*>("mnuUtilities")->menuAction()));
-        QCOMPARE(menus.at(sites + 1), s.main->findChild<QMenu*>("mnuHelp")->menuAction());
+        const qsizetype sites = menus.indexOf(mnuSportSites->menuAction());
+        auto* mnuUtilities = Child<QMenu>(s.main, "mnuUtilities");
+        QVERIFY(mnuUtilities);
+        QVERIFY(sites > menus.indexOf(mnuUtilities->menuAction()));
+        auto* mnuHelp = Child<QMenu>(s.main, "mnuHelp");
+        QVERIFY(mnuHelp);
+        QCOMPARE(menus.at(sites + 1), mnuHelp->menuAction());
     }
 
     // Enter in any single-line control of the panel presses Save.
@@ -423,6 +433,7 @@ private slots:
         s.trainees()->setFocus();
         QTest::keyClick(s.trainees(), Qt::Key_T, Qt::AltModifier);
         auto* training = s.main->findChild<QMenu*>("mnuTraining");
+        QVERIFY(training);
         QTRY_VERIFY(training->isVisible());
         training->close();
     }
@@ -453,10 +464,16 @@ private slots:
         Started s;
         s.main->show();
         s.main->mnuExerciseView_Click(view);
-        QCOMPARE(s.main->findChild<QToolBar*>("tbTrainees")->isVisible(), logToolbar);
+        auto* tbTrainees = Child<QToolBar>(s.main, "tbTrainees");
+        QVERIFY(tbTrainees);
+        QCOMPARE(tbTrainees->isVisible(), logToolbar);
         QCOMPARE(s.trainees()->isVisible(), traineeList);
-        QCOMPARE(s.main->findChild<QMenu*>("mnuSportSites")->menuAction()->isVisible(), sportSites);
-        QCOMPARE(s.main->findChild<QMenu*>("mnuFormat")->menuAction()->isVisible(), format);
+        auto* mnuSportSites = Child<QMenu>(s.main, "mnuSportSites");
+        QVERIFY(mnuSportSites);
+        QCOMPARE(mnuSportSites->menuAction()->isVisible(), sportSites);
+        auto* mnuFormat = Child<QMenu>(s.main, "mnuFormat");
+        QVERIFY(mnuFormat);
+        QCOMPARE(mnuFormat->menuAction()->isVisible(), format);
         QCOMPARE(s.action("mnuPrintRTFDiary")->isEnabled(), printDiary);
         QCOMPARE(s.action("mnuPictures")->isVisible(), collapseVisible);
         QVERIFY(!s.action("mnuDetails")->isEnabled());
@@ -495,12 +512,14 @@ private slots:
         ChangeSetting(s.main, "ToolBar", "N");
         ChangeSetting(s.main, "StatusBar", "N");
         s.main->mnuExerciseView_Click(0); // already shown: only the bars change
-        QVERIFY(!s.main->findChild<QToolBar*>("tbTrainees")->isVisible());
+        auto* tbTrainees = Child<QToolBar>(s.main, "tbTrainees");
+        QVERIFY(tbTrainees);
+        QVERIFY(!tbTrainees->isVisible());
         QVERIFY(!s.main->statusPanels()->isVisible());
         ChangeSetting(s.main, "ToolBar", "Y");
         ChangeSetting(s.main, "StatusBar", "Y");
         s.main->mnuExerciseView_Click(0);
-        QVERIFY(s.main->findChild<QToolBar*>("tbTrainees")->isVisible());
+        QVERIFY(tbTrainees->isVisible());
         QVERIFY(s.main->statusPanels()->isVisible());
     }
 
