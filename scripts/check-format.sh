@@ -10,13 +10,13 @@ if [ "${1:-}" = "--fix" ]; then
   clang-format -i "${files[@]}"
   exit 0
 fi
-bad=()
-for f in "${files[@]}"; do
-  clang-format --dry-run --Werror "$f" >/dev/null 2>&1 || bad+=("$f")
-done
-if ((${#bad[@]})); then
-  echo "Not formatted with the checked-in style (run scripts/check-format.sh --fix):"
-  printf '  %s\n' "${bad[@]}"
-  exit 1
+# One clang-format run over every file; it names each file that differs.
+if out="$(clang-format --dry-run --Werror "${files[@]}" 2>&1)"; then
+  echo "Formatting: all ${#files[@]} files follow the checked-in style."
+  exit 0
 fi
-echo "Formatting: all ${#files[@]} files follow the checked-in style."
+echo "Not formatted with the checked-in style (run scripts/check-format.sh --fix):"
+bad="$(grep -oE '^[^:]+\.(cpp|h):[0-9]+:[0-9]+: (error|warning):' <<<"$out" | cut -d: -f1 | sort -u)" ||
+  bad="$out"
+sed 's/^/  /' <<<"$bad"
+exit 1

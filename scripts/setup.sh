@@ -6,7 +6,7 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${LIFTWISE_BUILD_DIR:-$here/build}"
 
 packages=(
-  build-essential cmake ninja-build pkg-config
+  build-essential cmake ninja-build pkg-config lld
   libsqlite3-dev desktop-file-utils appstream
   qt6-base-dev libqt6sql6-sqlite qt6-charts-dev qt6-multimedia-dev
   qt6-webengine-dev qt6-svg-dev libgl-dev libxkbcommon-dev

@@ -8,6 +8,7 @@
 #include "data/Database.h"
 #include "data/SchemaUpgrade.h"
 #include "data/SharedTables.h"
+#include "support/Child.h"
 #include "support/TestEnv.h"
 #include "ui/main/frmTrainees.h"
 
@@ -40,6 +41,8 @@ void addTrainee(Database& db, const QString& name)
 QStringList listed(frmTrainees* main)
 {
     auto* box = main->findChild<QComboBox*>(QStringLiteral("cboTrainee"));
+    if (!box)
+        return {};
     QStringList names;
     for (int i = 0; i < box->count(); ++i)
         names << box->itemText(i);

@@ -4,6 +4,7 @@
 #include "app/Settings.h"
 #include "app/Startup.h"
 #include "data/SharedTables.h"
+#include "support/Child.h"
 #include "support/RecordingSound.h"
 #include "support/TestEnv.h"
 #include "ui/browser/BrowserRules.h"
@@ -31,7 +32,7 @@ struct Started
     {
         if (startup.start() == Startup::Result::Ready) {
             main = startup.mainWindow();
-            browser = main->browserView();
+            browser = qobject_cast<BrowserView*>(main->browserView());
         }
     }
     QString start() const { return StartPageAddress(ProgramDirectory::path()); }
@@ -44,6 +45,9 @@ class tst_browser : public QObject
     Q_OBJECT
 
 private slots:
+    // The main window shows the web engine's view, as in the program.
+    void initTestCase() { BrowserView::install(); }
+
     void backAndForward_data()
     {
         QTest::addColumn<QStringList>("entries");
@@ -168,8 +172,10 @@ private slots:
     void sportSiteItemsOpenTheirSite()
     {
         Started s;
-        QCOMPARE(s.main->findChild<QAction*>("mnuSite1")->text(), "NBA");
-        s.main->findChild<QAction*>("mnuSite1")->trigger();
+        auto* mnuSite1 = Child<QAction>(s.main, "mnuSite1");
+        QVERIFY(mnuSite1);
+        QCOMPARE(mnuSite1->text(), "NBA");
+        mnuSite1->trigger();
         QCOMPARE(s.browser->requested().last(), "https://www.nba.com/");
         // A caption no site has opens nothing; names compare exactly.
         const qsizetype before = s.browser->requested().size();
@@ -188,25 +194,36 @@ private slots:
         frmSportSiteManager window(s.main);
         auto* frame = window.findChild<QGroupBox*>("fraNewSportSite");
         auto* sites = window.findChild<QComboBox*>("cboNewSportSite");
+        QVERIFY(sites);
         QVERIFY(!frame->isEnabled());
         QCOMPARE(sites->itemText(0), "(none)");
-        window.findChild<QPushButton*>("lblSiteName9")->click();
+        auto* lblSiteName9 = Child<QPushButton>(window, "lblSiteName9");
+        QVERIFY(lblSiteName9);
+        lblSiteName9->click();
         QVERIFY(frame->isEnabled());
         QCOMPARE(sites->currentText(), "NBC Sports");
-        QCOMPARE(window.findChild<QLabel*>("lblURL")->text(), "https://www.nbcsports.com/");
+        auto* lblURL = Child<QLabel>(window, "lblURL");
+        QVERIFY(lblURL);
+        QCOMPARE(lblURL->text(), "https://www.nbcsports.com/");
         QVERIFY(sound->played.last().endsWith("click.wav"));
 
         sites->setCurrentIndex(sites->findText("MLB"));
-        window.findChild<QPushButton*>("cmdApply")->click();
-        QCOMPARE(window.findChild<QPushButton*>("lblSiteName9")->text(), "MLB");
-        QCOMPARE(s.main->findChild<QAction*>("mnuSite9")->text(), "MLB");
-        QCOMPARE(s.main->findChild<QAction*>("mnuSite8")->text(), "SI online");
+        auto* cmdApply = Child<QPushButton>(window, "cmdApply");
+        QVERIFY(cmdApply);
+        cmdApply->click();
+        QCOMPARE(lblSiteName9->text(), "MLB");
+        auto* mnuSite9 = Child<QAction>(s.main, "mnuSite9");
+        QVERIFY(mnuSite9);
+        QCOMPARE(mnuSite9->text(), "MLB");
+        auto* mnuSite8 = Child<QAction>(s.main, "mnuSite8");
+        QVERIFY(mnuSite8);
+        QCOMPARE(mnuSite8->text(), "SI online");
         QCOMPARE(Settings().SportSite[9], "MLB");
         QCOMPARE(QSettings(s.env.settingsFile(), QSettings::IniFormat)
                      .value("MAIN/SportSite10")
                      .toString(),
                  "MLB");
-        s.main->findChild<QAction*>("mnuSite9")->trigger();
+        mnuSite9->trigger();
         QCOMPARE(s.browser->requested().last(), "https://www.mlb.com/");
     }
 
@@ -216,9 +233,15 @@ private slots:
         QVERIFY(ChangeSetting(nullptr, "SportSite3", "Site 3"));
         frmSportSiteManager window(s.main);
         window.lblSiteName_Click(2);
-        QCOMPARE(window.findChild<QComboBox*>("cboNewSportSite")->currentText(), "(none)");
-        QVERIFY(window.findChild<QLabel*>("lblMenuName")->text().isEmpty());
-        window.findChild<QPushButton*>("cmdApply")->click();
+        auto* cboNewSportSite = Child<QComboBox>(window, "cboNewSportSite");
+        QVERIFY(cboNewSportSite);
+        QCOMPARE(cboNewSportSite->currentText(), "(none)");
+        auto* lblMenuName = Child<QLabel>(window, "lblMenuName");
+        QVERIFY(lblMenuName);
+        QVERIFY(lblMenuName->text().isEmpty());
+        auto* cmdApply = Child<QPushButton>(window, "cmdApply");
+        QVERIFY(cmdApply);
+        cmdApply->click();
         QCOMPARE(s.env.prompt().last().text, QStringLiteral("A new site must be selected"));
         QCOMPARE(Settings().SportSite[2], "Site 3");
     }

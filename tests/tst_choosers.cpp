@@ -2,6 +2,7 @@
 // open (through the main window's menu items) or the messages shown.
 #include "app/Startup.h"
 #include "data/Database.h"
+#include "support/Child.h"
 #include "support/TestEnv.h"
 #include "ui/catalogue/ChooserRouting.h"
 #include "ui/catalogue/frmNewWhat.h"
@@ -42,6 +43,7 @@ struct Started
 void choose(QDialog& chooser, const QString& kind)
 {
     auto* list = chooser.findChild<QListWidget*>(QStringLiteral("lvNew"));
+    QVERIFY(list);
     const auto found = list->findItems(kind, Qt::MatchExactly);
     QVERIFY(!found.isEmpty());
     list->setCurrentItem(found.first());
@@ -62,7 +64,9 @@ QStringList pressOK(QDialog& chooser)
         }
     });
     closer.start(10);
-    chooser.findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+    auto* cmdOK = Child<QPushButton>(chooser, QStringLiteral("cmdOK"));
+    QVERIFY(cmdOK);
+    cmdOK->click();
     return opened;
 }
 
@@ -162,7 +166,9 @@ private slots:
         frmNewWhat chooser(s.main);
         chooser.show();
         QCOMPARE(chooser.windowTitle(), QStringLiteral("New..."));
-        QCOMPARE(chooser.findChild<QListWidget*>("lvNew")->count(), 5);
+        auto* lvNew = Child<QListWidget>(chooser, "lvNew");
+        QVERIFY(lvNew);
+        QCOMPARE(lvNew->count(), 5);
         QVERIFY(pressOK(chooser).isEmpty());
         QCOMPARE(s.env.prompt().texts(), QStringList{"You need to select an item."});
         QVERIFY(chooser.isVisible());
@@ -275,6 +281,7 @@ private slots:
         chooser.show();
         QVERIFY(QTest::qWaitForWindowExposed(&chooser));
         auto* list = chooser.findChild<QListWidget*>("lvNew");
+        QVERIFY(list);
         const QRect item = list->visualItemRect(list->item(1));
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, item.center());
         QCOMPARE(chooser.chosenKind(), QStringLiteral("Routine"));

@@ -4,6 +4,7 @@
 #include "data/Database.h"
 #include "data/ExerciseLogQueries.h"
 #include "data/SharedTables.h"
+#include "support/Child.h"
 #include "support/ReportFixture.h"
 #include "support/TestEnv.h"
 #include "ui/reports/ExerciseLogModel.h"
@@ -161,7 +162,9 @@ private slots:
             frmExercises window(QStringLiteral("Jo's"));
             const QString exported = QDir(env.dir()).filePath(QStringLiteral("jo.csv"));
             env.prompt().answerFile(exported);
-            window.findChild<QPushButton*>(QStringLiteral("cmdExport"))->click();
+            auto* cmdExport = Child<QPushButton>(window, QStringLiteral("cmdExport"));
+            QVERIFY(cmdExport);
+            cmdExport->click();
             QCOMPARE(env.prompt().last().text, QStringLiteral("3 entries were written to %1.")
                                                    .arg(QDir::toNativeSeparators(exported)));
             const QStringList lines =
@@ -176,7 +179,9 @@ private slots:
                               "Jo's,2024-02-05,Test press,3,ten,40\n");
             env.prompt().answerFile(import);
             env.prompt().answer(Prompt::Answer::No);
-            window.findChild<QPushButton*>(QStringLiteral("cmdImport"))->click();
+            auto* cmdImport = Child<QPushButton>(window, QStringLiteral("cmdImport"));
+            QVERIFY(cmdImport);
+            cmdImport->click();
             const Prompt::Message asked = env.prompt().last();
             QCOMPARE(asked.title, QStringLiteral("Import?"));
             QCOMPARE(asked.text,
@@ -190,7 +195,7 @@ private slots:
 
             env.prompt().answerFile(import);
             env.prompt().answer(Prompt::Answer::Yes);
-            window.findChild<QPushButton*>(QStringLiteral("cmdImport"))->click();
+            cmdImport->click();
             QCOMPARE(env.prompt().last().text, QStringLiteral("1 entries were added to the log."));
             QCOMPARE(AllExerciseLogRows(Tables().database()).rows.size(), 7);
             QCOMPARE(window.model()->rowCount(), 4);

@@ -5,6 +5,7 @@
 #include "data/Database.h"
 #include "data/DeletionQueries.h"
 #include "data/SharedTables.h"
+#include "support/Child.h"
 #include "support/TestEnv.h"
 #include "ui/catalogue/DeletionRules.h"
 #include "ui/catalogue/frmDeleteItems.h"
@@ -142,6 +143,8 @@ struct Started
     QStringList traineeItems() const
     {
         auto* box = main->findChild<QComboBox*>(QStringLiteral("cboTrainee"));
+        if (!box)
+            return {};
         QStringList items;
         for (int i = 0; i < box->count(); ++i)
             items << box->itemText(i);
@@ -153,6 +156,8 @@ struct Started
 QStringList treeLines(const frmDeleteItems& window)
 {
     auto* tree = window.findChild<QTreeWidget*>(QStringLiteral("TreeView1"));
+    if (!tree)
+        return {};
     QStringList lines;
     for (int i = 0; i < tree->topLevelItemCount(); ++i) {
         QTreeWidgetItem* category = tree->topLevelItem(i);
@@ -168,6 +173,8 @@ QStringList treeLines(const frmDeleteItems& window)
 bool choose(frmDeleteItems& window, const QString& category, const QString& item)
 {
     auto* tree = window.findChild<QTreeWidget*>(QStringLiteral("TreeView1"));
+    if (!tree)
+        return false;
     for (int i = 0; i < tree->topLevelItemCount(); ++i) {
         QTreeWidgetItem* node = tree->topLevelItem(i);
         if (node->text(0) != category)

@@ -3,6 +3,7 @@
 #include "data/Database.h"
 #include "data/ExerciseLogQueries.h"
 #include "data/SharedTables.h"
+#include "support/Child.h"
 #include "support/PdfReportOutput.h"
 #include "support/ReportFixture.h"
 #include "support/TestEnv.h"
@@ -72,7 +73,9 @@ int columnOf(const ExerciseLogModel& model, const QString& field)
 
 void click(frmExercises& window, const char* name)
 {
-    window.findChild<QPushButton*>(QString::fromLatin1(name))->click();
+    auto* control = Child<QPushButton>(window, QString::fromLatin1(name));
+    QVERIFY(control);
+    control->click();
 }
 
 } // namespace
@@ -180,6 +183,7 @@ private slots:
         LogEnv env;
         frmExercises window(QStringLiteral("Jo's"));
         auto* grid = window.findChild<QTableView*>(QStringLiteral("dbgSetsAndReps"));
+        QVERIFY(grid);
         grid->setCurrentIndex(window.model()->index(1, 2));
         env.env.prompt().answer(yes ? Prompt::Answer::Yes : Prompt::Answer::No);
         click(window, "cmdChange1");

@@ -4,6 +4,7 @@
 #include "app/Printer.h"
 #include "app/Settings.h"
 #include "data/SharedTables.h"
+#include "support/Child.h"
 #include "support/TestEnv.h"
 #include "ui/measurements/GrowthChart.h"
 #include "ui/measurements/frmGrowthChart.h"
@@ -283,6 +284,7 @@ private slots:
         QCOMPARE(window.windowTitle(), QStringLiteral("Growth chart for Bob"));
         QVERIFY(f.env.prompt().asked.isEmpty());
         auto* list = window.findChild<QListWidget*>("lstItemToChart");
+        QVERIFY(list);
         QCOMPARE(list->currentItem()->text(), QStringLiteral("Calf"));
         QCOMPARE(window.chart().points.size(), 3);
         QChart* chart = window.chartControl();
@@ -290,7 +292,9 @@ private slots:
         QCOMPARE(static_cast<QLineSeries*>(chart->series().first())->count(), 3);
         QCOMPARE(chart->axes(Qt::Vertical).first()->titleText(), QStringLiteral("(inches)"));
         list->setCurrentItem(list->findItems("Weight", Qt::MatchExactly).first());
-        window.findChild<QPushButton*>("frmRedraw")->click();
+        auto* frmRedraw = Child<QPushButton>(window, "frmRedraw");
+        QVERIFY(frmRedraw);
+        frmRedraw->click();
         QCOMPARE(chart->axes(Qt::Vertical).first()->titleText(), QStringLiteral("(kg)"));
         QCOMPARE(chart->axes(Qt::Horizontal).first()->titleText(),
                  "Measurements from " + shortDate(QDate(2026, 10, 1)));
@@ -318,8 +322,12 @@ private slots:
         list->setCurrentRow(1);
         window.DrawChart();
         QCOMPARE(f.env.prompt().last().text, FailureMessage());
-        QVERIFY(!window.findChild<QChartView*>("graGrowth")->isVisible());
-        QVERIFY(!window.findChild<QPushButton*>("cmdPrint")->isEnabled());
+        auto* graGrowth = Child<QChartView>(window, "graGrowth");
+        QVERIFY(graGrowth);
+        QVERIFY(!graGrowth->isVisible());
+        auto* cmdPrint = Child<QPushButton>(window, "cmdPrint");
+        QVERIFY(cmdPrint);
+        QVERIFY(!cmdPrint->isEnabled());
         QVERIFY(!window.PrintChart());
     }
 
@@ -330,14 +338,18 @@ private slots:
         frmGrowthChart window("Bob");
         QCOMPARE(f.env.prompt().texts(), QStringList{FailureMessage()});
         QVERIFY(!window.chart().ok);
-        QVERIFY(!window.findChild<QPushButton*>("cmdPrint")->isEnabled());
+        auto* cmdPrint = Child<QPushButton>(window, "cmdPrint");
+        QVERIFY(cmdPrint);
+        QVERIFY(!cmdPrint->isEnabled());
         // No weight logged: the lift list stays empty and the chart frame off.
         window.optWhatToChart_Click(1);
         QCOMPARE(f.env.prompt().last().text,
                  QStringLiteral("There was an error reading the values."));
-        QVERIFY(!window.findChild<QGroupBox*>("fraChart")->isEnabled());
+        auto* fraChart = Child<QGroupBox>(window, "fraChart");
+        QVERIFY(fraChart);
+        QVERIFY(!fraChart->isEnabled());
         window.optWhatToChart_Click(0);
-        QVERIFY(window.findChild<QGroupBox*>("fraChart")->isEnabled());
+        QVERIFY(fraChart->isEnabled());
     }
 };
 

@@ -3,6 +3,7 @@
 #include "app/Clock.h"
 #include "app/SpinButton.h"
 #include "data/SharedTables.h"
+#include "support/Child.h"
 #include "support/TestEnv.h"
 #include "ui/measurements/GrowthWizard.h"
 #include "ui/measurements/frmGrowthWizard.h"
@@ -152,7 +153,9 @@ private slots:
             // The spin button of the forearm page steps its box.
             QCOMPARE(wizard.currentPage(), Notes);
             wizard.back();
-            wizard.findChild<SpinButton*>("SpinButton9")->up();
+            auto* SpinButton9 = Child<SpinButton>(wizard, "SpinButton9");
+            QVERIFY(SpinButton9);
+            SpinButton9->up();
             QCOMPARE(wizard.valueBox(8)->text(), QStringLiteral(" 178.25"));
             wizard.next();
             QTest::keyClicks(wizard.findChild<QPlainTextEdit*>("txtNotes"), "After the holidays");
@@ -180,8 +183,9 @@ private slots:
             QVERIFY(f.env.prompt().asked.isEmpty());
             QCOMPARE(wizard.valueBox(0)->text(), QStringLiteral("70.25"));
             QCOMPARE(wizard.valueBox(8)->text(), QStringLiteral("78.25"));
-            QCOMPARE(wizard.findChild<QPlainTextEdit*>("txtNotes")->toPlainText(),
-                     QStringLiteral("Before the cut"));
+            auto* txtNotes = Child<QPlainTextEdit>(wizard, "txtNotes");
+            QVERIFY(txtNotes);
+            QCOMPARE(txtNotes->toPlainText(), QStringLiteral("Before the cut"));
             QVERIFY(showWizard(wizard));
             QVERIFY(wizard.pageText(1).contains(
                 "The last measurement for Bob was \nlogged " +

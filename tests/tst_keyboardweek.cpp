@@ -4,6 +4,7 @@
 #include "app/Clock.h"
 #include "app/Startup.h"
 #include "data/SharedTables.h"
+#include "support/Child.h"
 #include "support/TestEnv.h"
 #include "ui/main/ExerciseLogPanel.h"
 #include "ui/main/RoutineTreeView.h"
@@ -178,6 +179,7 @@ private slots:
             QVERIFY2(tabTo(tree->objectName()), qPrintable(FocusName()));
             auto* sets = panel->findChild<QLineEdit*>("txtSets");
             auto* time = panel->findChild<QLineEdit*>("txtTime");
+            QVERIFY(time);
             const auto wanted = [&] {
                 QTreeWidgetItem* node = tree->currentItem();
                 if (!node || node->childCount() > 0 || !node->parent() ||
@@ -203,6 +205,7 @@ private slots:
             // To the panel: the date list first.
             QVERIFY2(tabTo("cboDate"), qPrintable(FocusName()));
             auto* date = panel->findChild<QComboBox*>("cboDate");
+            QVERIFY(date);
             while (date->currentIndex() < e.daysBack)
                 key(Qt::Key_Down);
             while (date->currentIndex() > e.daysBack)
@@ -222,6 +225,7 @@ private slots:
                 QCOMPARE(FocusName(), QStringLiteral("cboCourse"));
                 // The course list: the first course below the one shown.
                 auto* course = panel->findChild<QComboBox*>("cboCourse");
+                QVERIFY(course);
                 key(Qt::Key_Down);
                 e.course = course->currentText();
                 QVERIFY(!e.course.isEmpty());

@@ -1,6 +1,8 @@
 // Where code may reach: the windows and rules under src/ui/ do not include
-// QtSql or hold SQL text (their queries are named functions under src/data/),
-// and the data layer asks the user nothing (it does not include the prompt).
+// QtSql or hold SQL text (their queries are named functions under src/data/);
+// the data layer includes nothing of the program or its windows (so it asks
+// the user nothing); and the program's rules under src/app/ include no window,
+// except where the program is put together (start-up and main).
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
@@ -9,8 +11,10 @@
 namespace {
 
 // The files below `folder` of the source tree whose text matches `pattern`,
-// each with the first line that does.
-QStringList offenders(const QString& folder, const QRegularExpression& pattern)
+// each with the first line that does; the files named in `exempt` (paths from
+// the top of the tree) are not read.
+QStringList offenders(const QString& folder, const QRegularExpression& pattern,
+                      const QStringList& exempt)
 {
     const QString root = qEnvironmentVariable("LIFTWISE_SOURCE_DIR");
     QStringList found;
@@ -18,6 +22,8 @@ QStringList offenders(const QString& folder, const QRegularExpression& pattern)
                     QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
+        if (exempt.contains(path.mid(root.size() + 1)))
+            continue;
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
             found << path + QStringLiteral(": cannot be read");
@@ -56,21 +62,28 @@ private slots:
     {
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("pattern");
-        QTest::newRow("windows include no QtSql") << "src/ui"
-                                                  << "^\\s*#\\s*include\\s*[<\"](QtSql/)?QSql";
+        QTest::addColumn<QStringList>("exempt");
+        QTest::newRow("windows include no QtSql")
+            << "src/ui"
+            << "^\\s*#\\s*include\\s*[<\"](QtSql/)?QSql" << QStringList();
         QTest::newRow("windows hold no SQL text")
             << "src/ui"
-            << "\"\\s*(SELECT|INSERT|UPDATE|DELETE|CREATE|DROP|PRAGMA)\\s";
-        QTest::newRow("the data layer includes no prompt")
+            << "\"\\s*(SELECT|INSERT|UPDATE|DELETE|CREATE|DROP|PRAGMA)\\s" << QStringList();
+        QTest::newRow("the data layer includes nothing of the program or its windows")
             << "src/data"
-            << "^\\s*#\\s*include\\s*[<\"]app/Prompt\\.h";
+            << "^\\s*#\\s*include\\s*[<\"](app|ui)/" << QStringList();
+        QTest::newRow("the program's rules include no window")
+            << "src/app"
+            << "^\\s*#\\s*include\\s*[<\"]ui/"
+            << QStringList{"src/app/Startup.cpp", "src/app/main.cpp"};
     }
 
     void noReachPastTheLayer()
     {
         QFETCH(QString, folder);
         QFETCH(QString, pattern);
-        const QStringList found = offenders(folder, QRegularExpression(pattern));
+        QFETCH(QStringList, exempt);
+        const QStringList found = offenders(folder, QRegularExpression(pattern), exempt);
         QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
     }
 };

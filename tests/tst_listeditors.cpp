@@ -4,6 +4,7 @@
 #include "data/ExerciseQueries.h"
 #include "data/ListQueries.h"
 #include "data/SharedTables.h"
+#include "support/Child.h"
 #include "support/TestEnv.h"
 #include "ui/lists/ListRules.h"
 #include "ui/lists/NameListEditor.h"
@@ -230,12 +231,19 @@ private slots:
         auto* text = window.findChild<QPlainTextEdit*>("txtTip");
         auto* frame = window.findChild<QGroupBox*>("fraTips");
         auto* update = window.findChild<QPushButton*>("cmdUpdate");
+        QVERIFY(update);
         QCOMPARE(frame->title(), QString("Tip 1 of %1").arg(tips));
         QVERIFY(!update->isEnabled());
 
-        window.findChild<QPushButton*>("cmdNew")->click();
-        QVERIFY(!window.findChild<QPushButton*>("cmdNext")->isEnabled());
-        QVERIFY(!window.findChild<QPushButton*>("cmdDelete")->isEnabled());
+        auto* cmdNew = Child<QPushButton>(window, "cmdNew");
+        QVERIFY(cmdNew);
+        cmdNew->click();
+        auto* cmdNext = Child<QPushButton>(window, "cmdNext");
+        QVERIFY(cmdNext);
+        QVERIFY(!cmdNext->isEnabled());
+        auto* cmdDelete = Child<QPushButton>(window, "cmdDelete");
+        QVERIFY(cmdDelete);
+        QVERIFY(!cmdDelete->isEnabled());
         QTest::keyClicks(text, "Sleep well.");
         QVERIFY(update->isEnabled());
         update->click();
@@ -249,7 +257,7 @@ private slots:
         QCOMPARE(TipAt(Tables().database(), tips), std::optional<QString>("Sleep eight hours."));
 
         // Deleting shows the tip before it.
-        window.findChild<QPushButton*>("cmdDelete")->click();
+        cmdDelete->click();
         QCOMPARE(TipCount(Tables().database()), tips);
         QCOMPARE(frame->title(), QString("Tip %1 of %1").arg(tips));
         QCOMPARE(text->toPlainText(), *TipAt(Tables().database(), tips - 1));
@@ -260,11 +268,14 @@ private slots:
         Opened db;
         frmMuscles window;
         QCOMPARE(window.currentGroup(), QStringLiteral("shoulders"));
-        window.findChild<QRadioButton*>("optMuscleGroup1")->click();
+        auto* optMuscleGroup1 = Child<QRadioButton>(window, "optMuscleGroup1");
+        QVERIFY(optMuscleGroup1);
+        optMuscleGroup1->click();
         QCOMPARE(window.currentGroup(), QStringLiteral("chest"));
         auto* add = window.findChild<QPushButton*>("cmdAddMuscles");
         auto* apply = window.findChild<QPushButton*>("cmdUpdateMuscles");
         auto* box = window.findChild<QLineEdit*>("txtNewMuscle");
+        QVERIFY(box);
 
         // A refusal leaves Add disabled.
         add->click();
@@ -280,11 +291,19 @@ private slots:
         QCOMPARE(count("SELECT COUNT(*) FROM muscles WHERE Muscle = 'Serratus'"), 0);
 
         frmMuscles again;
-        again.findChild<QRadioButton*>("optMuscleGroup1")->click();
-        again.findChild<QPushButton*>("cmdAddMuscles")->click();
-        again.findChild<QLineEdit*>("txtNewMuscle")->setText("Serratus");
+        auto* optMuscleGroup1 = Child<QRadioButton>(again, "optMuscleGroup1");
+        QVERIFY(optMuscleGroup1);
+        optMuscleGroup1->click();
+        auto* cmdAddMuscles = Child<QPushButton>(again, "cmdAddMuscles");
+        QVERIFY(cmdAddMuscles);
+        cmdAddMuscles->click();
+        auto* txtNewMuscle = Child<QLineEdit>(again, "txtNewMuscle");
+        QVERIFY(txtNewMuscle);
+        txtNewMuscle->setText("Serratus");
         db.prompt().answer(Prompt::Answer::Yes);
-        again.findChild<QPushButton*>("cmdUpdateMuscles")->click();
+        auto* cmdUpdateMuscles = Child<QPushButton>(again, "cmdUpdateMuscles");
+        QVERIFY(cmdUpdateMuscles);
+        cmdUpdateMuscles->click();
         QCOMPARE(count("SELECT COUNT(*) FROM muscles WHERE Muscle = 'Serratus' AND "
                        "MuscleGroup = 'chest'"),
                  1);
@@ -302,6 +321,7 @@ private slots:
         frmMuscles window;
         auto* list = window.findChild<QListWidget*>("lstMuscles");
         auto* remove = window.findChild<QPushButton*>("cmdDelete");
+        QVERIFY(remove);
         remove->click();
         QCOMPARE(
             db.prompt().last().text,
@@ -312,7 +332,9 @@ private slots:
                  QStringLiteral("There must be at least one muscle in the group.\n\n"
                                 "The muscle was not deleted."));
 
-        window.findChild<QRadioButton*>("optMuscleGroup5")->click();
+        auto* optMuscleGroup5 = Child<QRadioButton>(window, "optMuscleGroup5");
+        QVERIFY(optMuscleGroup5);
+        optMuscleGroup5->click();
         select(list, "Core");
         db.prompt().answer(Prompt::Answer::Yes);
         remove->click();
@@ -346,12 +368,19 @@ private slots:
         {
             frmLevelDescription window;
             auto* box = window.findChild<QLineEdit*>("txtLevelDescription1");
+            QVERIFY(box);
             QCOMPARE(box->text(), QStringLiteral("second two"));
             box->setText("Steady");
-            window.findChild<QPushButton*>("cmdApplyLevel")->click();
+            auto* cmdApplyLevel = Child<QPushButton>(window, "cmdApplyLevel");
+            QVERIFY(cmdApplyLevel);
+            cmdApplyLevel->click();
             QVERIFY(db.prompt().asked.isEmpty());
-            window.findChild<QLineEdit*>("txtLevelDescription0")->setText("Dropped");
-            window.findChild<QPushButton*>("cmdOK")->click();
+            auto* txtLevelDescription0 = Child<QLineEdit>(window, "txtLevelDescription0");
+            QVERIFY(txtLevelDescription0);
+            txtLevelDescription0->setText("Dropped");
+            auto* cmdOK = Child<QPushButton>(window, "cmdOK");
+            QVERIFY(cmdOK);
+            cmdOK->click();
         }
         QCOMPARE(count("SELECT COUNT(*) FROM levels WHERE Level = 2 AND Description = 'Steady'"),
                  2);

@@ -7,6 +7,7 @@
 #include "data/DbError.h"
 #include "data/Numeric.h"
 #include "data/SharedTables.h"
+#include "support/Child.h"
 #include "support/TestEnv.h"
 #include "ui/main/ExerciseLogPanel.h"
 #include "ui/main/LogEntry.h"

@@ -6,7 +6,9 @@
 #include "app/StatusBar.h"
 #include "app/WhatsThis.h"
 #include "data/SharedTables.h"
+#include "support/Child.h"
 #include "support/TestEnv.h"
+#include "ui/browser/BrowserView.h"
 #include "ui/diary/DiaryFile.h"
 #include "ui/main/ExerciseLogPanel.h"
 #include "ui/main/RoutineTreeView.h"
@@ -131,14 +133,27 @@ struct Started
         const int index = box->findText(trainee, Qt::MatchExactly | Qt::MatchCaseSensitive);
         if (index < 0)
             return false;
-        QTest::mouseClick(box, Qt::LeftButton);
+        const QPoint opened = box->rect().center();
+        QTest::mouseClick(box, Qt::LeftButton, {}, opened);
         QAbstractItemView* list = box->view();
         if (!QTest::qWaitFor([&] { return list->isVisible(); }))
             return false;
-        // The list takes no click that comes as fast as a double click.
-        QTest::qWait(QApplication::doubleClickInterval() + 50);
-        const QRect item = list->visualRect(list->model()->index(index, 0));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
+        // The list takes a click that follows the opening click within a
+        // double-click interval only once the mouse has moved away from where
+        // the list was opened: the mouse passes over the list's far corner on
+        // its way to the name, as a user's does, rather than the test waiting.
+        QWidget* area = list->viewport();
+        const QPoint from = area->mapFromGlobal(box->mapToGlobal(opened));
+        const QRect bounds = area->rect();
+        const QPoint corner(from.x() < bounds.center().x() ? bounds.right() : bounds.left(),
+                            from.y() < bounds.center().y() ? bounds.bottom() : bounds.top());
+        const QPoint item = list->visualRect(list->model()->index(index, 0)).center();
+        for (const QPoint& at : {corner, item}) {
+            QMouseEvent move(QEvent::MouseMove, at, area->mapToGlobal(at), Qt::NoButton,
+                             Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(area, &move);
+        }
+        QTest::mouseClick(area, Qt::LeftButton, {}, item);
         return QTest::qWaitFor([&] { return !list->isVisible(); }) && box->currentIndex() == index;
     }
     // Clicks the exercise node `name` of the routine tree, as a user does.
@@ -161,6 +176,22 @@ struct Started
     void pickView(int view) { action(QStringLiteral("mnuExerciseView%1").arg(view))->trigger(); }
 };
 
+// Notes when a widget has been painted.
+class PaintWatch : public QObject
+{
+public:
+    explicit PaintWatch(QWidget* widget) { widget->installEventFilter(this); }
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted = true;
+        return false;
+    }
+};
+
 // Bob's rows of `exercise`.
 int logRows(const QString& exercise, const QString& trainee = QStringLiteral("Bob"))
 {
@@ -176,6 +207,9 @@ class tst_mainwindow : public QObject
     Q_OBJECT
 
 private slots:
+    // The main window's Browser view is the program's, web engine and all.
+    void initTestCase() { BrowserView::install(); }
+
     void traineeListIsSortedWithNoneFirst()
     {
         Started s;
@@ -214,7 +248,9 @@ private slots:
         QVERIFY(s.action("mnuDetails")->isEnabled());
         QVERIFY(s.main->isVisible());
         QVERIFY(s.main->logPanel()->isVisible());
-        QVERIFY(!s.main->findChild<QWidget*>("fraLogo")->isVisible());
+        auto* fraLogo = Child<QWidget>(s.main, "fraLogo");
+        QVERIFY(fraLogo);
+        QVERIFY(!fraLogo->isVisible());
 
         QVERIFY(s.choose("(none)"));
         QCOMPARE(s.main->currentTrainee(), QString());
@@ -223,7 +259,7 @@ private slots:
         QVERIFY(!s.action("mnuDetails")->isEnabled());
         QVERIFY(s.action("mnuPictures")->isChecked());
         QVERIFY(!s.main->logPanel()->isVisible());
-        QVERIFY(s.main->findChild<QWidget*>("fraLogo")->isVisible());
+        QVERIFY(fraLogo->isVisible());
     }
 
     void logAWorkoutFromTheTree()
@@ -241,6 +277,7 @@ private slots:
         QCOMPARE(panel->title(), QStringLiteral("Update exercise log for Chest"));
 
         auto* date = panel->findChild<QComboBox*>("cboDate");
+        QVERIFY(date);
         date->setFocus();
         for (int i = 0; i < 5; ++i)
             QTest::keyClick(date, Qt::Key_Down);
@@ -252,12 +289,14 @@ private slots:
         } typed[] = {{"txtSets", "3"}, {"txtReps", "12"}, {"txtWeight", "0"}};
         for (const auto& t : typed) {
             auto* box = panel->findChild<QLineEdit*>(t.box);
+            QVERIFY(box);
             box->setFocus();
             QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClicks(box, t.text);
             QCOMPARE(box->text(), QString::fromLatin1(t.text));
         }
         auto* recent = panel->findChild<QLabel*>("lblMostRecentLog");
+        QVERIFY(recent);
         QCOMPARE(recent->text(), QStringLiteral("No sets logged for this exercise."));
         QTest::mouseClick(panel->saveButton(), Qt::LeftButton);
         QVERIFY(!panel->saveButton()->isEnabled());
@@ -289,16 +328,20 @@ private slots:
         QVERIFY(s.env.prompt().asked.isEmpty());
         QVERIFY(!s.panel()->saveButton()->isEnabled());
         QCOMPARE(s.main->menuBar()->activeAction(), nullptr);
-        QVERIFY(!s.main->menuBar()->actions().contains(
-            s.main->findChild<QMenu*>("mnuSportSites")->menuAction()));
+        auto* mnuSportSites = Child<QMenu>(s.main, "mnuSportSites");
+        QVERIFY(mnuSportSites);
+        QVERIFY(!s.main->menuBar()->actions().contains(mnuSportSites->menuAction()));
 
         // In the Browser view the menu is back in its place, before Format.
         s.pickView(frmTrainees::BrowserView);
         const QList<QAction*> menus = s.main->menuBar()->actions();
-        const qsizetype sites =
-            menus.indexOf(s.main->findChild<QMenu*>("mnuSportSites")->menuAction());
-        QVERIFY(sites > menus.indexOf(s.main->findChild<QMenu*>("mnuUtilities")->menuAction()));
-        QCOMPARE(menus.at(sites + 1), s.main->findChild<QMenu*>("mnuHelp")->menuAction());
+        const qsizetype sites = menus.indexOf(mnuSportSites->menuAction());
+        auto* mnuUtilities = Child<QMenu>(s.main, "mnuUtilities");
+        QVERIFY(mnuUtilities);
+        QVERIFY(sites > menus.indexOf(mnuUtilities->menuAction()));
+        auto* mnuHelp = Child<QMenu>(s.main, "mnuHelp");
+        QVERIFY(mnuHelp);
+        QCOMPARE(menus.at(sites + 1), mnuHelp->menuAction());
     }
 
     // Enter in any single-line control of the panel presses Save.
@@ -390,6 +433,7 @@ private slots:
         s.trainees()->setFocus();
         QTest::keyClick(s.trainees(), Qt::Key_T, Qt::AltModifier);
         auto* training = s.main->findChild<QMenu*>("mnuTraining");
+        QVERIFY(training);
         QTRY_VERIFY(training->isVisible());
         training->close();
     }
@@ -420,10 +464,16 @@ private slots:
         Started s;
         s.main->show();
         s.main->mnuExerciseView_Click(view);
-        QCOMPARE(s.main->findChild<QToolBar*>("tbTrainees")->isVisible(), logToolbar);
+        auto* tbTrainees = Child<QToolBar>(s.main, "tbTrainees");
+        QVERIFY(tbTrainees);
+        QCOMPARE(tbTrainees->isVisible(), logToolbar);
         QCOMPARE(s.trainees()->isVisible(), traineeList);
-        QCOMPARE(s.main->findChild<QMenu*>("mnuSportSites")->menuAction()->isVisible(), sportSites);
-        QCOMPARE(s.main->findChild<QMenu*>("mnuFormat")->menuAction()->isVisible(), format);
+        auto* mnuSportSites = Child<QMenu>(s.main, "mnuSportSites");
+        QVERIFY(mnuSportSites);
+        QCOMPARE(mnuSportSites->menuAction()->isVisible(), sportSites);
+        auto* mnuFormat = Child<QMenu>(s.main, "mnuFormat");
+        QVERIFY(mnuFormat);
+        QCOMPARE(mnuFormat->menuAction()->isVisible(), format);
         QCOMPARE(s.action("mnuPrintRTFDiary")->isEnabled(), printDiary);
         QCOMPARE(s.action("mnuPictures")->isVisible(), collapseVisible);
         QVERIFY(!s.action("mnuDetails")->isEnabled());
@@ -462,12 +512,14 @@ private slots:
         ChangeSetting(s.main, "ToolBar", "N");
         ChangeSetting(s.main, "StatusBar", "N");
         s.main->mnuExerciseView_Click(0); // already shown: only the bars change
-        QVERIFY(!s.main->findChild<QToolBar*>("tbTrainees")->isVisible());
+        auto* tbTrainees = Child<QToolBar>(s.main, "tbTrainees");
+        QVERIFY(tbTrainees);
+        QVERIFY(!tbTrainees->isVisible());
         QVERIFY(!s.main->statusPanels()->isVisible());
         ChangeSetting(s.main, "ToolBar", "Y");
         ChangeSetting(s.main, "StatusBar", "Y");
         s.main->mnuExerciseView_Click(0);
-        QVERIFY(s.main->findChild<QToolBar*>("tbTrainees")->isVisible());
+        QVERIFY(tbTrainees->isVisible());
         QVERIFY(s.main->statusPanels()->isVisible());
     }
 
@@ -772,9 +824,11 @@ private slots:
         Startup startup(options);
         QCOMPARE(startup.start(), Startup::Result::Ready);
         const QStringList atStart = env.prompt().texts(); // the read-only warning
+        PaintWatch watch(startup.mainWindow());
         startup.mainWindow()->show();
-        QVERIFY(QTest::qWaitForWindowExposed(startup.mainWindow()));
-        QTest::qWait(50); // the first paint's offer comes after the paint
+        QVERIFY(QTest::qWaitFor([&] { return watch.painted; }));
+        // The first paint's offer is asked by a call queued from the paint.
+        QCoreApplication::sendPostedEvents();
         startup.mainWindow()->FirstPaint();
         QCOMPARE(env.prompt().texts(), atStart);
     }

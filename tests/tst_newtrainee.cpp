@@ -5,6 +5,7 @@
 #include "app/Settings.h"
 #include "app/SpinButton.h"
 #include "data/SharedTables.h"
+#include "support/Child.h"
 #include "support/TestEnv.h"
 #include "ui/trainees/NewTrainee.h"
 #include "ui/trainees/frmNewUserWiz.h"
@@ -220,6 +221,7 @@ private slots:
             QVERIFY(showWizard(wizard));
             auto* name = wizard.findChild<QLineEdit*>("txtNewName");
             auto* age = wizard.findChild<QLineEdit*>("txtYearsOld");
+            QVERIFY(age);
             QPushButton* next = wizard.cmdWizard(3);
             click(next);
             type(name, "Kim");
@@ -320,8 +322,12 @@ private slots:
             const QString shown = env.prompt().last().text;
             QVERIFY2(shown.startsWith(message), qPrintable(shown));
             QVERIFY2(shown.endsWith("\n\n" + detail), qPrintable(shown));
-            QCOMPARE(wizard.findChild<QLineEdit*>("txtNewName")->text().isEmpty(), emptied);
-            QCOMPARE(wizard.findChild<QLineEdit*>("txtYearsOld")->text(), age);
+            auto* txtNewName = Child<QLineEdit>(wizard, "txtNewName");
+            QVERIFY(txtNewName);
+            QCOMPARE(txtNewName->text().isEmpty(), emptied);
+            auto* txtYearsOld = Child<QLineEdit>(wizard, "txtYearsOld");
+            QVERIFY(txtYearsOld);
+            QCOMPARE(txtYearsOld->text(), age);
         }
         QCOMPARE(count("SELECT count(*) FROM user"), before);
         Tables().close();
@@ -336,6 +342,7 @@ private slots:
             frmNewUserWiz wizard;
             QVERIFY(showWizard(wizard));
             auto* name = wizard.findChild<QLineEdit*>("txtNewName");
+            QVERIFY(name);
             QPushButton* next = wizard.cmdWizard(3);
             click(next);
             type(name, "(none)");
@@ -399,6 +406,7 @@ private slots:
                 click(wizard.cmdWizard(3));
             }
             auto* edit = wizard.findChild<QLineEdit*>(box);
+            QVERIFY(edit);
             const int page = wizard.currentPage();
             type(edit, text);
             if (action == "Enter")
@@ -406,8 +414,9 @@ private slots:
             else if (action == "Next")
                 click(wizard.cmdWizard(3));
             else
-                QTest::mouseClick(wizard.findChild<SpinButton*>("SpinButton1")->upButton(),
-                                  Qt::LeftButton);
+                auto* SpinButton1 = Child<SpinButton>(wizard, "SpinButton1");
+            QVERIFY(SpinButton1);
+            QTest::mouseClick(SpinButton1->upButton(), Qt::LeftButton);
             QCOMPARE(env.prompt().texts(), QStringList{message});
             QCOMPARE(wizard.currentPage(), page);
 
@@ -431,6 +440,7 @@ private slots:
             click(wizard.cmdWizard(3));
             auto* age = wizard.findChild<QLineEdit*>("txtYearsOld");
             auto* spin = wizard.findChild<SpinButton*>("SpinButton1");
+            QVERIFY(spin);
             type(age, "40");
             QTest::keyClick(age, Qt::Key_Up);
             QTest::keyClick(age, Qt::Key_Up);
@@ -495,8 +505,9 @@ private slots:
                 if (label->buddy())
                     note(label, label->text());
             if (page == 7)
-                QCOMPARE(wizard.findChild<QRadioButton*>("optExpertise0")->text(),
-                         QStringLiteral("Fit && able"));
+                auto* optExpertise0 = Child<QRadioButton>(wizard, "optExpertise0");
+            QVERIFY(optExpertise0);
+            QCOMPARE(optExpertise0->text(), QStringLiteral("Fit && able"));
 
             if (page > 1) {
                 QTest::keyClick(wizard.windowHandle(), Qt::Key_B, Qt::AltModifier);
@@ -554,6 +565,7 @@ private slots:
                 }
                 QCOMPARE(wizard.currentPage(), n);
                 const auto* text = wizard.findChild<QLabel*>(QString("lblPageText%1").arg(n - 1));
+                QVERIFY(text);
                 // Every line fits the page whole, its trailing blank included.
                 for (const QString& line : text->text().split('\n'))
                     QVERIFY2(text->fontMetrics().horizontalAdvance(line) <=
@@ -572,6 +584,7 @@ private slots:
                                 text->fontMetrics().height() / 2);
             }
             auto* sports = wizard.findChild<QListWidget*>("lstSport");
+            QVERIFY(sports);
             const int rows = sports->viewport()->height() / sports->sizeHintForRow(0);
             QVERIFY(rows >= 4);
             QCOMPARE(sports->viewport()->height(), rows * sports->sizeHintForRow(0));
@@ -606,16 +619,20 @@ private slots:
         {
             frmNewUserWiz wizard;
             RecordSet levels(Tables().database(), "levels");
-            QCOMPARE(wizard.findChild<QRadioButton*>("optExpertise0")->text(),
-                     levels.text("Description"));
+            auto* optExpertise0 = Child<QRadioButton>(wizard, "optExpertise0");
+            QVERIFY(optExpertise0);
+            QCOMPARE(optExpertise0->text(), levels.text("Description"));
             auto* sports = wizard.findChild<QListWidget*>("lstSport");
+            QVERIFY(sports);
             QCOMPARE(sports->count(), 12);
             QCOMPARE(sports->currentItem()->text(), QStringLiteral("baseball and softball"));
             QVERIFY(!sports->isEnabled());
             QVERIFY(showWizard(wizard));
             click(wizard.findChild<QRadioButton*>("optSpecificSport1"));
             QVERIFY(sports->isEnabled());
-            QVERIFY(wizard.findChild<QRadioButton*>("optType0")->isChecked());
+            auto* optType0 = Child<QRadioButton>(wizard, "optType0");
+            QVERIFY(optType0);
+            QVERIFY(optType0->isChecked());
         }
         Tables().close();
     }

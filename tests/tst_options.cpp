@@ -3,6 +3,7 @@
 #include "app/Settings.h"
 #include "app/Startup.h"
 #include "data/SharedTables.h"
+#include "support/Child.h"
 #include "support/TestEnv.h"
 #include "ui/dialogs/DialogRules.h"
 #include "ui/dialogs/frmOptions.h"
@@ -119,7 +120,9 @@ private slots:
         QVERIFY(main->findChild<QWidget*>("sbTrainees") == nullptr ||
                 main->findChild<QWidget*>("sbTrainees")->isHidden());
         // The view changes at the next start only.
-        QCOMPARE(main->findChild<QStackedWidget*>()->currentIndex(), 0);
+        auto* views = Child<QStackedWidget>(main, QString());
+        QVERIFY(views);
+        QCOMPARE(views->currentIndex(), 0);
         QCOMPARE(stored(env, "ExerciseView").toString(), "2");
         QCOMPARE(stored(env, "GetStarted").toString(), "N");
         QCOMPARE(stored(env, "DefaultLocation").toString(), "club");

@@ -1,6 +1,7 @@
 // Personal best: the heaviest weight per exercise with its date and note, the
 // tie rule, the best estimated maximum, and columns that sort by value.
 #include "data/SharedTables.h"
+#include "support/Child.h"
 #include "support/TestEnv.h"
 #include "ui/measurements/PersonalBest.h"
 #include "ui/measurements/frmPersonalBest.h"
@@ -164,6 +165,7 @@ private slots:
         auto* views = window.findChild<QStackedWidget*>();
         auto* report = window.findChild<QTreeView*>("lvPersonalBest");
         auto* icons = window.findChild<QListView*>("lvPersonalBestIcons");
+        QVERIFY(icons);
         QCOMPARE(views->currentWidget(), report);
         const auto pressed = [&window] {
             QStringList keys;

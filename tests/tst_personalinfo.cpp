@@ -3,6 +3,7 @@
 #include "app/Startup.h"
 #include "data/Database.h"
 #include "data/SharedTables.h"
+#include "support/Child.h"
 #include "support/TestEnv.h"
 #include "ui/main/frmTrainees.h"
 #include "ui/trainees/PersonalInfo.h"
@@ -374,6 +375,7 @@ private slots:
             list->item(1)->setSelected(true);
             QTimer::singleShot(0, [&] {
                 auto* info = chooser->findChild<frmOpenTrainees*>();
+                QVERIFY(info);
                 if (info) {
                     opened = info->windowTitle();
                     currentMeanwhile = s.main->currentTrainee();
@@ -382,7 +384,9 @@ private slots:
             });
             control<QPushButton>(*chooser, "cmdOK")->click();
         });
-        s.main->findChild<QAction*>("mnuEditTrainee")->trigger();
+        auto* mnuEditTrainee = Child<QAction>(s.main, "mnuEditTrainee");
+        QVERIFY(mnuEditTrainee);
+        mnuEditTrainee->trigger();
         QCOMPARE(opened, QStringLiteral("Personal information - Ann"));
         QCOMPARE(currentMeanwhile, QStringLiteral("Ann"));
         QVERIFY(!s.main->findChild<frmOpenTraineeFile*>());

@@ -1,6 +1,7 @@
 // The new and edit program wizards: the program's exercise list, the
 // description limit, and Finish.
 #include "data/SharedTables.h"
+#include "support/Child.h"
 #include "support/TestEnv.h"
 #include "ui/catalogue/ProgramListFrame.h"
 #include "ui/catalogue/ProgramRules.h"
@@ -148,9 +149,13 @@ private slots:
             next(wizard);
             QTest::keyClicks(wizard.findChild<QLineEdit*>("txtProgramName"), "Upper");
             next(wizard);
-            wizard.findChild<QRadioButton*>("optMuscleGroups2")->click(); // chest
+            auto* chest = Child<QRadioButton>(wizard, "optMuscleGroups2");
+            QVERIFY(chest);
+            chest->click();
             next(wizard);
-            QVERIFY(wizard.findChild<QListWidget*>("lstExercises0")->count() > 0);
+            auto* lstExercises0 = Child<QListWidget>(wizard, "lstExercises0");
+            QVERIFY(lstExercises0);
+            QVERIFY(lstExercises0->count() > 0);
             next(wizard);
             QCOMPARE(frame->program().entries(), QStringList{"(none)"});
             QVERIFY(!wizard.cmdWizard(3)->isEnabled());
@@ -162,7 +167,9 @@ private slots:
                 QStringLiteral("The selected exercise is already included in the new program."));
             wizard.back();
             wizard.back();
-            wizard.findChild<QRadioButton*>("optMuscleGroups3")->click(); // arms
+            auto* arms = Child<QRadioButton>(wizard, "optMuscleGroups3");
+            QVERIFY(arms);
+            arms->click();
             next(wizard);
             next(wizard);
             pick(frame->lstExercises1, "Barbell curl");
@@ -170,6 +177,7 @@ private slots:
             QCOMPARE(frame->program().entries(), QStringList({"Barbell curl", "Floor push-up"}));
             next(wizard);
             auto* text = wizard.findChild<QPlainTextEdit*>("txtDescription");
+            QVERIFY(text);
             text->setPlainText(QString(256, 'x'));
             QVERIFY(!wizard.cmdWizard(3)->isEnabled());
             text->setPlainText(QString(255, 'x'));
@@ -241,7 +249,9 @@ private slots:
         next(wizard);
         wizard.programList()->cmdExercises0->click();
         next(wizard);
-        wizard.findChild<QPlainTextEdit*>("txtDescription")->setPlainText("Words");
+        auto* txtDescription = Child<QPlainTextEdit>(wizard, "txtDescription");
+        QVERIFY(txtDescription);
+        txtDescription->setPlainText("Words");
         next(wizard);
         wizard.cmdWizard(4)->click();
         QVERIFY(wizard.isVisible());
@@ -271,6 +281,7 @@ private slots:
             QVERIFY(showWizard(wizard));
             next(wizard);
             auto* names = wizard.findChild<QComboBox*>("cboProgramName");
+            QVERIFY(names);
             QCOMPARE(names->currentText(), QStringLiteral("(none)"));
             QVERIFY(!wizard.cmdWizard(3)->isEnabled());
             names->setCurrentIndex(names->findText("Mine"));
@@ -306,6 +317,7 @@ private slots:
         QVERIFY(showWizard(wizard));
         next(wizard);
         auto* names = wizard.findChild<QComboBox*>("cboProgramName");
+        QVERIFY(names);
         names->setCurrentIndex(names->findText("Mine"));
         next(wizard);
         next(wizard);

@@ -4,6 +4,7 @@
 #include "app/Clock.h"
 #include "data/Database.h"
 #include "data/SharedTables.h"
+#include "support/Child.h"
 #include "support/PdfReportOutput.h"
 #include "support/ReportFixture.h"
 #include "support/TestEnv.h"
@@ -73,6 +74,7 @@ public:
 void chooseReport(frmReports& window, const QString& entry)
 {
     auto* list = window.findChild<QListWidget*>(QStringLiteral("lstReports"));
+    QVERIFY(list);
     const QList<QListWidgetItem*> found = list->findItems(entry, Qt::MatchExactly);
     QVERIFY(!found.isEmpty());
     list->setCurrentItem(found.first());
@@ -404,13 +406,16 @@ private slots:
         frmReports window(trainee);
         QCOMPARE(window.windowTitle(), caption);
         auto* list = window.findChild<QListWidget*>(QStringLiteral("lstReports"));
+        QVERIFY(list);
         QStringList entries;
         for (int i = 0; i < list->count(); ++i)
             entries << list->item(i)->text();
         QCOMPARE(entries,
                  (QStringList{"(none)", "Exercises", "Log", "Trainees", "Workout (day by day)"}));
         QCOMPARE(list->currentRow(), 0);
-        QVERIFY(window.findChild<QRadioButton*>(QStringLiteral("optDestination0"))->isChecked());
+        auto* optDestination0 = Child<QRadioButton>(window, QStringLiteral("optDestination0"));
+        QVERIFY(optDestination0);
+        QVERIFY(optDestination0->isChecked());
     }
 
     // What Create runs, or says, for each entry with and without a trainee.
@@ -458,7 +463,9 @@ private slots:
             QSKIP("LIFTWISE_SOURCE_DIR names no source tree (ctest sets it)");
         frmReports window(trainee);
         chooseReport(window, entry);
-        window.findChild<QPushButton*>(QStringLiteral("cmdCreate"))->click();
+        auto* cmdCreate = Child<QPushButton>(window, QStringLiteral("cmdCreate"));
+        QVERIFY(cmdCreate);
+        cmdCreate->click();
         if (message.isEmpty()) {
             QCOMPARE(env.env.prompt().asked.size(), 0);
             QCOMPARE(env.output->runs.size(), 1);
@@ -480,10 +487,13 @@ private slots:
             QSKIP("LIFTWISE_SOURCE_DIR names no source tree (ctest sets it)");
         frmReports window(QStringLiteral("Jo's"));
         auto* create = window.findChild<QPushButton*>(QStringLiteral("cmdCreate"));
+        QVERIFY(create);
         chooseReport(window, QStringLiteral("Log"));
         create->click();
         QCOMPARE(Reports::LastRun().formula, QStringLiteral("{User.LikesToBeCalled} = 'Jo''s'"));
-        window.findChild<QRadioButton*>(QStringLiteral("optDestination1"))->click();
+        auto* optDestination1 = Child<QRadioButton>(window, QStringLiteral("optDestination1"));
+        QVERIFY(optDestination1);
+        optDestination1->click();
         chooseReport(window, QStringLiteral("Trainees"));
         create->click();
         QCOMPARE(Reports::LastRun().formula, QString());
@@ -528,10 +538,18 @@ private slots:
             QSKIP("LIFTWISE_SOURCE_DIR names no source tree (ctest sets it)");
         frmPrintWorkoutSheet window(trainee);
         QCOMPARE(window.windowTitle(), QStringLiteral("Print workout sheets"));
-        QCOMPARE(window.findChild<QLabel*>(QStringLiteral("lblName"))->text(), trainee);
-        window.findChild<QRadioButton*>(QStringLiteral("optDay%1").arg(option))->click();
-        QCOMPARE(window.findChild<QLabel*>(QStringLiteral("lblDay"))->text(), caption);
-        window.findChild<QPushButton*>(QStringLiteral("cmdCreate"))->click();
+        auto* lblName = Child<QLabel>(window, QStringLiteral("lblName"));
+        QVERIFY(lblName);
+        QCOMPARE(lblName->text(), trainee);
+        auto* optDay = Child<QRadioButton>(window, QStringLiteral("optDay%1").arg(option));
+        QVERIFY(optDay);
+        optDay->click();
+        auto* lblDay = Child<QLabel>(window, QStringLiteral("lblDay"));
+        QVERIFY(lblDay);
+        QCOMPARE(lblDay->text(), caption);
+        auto* cmdCreate = Child<QPushButton>(window, QStringLiteral("cmdCreate"));
+        QVERIFY(cmdCreate);
+        cmdCreate->click();
         QCOMPARE(env.env.prompt().asked.size(), 0);
         QCOMPARE(Reports::LastRun().templateName, QStringLiteral("workout sheet.rpt"));
         QCOMPARE(Reports::LastRun().formula, formula);
@@ -543,15 +561,20 @@ private slots:
         WindowEnv env;
         {
             frmPrintWorkoutSheet window(QStringLiteral("Bob"));
-            window.findChild<QRadioButton*>(QStringLiteral("optDay5"))->click();
+            auto* optDay5 = Child<QRadioButton>(window, QStringLiteral("optDay5"));
+            QVERIFY(optDay5);
+            optDay5->click();
             QCOMPARE(window.day(), 6);
         }
         // A trainee without a row keeps the level read last.
         frmPrintWorkoutSheet window(QStringLiteral("Nobody"));
         QCOMPARE(window.day(), 1);
-        QVERIFY(window.findChild<QRadioButton*>(QStringLiteral("optDay0"))->isChecked());
-        QCOMPARE(window.findChild<QLabel*>(QStringLiteral("lblDay"))->text(),
-                 QStringLiteral("Day 1 sheet"));
+        auto* optDay0 = Child<QRadioButton>(window, QStringLiteral("optDay0"));
+        QVERIFY(optDay0);
+        QVERIFY(optDay0->isChecked());
+        auto* lblDay = Child<QLabel>(window, QStringLiteral("lblDay"));
+        QVERIFY(lblDay);
+        QCOMPARE(lblDay->text(), QStringLiteral("Day 1 sheet"));
         QCOMPARE(window.level(), 2);
     }
 };

@@ -1,6 +1,7 @@
 // The new and edit routine wizards: the program lists, dropping programs on
 // the days, the order the days are saved in, and Finish all or nothing.
 #include "data/SharedTables.h"
+#include "support/Child.h"
 #include "support/TestEnv.h"
 #include "ui/catalogue/frmEditRoutineWizard.h"
 #include "ui/catalogue/frmRoutineWizard.h"
@@ -313,8 +314,9 @@ private slots:
         QCOMPARE(wizard.descriptionBox()->toPlainText(), QStringLiteral("Old words"));
         QCOMPARE(listed(wizard.lstDays(2)), (QStringList{"Chest", "Legs"}));
         QCOMPARE(listed(wizard.lstDays(3)), QStringList{"off"});
-        QCOMPARE(wizard.findChild<QLabel*>(QStringLiteral("lblDay2"))->text(),
-                 QStringLiteral("Day 3 &programs..."));
+        auto* lblDay2 = Child<QLabel>(wizard, QStringLiteral("lblDay2"));
+        QVERIFY(lblDay2);
+        QCOMPARE(lblDay2->text(), QStringLiteral("Day 3 &programs..."));
 
         wizard.descriptionBox()->clear();
         wizard.lstDays_DragDrop(4, QStringLiteral("Chest"));

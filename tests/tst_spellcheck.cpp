@@ -1,5 +1,6 @@
 // The diary's spelling check: corrections in place keep the formatting, the
 // dialog's buttons, and the personal word list.
+#include "support/Child.h"
 #include "support/ScriptedPrompt.h"
 #include "ui/diary/SpellChecker.h"
 #include "ui/diary/frmSpellCheck.h"
@@ -74,7 +75,9 @@ private slots:
         QVERIFY(suggestions->count() > 0);
         QCOMPARE(changeTo->text(), suggestions->item(0)->text());
         changeTo->setText(QStringLiteral("heavy"));
-        dialog.findChild<QPushButton*>(QStringLiteral("cmdChange"))->click();
+        auto* cmdChange = Child<QPushButton>(dialog, QStringLiteral("cmdChange"));
+        QVERIFY(cmdChange);
+        cmdChange->click();
 
         QCOMPARE(editor.document()->blockCount(), 2);
         QCOMPARE(editor.document()->firstBlock().text(), QStringLiteral("I lift heavy weigths."));
@@ -118,8 +121,11 @@ private slots:
         fill(editor.document());
         frmSpellCheck dialog(&editor, checker);
         QVERIFY(dialog.start());
-        dialog.findChild<QLineEdit*>(QStringLiteral("txtChangeTo"))->setText(replacement);
+        auto* txtChangeTo = Child<QLineEdit>(dialog, QStringLiteral("txtChangeTo"));
+        QVERIFY(txtChangeTo);
+        txtChangeTo->setText(replacement);
         auto* pushed = dialog.findChild<QPushButton*>(button);
+        QVERIFY(pushed);
         if (replacement.isEmpty() && button.startsWith(QLatin1String("cmdChange"))) {
             QVERIFY(!pushed->isEnabled());
             dialog.cmdChange_Click(); // even when reached, nothing changes

@@ -1,6 +1,7 @@
 // The starting sets window: the sets of an exercise in the level rows, and
 // Apply replacing them.
 #include "data/SharedTables.h"
+#include "support/Child.h"
 #include "support/TestEnv.h"
 #include "ui/catalogue/StartingSets.h"
 #include "ui/catalogue/frmStartingSetsAndReps.h"
@@ -39,6 +40,7 @@ void addRows(const QString& exercise, const QList<std::pair<int, int>>& rows)
 void choose(frmStartingSetsAndReps& window, const QString& exercise)
 {
     auto* box = window.findChild<QComboBox*>("cboExercise");
+    QVERIFY(box);
     const int index = box->findText(exercise);
     QVERIFY2(index >= 0, qPrintable(exercise));
     box->setCurrentIndex(index);
@@ -123,7 +125,9 @@ private slots:
                                  "VALUES ('Mine', 'Mine', 'arms')");
         addRows("Mine", {{2, 12}, {1, 15}, {2, 10}, {2, 8}});
         frmStartingSetsAndReps window;
-        QCOMPARE(window.findChild<QLabel*>("lblLevel1")->text(),
+        auto* lblLevel1 = Child<QLabel>(window, "lblLevel1");
+        QVERIFY(lblLevel1);
+        QCOMPARE(lblLevel1->text(),
                  QStringLiteral("Beginner: new to regular exercise, or starting again"));
         choose(window, "Mine");
         QCOMPARE(window.box(2, 0)->text(), QStringLiteral("12"));
@@ -133,7 +137,9 @@ private slots:
         window.box(2, 1)->setText("00");
         window.box(3, 0)->setText("20");
         env.prompt().answer(yes ? Prompt::Answer::Yes : Prompt::Answer::No);
-        window.findChild<QPushButton*>("cmdApply")->click();
+        auto* cmdApply = Child<QPushButton>(window, "cmdApply");
+        QVERIFY(cmdApply);
+        cmdApply->click();
         QCOMPARE(env.prompt().asked.first().message.text,
                  QStringLiteral("Do you want to save these values for Mine?"));
         QCOMPARE(env.prompt().asked.first().message.title, QStringLiteral("Edit routine?"));
@@ -159,7 +165,9 @@ private slots:
         frmStartingSetsAndReps window;
         window.box(1, 0)->setText("09");
         env.prompt().answer(Prompt::Answer::Yes);
-        window.findChild<QPushButton*>("cmdApply")->click();
+        auto* cmdApply = Child<QPushButton>(window, "cmdApply");
+        QVERIFY(cmdApply);
+        cmdApply->click();
         QVERIFY(env.prompt().last().text.startsWith("You need to choose an exercise first."));
         QCOMPARE(storedRows("(none)"), QStringList());
 
@@ -168,7 +176,7 @@ private slots:
         choose(window, "Mine");
         window.box(1, 0)->setText("20");
         env.prompt().answer(Prompt::Answer::Yes);
-        window.findChild<QPushButton*>("cmdApply")->click();
+        cmdApply->click();
         QVERIFY2(env.prompt().last().text.startsWith("An error occurred saving the starting sets."),
                  qPrintable(env.prompt().last().text));
         QCOMPARE(storedRows("Mine"), QStringList({"1:12", "2:10"}));

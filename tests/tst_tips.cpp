@@ -4,6 +4,7 @@
 #include "app/Startup.h"
 #include "app/Version.h"
 #include "data/SharedTables.h"
+#include "support/Child.h"
 #include "support/TestEnv.h"
 #include "ui/dialogs/DialogRules.h"
 #include "ui/dialogs/frmAbout.h"
@@ -93,7 +94,9 @@ private slots:
         {
             frmTip window;
             QCOMPARE(window.tip(), "Tip 5");
-            window.findChild<QPushButton*>("cmdOK")->click();
+            auto* cmdOK = Child<QPushButton>(window, "cmdOK");
+            QVERIFY(cmdOK);
+            cmdOK->click();
         }
         QCOMPARE(stored(db.env, "NextTip").toString(), "0");
         db.restart();
@@ -105,7 +108,9 @@ private slots:
         QCOMPARE(stored(db.env, "NextTip").toString(), "0");
         frmTip next;
         QCOMPARE(next.tip(), "Tip 2");
-        next.findChild<QPushButton*>("cmdOK")->click();
+        auto* cmdOK = Child<QPushButton>(next, "cmdOK");
+        QVERIFY(cmdOK);
+        cmdOK->click();
         db.restart();
         QCOMPARE(frmTip().tip(), "Tip 3");
     }
@@ -116,13 +121,21 @@ private slots:
         QVERIFY(ChangeSetting(nullptr, "ShowTips", "N"));
         {
             frmTip window;
-            QVERIFY(!window.findChild<QCheckBox*>("chkTips")->isChecked());
-            window.findChild<QPushButton*>("cmdOK")->click();
+            auto* chkTips = Child<QCheckBox>(window, "chkTips");
+            QVERIFY(chkTips);
+            QVERIFY(!chkTips->isChecked());
+            auto* cmdOK = Child<QPushButton>(window, "cmdOK");
+            QVERIFY(cmdOK);
+            cmdOK->click();
         }
         QCOMPARE(stored(db.env, "ShowTips").toString(), "Y");
         frmTip window;
-        window.findChild<QCheckBox*>("chkTips")->setChecked(true);
-        window.findChild<QPushButton*>("cmdOK")->click();
+        auto* chkTips = Child<QCheckBox>(window, "chkTips");
+        QVERIFY(chkTips);
+        chkTips->setChecked(true);
+        auto* cmdOK = Child<QPushButton>(window, "cmdOK");
+        QVERIFY(cmdOK);
+        cmdOK->click();
         QCOMPARE(Settings().ShowTips, "N");
     }
 
@@ -131,7 +144,9 @@ private slots:
         FiveTips db(0);
         frmTip window;
         QVERIFY(window.tip().contains("no workout tips"));
-        window.findChild<QPushButton*>("cmdOK")->click();
+        auto* cmdOK = Child<QPushButton>(window, "cmdOK");
+        QVERIFY(cmdOK);
+        cmdOK->click();
         QCOMPARE(stored(db.env, "NextTip").toString(), "0");
     }
 
@@ -162,12 +177,15 @@ private slots:
         frmGetStarted window;
         auto* label = window.findChild<QLabel*>("Label2");
         auto* box = window.findChild<QCheckBox*>("chkNoShow");
+        QVERIFY(box);
         QTest::mouseClick(label, Qt::LeftButton);
         QVERIFY(box->isChecked());
         QTest::mouseClick(label, Qt::LeftButton);
         QVERIFY(!box->isChecked());
         QTest::mouseClick(label, Qt::LeftButton);
-        window.findChild<QPushButton*>("cmdOK")->click();
+        auto* cmdOK = Child<QPushButton>(window, "cmdOK");
+        QVERIFY(cmdOK);
+        cmdOK->click();
         QCOMPARE(stored(env, "GetStarted").toString(), "N");
         QCOMPARE(Settings().GetStarted, "N");
     }
@@ -184,18 +202,28 @@ private slots:
         QFETCH(bool, aboutMode);
         TestEnv env;
         frmAbout window(aboutMode);
-        QCOMPARE(window.findChild<QPushButton*>("cmdOK")->isVisibleTo(&window), aboutMode);
-        QCOMPARE(window.findChild<QGroupBox*>("fraDiskSpace")->isVisibleTo(&window), aboutMode);
-        QCOMPARE(window.findChild<QWidget*>("fraConnectToDatabases")->isVisibleTo(&window),
-                 !aboutMode);
-        QCOMPARE(window.findChild<QPushButton*>("cmdSysInfo")->isVisibleTo(&window),
+        auto* cmdOK = Child<QPushButton>(window, "cmdOK");
+        QVERIFY(cmdOK);
+        QCOMPARE(cmdOK->isVisibleTo(&window), aboutMode);
+        auto* fraDiskSpace = Child<QGroupBox>(window, "fraDiskSpace");
+        QVERIFY(fraDiskSpace);
+        QCOMPARE(fraDiskSpace->isVisibleTo(&window), aboutMode);
+        auto* fraConnectToDatabases = Child<QWidget>(window, "fraConnectToDatabases");
+        QVERIFY(fraConnectToDatabases);
+        QCOMPARE(fraConnectToDatabases->isVisibleTo(&window), !aboutMode);
+        auto* cmdSysInfo = Child<QPushButton>(window, "cmdSysInfo");
+        QVERIFY(cmdSysInfo);
+        QCOMPARE(cmdSysInfo->isVisibleTo(&window),
                  aboutMode && !window.systemInfoProgram().isEmpty());
-        QCOMPARE(window.findChild<QLabel*>("lbVersion")->text(),
-                 "Version: " + FormatVersion(AppMajor, AppMinor, AppRevision));
+        auto* lbVersion = Child<QLabel>(window, "lbVersion");
+        QVERIFY(lbVersion);
+        QCOMPARE(lbVersion->text(), "Version: " + FormatVersion(AppMajor, AppMinor, AppRevision));
         // The figures are the data folder's file system's, shown in full.
         const DiskSpace disk = DiskSpaceOf(env.dir());
         QVERIFY(disk.valid);
-        QCOMPARE(window.findChild<QLabel*>("lblTotal")->text(), FormatByteCount(disk.total));
+        auto* lblTotal = Child<QLabel>(window, "lblTotal");
+        QVERIFY(lblTotal);
+        QCOMPARE(lblTotal->text(), FormatByteCount(disk.total));
     }
 
     void byteCountsBeyond32Bits()

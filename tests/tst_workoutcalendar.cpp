@@ -4,6 +4,7 @@
 #include "app/Clock.h"
 #include "app/HelpWindow.h"
 #include "data/SharedTables.h"
+#include "support/Child.h"
 #include "support/RecordingSound.h"
 #include "support/StatisticsFixture.h"
 #include "support/TestEnv.h"
@@ -28,6 +29,8 @@ namespace {
 QStringList listItems(const frmWorkoutCalendar& window)
 {
     auto* list = window.findChild<QListWidget*>(QStringLiteral("lstExercises"));
+    if (!list)
+        return {};
     QStringList items;
     for (int i = 0; i < list->count(); ++i)
         items << list->item(i)->text();
@@ -36,7 +39,8 @@ QStringList listItems(const frmWorkoutCalendar& window)
 
 QString label(const frmWorkoutCalendar& window)
 {
-    return window.findChild<QLabel*>(QStringLiteral("lblExercises"))->text();
+    auto* lblExercises = Child<QLabel>(window, QStringLiteral("lblExercises"));
+    return lblExercises ? lblExercises->text() : QString();
 }
 
 // The file name of each sound played.

@@ -1,5 +1,6 @@
 #include "app/Guard.h"
 #include "app/Startup.h"
+#include "ui/browser/BrowserView.h"
 
 #include <QApplication>
 
@@ -11,6 +12,9 @@ int main(int argc, char* argv[])
     GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Liftwise"));
     QApplication::setDesktopFileName(QStringLiteral("liftwise"));
+
+    // The main window's Browser view shows pages with the web engine.
+    BrowserView::install();
 
     Startup::Options options;
     options.dailyBackup = true;

@@ -1,7 +1,7 @@
 #include "data/StatisticsQueries.h"
 
-#include "app/NoneItem.h"
 #include "data/Database.h"
+#include "data/NoneItem.h"
 
 #include <QSet>
 #include <QSqlQuery>

@@ -10,25 +10,59 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QTemporaryDir>
+
+namespace {
+
+void createLegacyDatabase(const QString& path)
+{
+    Database legacy = Database::create(path);
+    Schema::createLegacyTables(legacy);
+    legacy.close();
+}
+
+// The databases a test starts from are built once per test program, the first
+// time one is asked for, and copied for every test after that: running the
+// seed SQL for each test would cost more than the test itself.
+QString builtOnce(TestEnv::Db db)
+{
+    static QTemporaryDir folder;
+    if (db == TestEnv::Db::Shipped) {
+        static const QString shipped = [] {
+            const QString path = QDir(folder.path()).filePath(QStringLiteral("shipped.MDB"));
+            Schema::createShippedDatabase(path);
+            return path;
+        }();
+        return shipped;
+    }
+    static const QString legacy = [] {
+        const QString path = QDir(folder.path()).filePath(QStringLiteral("legacy.MDB"));
+        createLegacyDatabase(path);
+        return path;
+    }();
+    return legacy;
+}
+
+void createDatabase(TestEnv::Db db, const QString& path)
+{
+    if (QFile::copy(builtOnce(db), path))
+        return;
+    // A copy that cannot be made: the database is built in place.
+    if (db == TestEnv::Db::Shipped)
+        Schema::createShippedDatabase(path);
+    else
+        createLegacyDatabase(path);
+}
+
+} // namespace
 
 TestEnv::TestEnv(Db db)
 {
     ProgramDirectory::setPath(m_dir.path());
     SettingsStore::useFile(settingsFile());
     Settings() = DefaultSettings();
-    switch (db) {
-    case Db::Shipped:
-        Schema::createShippedDatabase(dbPath());
-        break;
-    case Db::Legacy: {
-        Database legacy = Database::create(dbPath());
-        Schema::createLegacyTables(legacy);
-        legacy.close();
-        break;
-    }
-    case Db::None:
-        break;
-    }
+    if (db != Db::None)
+        createDatabase(db, dbPath());
 }
 
 TestEnv::~TestEnv()

@@ -21,7 +21,12 @@
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
-BrowserView::BrowserView(QWidget* parent) : QWidget(parent)
+void BrowserView::install()
+{
+    BrowserPage::setFactory([](QWidget* parent) { return new BrowserView(parent); });
+}
+
+BrowserView::BrowserView(QWidget* parent) : BrowserPage(parent)
 {
     setObjectName(QStringLiteral("pageBrowser"));
     SetHelpTopic(this, HelpTopic::Browser);

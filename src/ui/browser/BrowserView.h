@@ -1,9 +1,9 @@
 #pragma once
 
+#include "ui/browser/BrowserPage.h"
 #include "ui/browser/BrowserRules.h"
 
 #include <QStringList>
-#include <QWidget>
 
 class QComboBox;
 class QLabel;
@@ -17,31 +17,34 @@ class QWebEngineView;
 // The web engine is started only when the view is first shown, so a start
 // that never shows the view (a test, or another view) never starts it. When
 // the engine cannot start, the page area says why; the program goes on.
-class BrowserView : public QWidget
+class BrowserView : public BrowserPage
 {
     Q_OBJECT
 public:
     explicit BrowserView(QWidget* parent = nullptr);
     ~BrowserView() override;
 
-    QComboBox* addressBox() const { return cboURL; }
+    // Makes this view the main window's Browser view (see BrowserPage).
+    static void install();
+
+    QComboBox* addressBox() const override { return cboURL; }
     // Adds the buttons of tbMain, each with its identifier as data.
-    void fillToolbar(QToolBar* tbMain);
+    void fillToolbar(QToolBar* tbMain) override;
 
     // Puts the start page into the visited-page list and selects it.
-    void SetStartPage();
+    void SetStartPage() override;
     // What the view switch presses: loads the address box's text.
-    void GetURL();
+    void GetURL() override;
     // Asks for the document at `address`.
     void LoadPage(const QString& address);
     // A toolbar button, by its identifier ("Home", "Open", "Back", ...).
     void tbMain_ButtonClick(const QString& id);
     // View > Source and View > Graphics, with their new check state.
-    void mnuSource_Click(bool checked);
-    void mnuGraphics_Click(bool checked);
+    void mnuSource_Click(bool checked) override;
+    void mnuGraphics_Click(bool checked) override;
     // A sport-site item: opens the URL of the first sport site whose menu name
     // is `caption`; nothing when no site has it.
-    void OpenSportSite(const QString& caption);
+    void OpenSportSite(const QString& caption) override;
 
     const BrowserHistory& history() const { return m_history; }
     // Every address asked for, in order (the last one is being shown).

@@ -8,7 +8,7 @@
 #include "app/Settings.h"
 #include "data/SharedTables.h"
 #include "data/TraineeQueries.h"
-#include "ui/browser/BrowserView.h"
+#include "ui/browser/BrowserPage.h"
 #include "ui/browser/frmSportSiteManager.h"
 #include "ui/catalogue/ExerciseProgramWindows.h"
 #include "ui/catalogue/frmDeleteItems.h"
@@ -235,7 +235,7 @@ QWidget* frmTrainees::createDiaryPage()
 
 QWidget* frmTrainees::createBrowserPage()
 {
-    m_browser = new ::BrowserView(this);
+    m_browser = BrowserPage::create(this);
     cboURL = m_browser->addressBox();
     return m_browser;
 }

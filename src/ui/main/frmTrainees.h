@@ -4,7 +4,7 @@
 #include <QMainWindow>
 #include <functional>
 
-class BrowserView;
+class BrowserPage;
 class DiaryView;
 class ExerciseLogPanel;
 class QAction;
@@ -78,7 +78,7 @@ public:
     StatusBarPanels* statusPanels() const { return sbTrainees; }
     ExerciseLogPanel* logPanel() const { return fraExerciseLog; }
     RoutineTreeView* routineTree() const { return tvPrograms; }
-    ::BrowserView* browserView() const { return m_browser; }
+    BrowserPage* browserView() const { return m_browser; }
     ::DiaryView* diary() const { return m_diary; }
 
     // Brings the window back from the task bar and to the front (a second
@@ -139,7 +139,7 @@ private:
     QToolBar* tlbMain = nullptr;
     QToolBar* tbMain = nullptr;
     QComboBox* cboURL = nullptr;
-    ::BrowserView* m_browser = nullptr;
+    BrowserPage* m_browser = nullptr;
 
     // Menus.
     QList<QAction*> mnuExerciseView;
