@@ -1,5 +1,6 @@
 // The routine assignment window: the current routine, the preview of a
 // picked routine, and Apply, OK and Cancel.
+#include "data/RecordSet.h"
 #include "data/SharedTables.h"
 #include "support/TestEnv.h"
 #include "ui/trainees/frmAssignRoutines.h"
@@ -106,6 +107,7 @@ private slots:
 
     void cleanup()
     {
+        RecordSet::setRequeryFault(nullptr);
         Tables().close();
         m_env.reset();
     }
@@ -228,6 +230,52 @@ private slots:
         QCOMPARE(prompt().texts().size(), 1);
         QCOMPARE(treeChanged.count(), ok ? 2 : 1);
         QCOMPARE(routineOf(QStringLiteral("Bob")), QStringLiteral("easy"));
+    }
+
+    // A routine stored is reported stored and the window goes on as after any
+    // store, even when the shared user cursor then fails to read its rows again.
+    void storedWhenReadingAgainFails_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("Apply") << "cmdApply";
+        QTest::newRow("OK") << "cmdOK";
+    }
+
+    void storedWhenReadingAgainFails()
+    {
+        QFETCH(QString, button);
+        const bool ok = button == QLatin1String("cmdOK");
+        frmAssignRoutines window(QStringLiteral("Bob"));
+        window.show();
+        QSignalSpy treeChanged(&window, &frmAssignRoutines::routineTreeChanged);
+        window.cmdChange_Click();
+        pick(window, QStringLiteral("easy"));
+        // Reading the user table again fails once the write is over (the
+        // write's own record set, inside its transaction, reads it as usual).
+        RecordSet::setRequeryFault([](const QString& table) {
+            if (table.compare(QLatin1String("user"), Qt::CaseInsensitive) == 0 &&
+                db().transactionDepth() == 0)
+                throw DbError(DbErrorCode::GeneralEngine, QStringLiteral("cannot read the rows"));
+        });
+        if (ok)
+            prompt().answer(Prompt::Answer::Yes); // "Do you want to change the routine?"
+        auto* pressed = window.findChild<QPushButton*>(button);
+        QVERIFY2(pressed, qPrintable(button));
+
+        QTest::mouseClick(pressed, Qt::LeftButton);
+
+        QCOMPARE(routineOf(QStringLiteral("Bob")), QStringLiteral("easy"));
+        const QString stored = QStringLiteral("The workout routine for Bob has been successfully "
+                                              "changed.\n\nThe routine name is now easy.");
+        const QStringList expected =
+            ok ? QStringList{"Do you want to change the routine?", stored} : QStringList{stored};
+        QCOMPARE(prompt().texts(), expected);
+        QCOMPARE(treeChanged.count(), 1);
+        QCOMPARE(window.isVisible(), !ok);
+        auto* current = control<QLabel>(window, "lblCurrent");
+        QVERIFY(current);
+        if (!ok)
+            QCOMPARE(current->text(), QStringLiteral("easy"));
     }
 
     void okButton_data()

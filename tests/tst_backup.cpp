@@ -304,6 +304,38 @@ private slots:
         QCOMPARE(userRows(QDir(DataFolder::backupsPath()).filePath(kept.first())), 2);
     }
 
+    // With the shared tables closed (as a restore that could not put any
+    // database back leaves them), the main window's reloads tell the user and
+    // the window goes on: the trainee list stays as it was and choosing a
+    // trainee shows the routine cannot be read.
+    void mainWindowGoesOnWithoutTables()
+    {
+        TestEnv env;
+        {
+            Database db = Database::open(env.dbPath());
+            addTrainee(db, QStringLiteral("Bob"));
+        }
+        Startup startup(HiddenStartup());
+        QCOMPARE(startup.start(), Startup::Result::Ready);
+        frmTrainees* main = startup.mainWindow();
+        const QStringList before = listed(main);
+        QVERIFY(before.contains(QStringLiteral("Bob")));
+        Tables().close();
+
+        QVERIFY(!main->LoadTraineeList());
+        QVERIFY2(env.prompt().texts().value(0).startsWith(
+                     QStringLiteral("An error occurred loading the trainees.\n\n")),
+                 qPrintable(env.prompt().texts().value(0)));
+        QCOMPARE(listed(main), before);
+
+        main->SelectTrainee(QStringLiteral("Bob"));
+        QCOMPARE(main->currentTrainee(), QStringLiteral("Bob"));
+        QCOMPARE(env.prompt().texts().size(), 2);
+        QVERIFY2(env.prompt().texts().value(1).startsWith(
+                     QStringLiteral("An error occurred loading the routine.\n\n")),
+                 qPrintable(env.prompt().texts().value(1)));
+    }
+
     void databaseKeepsRollbackJournalAndFullSync()
     {
         TestEnv env;

@@ -1,5 +1,6 @@
 // The new and edit routine wizards: the program lists, dropping programs on
 // the days, the order the days are saved in, and Finish all or nothing.
+#include "data/RecordSet.h"
 #include "data/SharedTables.h"
 #include "support/Child.h"
 #include "support/TestEnv.h"
@@ -145,6 +146,7 @@ private slots:
 
     void cleanup()
     {
+        RecordSet::setRequeryFault(nullptr);
         Tables().close();
         m_env.reset();
     }
@@ -295,6 +297,65 @@ private slots:
             QStringLiteral("An error occurred creating the 'Mine' routine.")));
         QCOMPARE(routineNameRows(QStringLiteral("Mine")), 0);
         QCOMPARE(rows(QStringLiteral("Mine")), QStringList());
+    }
+
+    // Once Finish has written the routine, the wizard says so and closes, even
+    // when a shared cursor of the routine tables then fails to read its rows
+    // again (a second Finish would only find the name taken).
+    void finishStandsWhenReadingAgainFails_data()
+    {
+        QTest::addColumn<bool>("edit");
+        QTest::addColumn<QString>("failingTable");
+        QTest::newRow("new, routineNames") << false << "routineNames";
+        QTest::newRow("new, routine") << false << "routine";
+        QTest::newRow("edit, routineNames") << true << "routineNames";
+        QTest::newRow("edit, routine") << true << "routine";
+    }
+
+    void finishStandsWhenReadingAgainFails()
+    {
+        QFETCH(bool, edit);
+        QFETCH(QString, failingTable);
+        std::unique_ptr<RoutineWizard> wizard;
+        if (edit) {
+            auto editor = std::make_unique<frmEditRoutineWizard>();
+            editor->show();
+            editor->next();
+            editor->routineNameBox()->setCurrentText(QStringLiteral("Split"));
+            editor->next();
+            editor->descriptionBox()->setPlainText(QStringLiteral("New words"));
+            prompt().answer(Prompt::Answer::Yes); // "Do you want to change the Split routine?"
+            wizard = std::move(editor);
+        } else {
+            auto creator = newWizard(QStringLiteral("Mine"));
+            goToPage(*creator, 13);
+            wizard = std::move(creator);
+        }
+        // Reading the table again fails once the write is over (the write's own
+        // record sets, inside its transaction, read it as usual).
+        RecordSet::setRequeryFault([failingTable](const QString& table) {
+            if (table.compare(failingTable, Qt::CaseInsensitive) == 0 &&
+                db().transactionDepth() == 0)
+                throw DbError(DbErrorCode::GeneralEngine, QStringLiteral("cannot read the rows"));
+        });
+        QSignalSpy saved(wizard.get(), &RoutineWizard::routineSaved);
+
+        wizard->finish();
+
+        QVERIFY(!wizard->isVisible());
+        QCOMPARE(saved.count(), 1);
+        if (edit) {
+            QCOMPARE(description(QStringLiteral("Split")), QStringLiteral("New words"));
+            QCOMPARE(prompt().texts(),
+                     (QStringList{"Do you want to change the Split routine?",
+                                  "The routine 'Split' has been successfully changed."}));
+        } else {
+            QCOMPARE(routineNameRows(QStringLiteral("Mine")), 1);
+            QCOMPARE(rows(QStringLiteral("Mine")).size(), 7);
+            QCOMPARE(prompt().texts(),
+                     QStringList{"The routine 'Mine' has been successfully created.\n\nTo use "
+                                 "the new routine, you need to assign it to a trainee."});
+        }
     }
 
     // The edit wizard shows the days sorted, a day without rows as off, and

@@ -1,13 +1,18 @@
 // Deleting a trainee: the user, growth and setsAndReps rows go together or not
-// at all, other trainees' rows stay; the diary file's name and the question
-// that names it.
+// at all, other trainees' rows stay; a deletion that went through is reported
+// as done; the diary file's name and the question that names it.
 #include "app/ProgramDirectory.h"
+#include "app/Startup.h"
 #include "data/Database.h"
+#include "data/RecordSet.h"
+#include "data/SharedTables.h"
 #include "data/TraineeQueries.h"
 #include "support/TestEnv.h"
 #include "ui/diary/DiaryFile.h"
 #include "ui/main/TraineeDeletion.h"
+#include "ui/main/frmTrainees.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -80,6 +85,8 @@ class tst_TraineeDeletion : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup() { RecordSet::setRequeryFault(nullptr); }
+
     void deletesExactlyTheTraineesRows_data()
     {
         QTest::addColumn<QString>("trainee");
@@ -151,6 +158,56 @@ private slots:
                 QCOMPARE(rowsOf(db, table, QStringLiteral("Bob")), 0);
             QCOMPARE(rowsOf(db, QStringLiteral("setsAndReps"), QStringLiteral("bob")), 2);
         }
+    }
+
+    // Edit > Delete in the main window: once the rows are gone, the deletion is
+    // reported as done and the trainee leaves the list, even when a shared
+    // cursor of the three tables then fails to read its rows again.
+    void aDoneDeletionIsReportedDone_data()
+    {
+        QTest::addColumn<QString>("failingTable");
+        // clang-format off
+        QTest::newRow("no failure") << "";
+        QTest::newRow("user cursor fails to read again") << "user";
+        QTest::newRow("growth cursor fails to read again") << "growth";
+        QTest::newRow("setsAndReps cursor fails to read again") << "setsAndReps";
+        // clang-format on
+    }
+    void aDoneDeletionIsReportedDone()
+    {
+        QFETCH(QString, failingTable);
+        TestEnv env;
+        {
+            Database setup = Database::open(env.dbPath());
+            addRows(setup);
+        }
+        Startup startup(HiddenStartup());
+        QCOMPARE(startup.start(), Startup::Result::Ready);
+        frmTrainees* main = startup.mainWindow();
+        auto* list = main->findChild<QComboBox*>(QStringLiteral("cboTrainee"));
+        QVERIFY(list);
+        main->SelectTrainee(QStringLiteral("Bob"));
+        QCOMPARE(main->currentTrainee(), QStringLiteral("Bob"));
+        // Every shared cursor of the three tables is open, as after a while of use.
+        for (const QString& table : kTables)
+            Tables().cursor(table);
+        RecordSet::setRequeryFault([failingTable](const QString& table) {
+            if (table.compare(failingTable, Qt::CaseInsensitive) == 0)
+                throw DbError(DbErrorCode::GeneralEngine,
+                              QStringLiteral("the rows cannot be read"));
+        });
+
+        env.prompt().answer(Prompt::Answer::Yes); // "Are you sure you want to delete Bob?"
+        main->mnuDelete_Click();
+
+        for (const QString& table : kTables)
+            QCOMPARE(rowsOf(Tables().database(), table, QStringLiteral("Bob")), 0);
+        QCOMPARE(rowsOf(Tables().database(), QStringLiteral("user"), QStringLiteral("bob")), 1);
+        QCOMPARE(env.prompt().texts(), (QStringList{DeleteTraineeQuestion(QStringLiteral("Bob")),
+                                                    TraineeDeletedMessage(QStringLiteral("Bob"))}));
+        QCOMPARE(list->findText(QStringLiteral("Bob"), Qt::MatchExactly | Qt::MatchCaseSensitive),
+                 -1);
+        QVERIFY(main->currentTrainee().isEmpty());
     }
 
     void diaryQuestionNamesTheDiaryFile()

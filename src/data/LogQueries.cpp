@@ -2,6 +2,7 @@
 
 #include "data/Database.h"
 #include "data/RecordSet.h"
+#include "data/SharedTables.h"
 
 #include <QSqlQuery>
 
@@ -44,4 +45,29 @@ std::optional<LogEntryValues> LatestLogEntry(Database& db, const QString& traine
     entry.description = text("Description");
     row.close();
     return entry;
+}
+
+void AddLogEntry(SharedTables& tables, const QList<std::pair<QString, QVariant>>& fields,
+                 LogEntryRefusal* refusal)
+{
+    RecordSet* rows = nullptr;
+    QString column; // the column being set when the engine refuses a value
+    try {
+        rows = &tables.cursor(QStringLiteral("setsAndReps"));
+        rows->addNew();
+        for (const auto& [field, value] : fields) {
+            column = field;
+            rows->setValue(field, value);
+        }
+        column.clear();
+        rows->update();
+    } catch (const DbError&) {
+        if (rows)
+            rows->cancelUpdate(); // nothing is written
+        if (refusal) {
+            refusal->column = column;
+            refusal->columnSize = rows && !column.isEmpty() ? rows->fieldSize(column) : 0;
+        }
+        throw;
+    }
 }

@@ -1,10 +1,14 @@
 #pragma once
 
 #include <QDate>
+#include <QList>
 #include <QString>
+#include <QVariant>
 #include <optional>
+#include <utility>
 
 class Database;
+class SharedTables;
 
 // The queries on a trainee's log (the setsAndReps table).
 
@@ -27,3 +31,20 @@ struct LogEntryValues
 // The empty trainee or exercise matches no row. Throws DbError.
 std::optional<LogEntryValues> LatestLogEntry(Database& db, const QString& trainee,
                                              const QString& exercise);
+
+// Where AddLogEntry stopped when the engine refused the entry: the column whose
+// value was being set (empty when the row itself was refused) and that
+// column's text size (0 for unlimited, another type, or no column).
+struct LogEntryRefusal
+{
+    QString column;
+    int columnSize = 0;
+};
+
+// Appends a setsAndReps row with `fields` (column and value, set in this
+// order) through the shared setsAndReps cursor. Each value is checked against
+// its column as it is set; a refused one (DbError FieldTooSmall, Overflow,
+// TypeConversion) writes nothing, and `refusal`, when given, tells where the
+// entry stopped. Throws DbError.
+void AddLogEntry(SharedTables& tables, const QList<std::pair<QString, QVariant>>& fields,
+                 LogEntryRefusal* refusal = nullptr);

@@ -91,6 +91,12 @@ bool RoutineNameExists(Database& db, const QString& routine)
     return db.nextRow(row);
 }
 
+int RoutineNameSize(Database& db)
+{
+    const FieldDef name = db.field(QStringLiteral("routineNames"), QStringLiteral("Routine"));
+    return name.type == FieldType::Text ? name.size : 0;
+}
+
 std::optional<QString> RoutineDescription(Database& db, const QString& routine)
 {
     QSqlQuery row = db.select(QStringLiteral("SELECT [Description] From [RoutineNames] "

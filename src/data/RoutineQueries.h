@@ -41,6 +41,10 @@ QStringList RoutineNames(Database& db);
 // True when some routineNames row has exactly this name.
 bool RoutineNameExists(Database& db, const QString& routine);
 
+// The largest number of characters the routine name field takes (0 for no
+// limit). Throws DbError.
+int RoutineNameSize(Database& db);
+
 // The Description of the first routineNames row (table order) of `routine`:
 // an empty text for Null, nothing when the routine has no row. Throws DbError.
 std::optional<QString> RoutineDescription(Database& db, const QString& routine);

@@ -2,14 +2,28 @@
 
 #include "data/Database.h"
 #include "data/RecordSet.h"
+#include "data/SharedTables.h"
 
 #include <QSqlQuery>
 
-QStringList TraineeNames(RecordSet& users)
+namespace {
+
+// Puts a shared cursor on its first row (at EOF when it is empty): it may
+// stand anywhere after its last use.
+void rewind(RecordSet& rows)
+{
+    if (rows.recordCount() > 0)
+        rows.moveFirst();
+}
+
+} // namespace
+
+QStringList TraineeNames(SharedTables& tables)
 {
     const QString field = QStringLiteral("LikesToBeCalled");
     QStringList names;
-    users.requery();
+    RecordSet& users = tables.cursor(QStringLiteral("user"));
+    rewind(users);
     for (; !users.eof(); users.moveNext()) {
         // A text field reads as a QString, or as a null QVariant for Null.
         const QString name = users.value(field).toString();
@@ -36,6 +50,28 @@ bool TraineeExists(Database& db, const QString& trainee)
         db.select(QStringLiteral("SELECT 1 From [User] Where [LikesToBeCalled] = ? LIMIT 1"),
                   {Database::nameValue(trainee)});
     return db.nextRow(user);
+}
+
+void AddTraineeRow(Database& db, const QList<std::pair<QString, QVariant>>& fields)
+{
+    RecordSet users(db, QStringLiteral("user"));
+    users.addNew();
+    try {
+        for (const auto& [name, value] : fields)
+            users.setValue(name, value);
+        users.update();
+    } catch (...) {
+        users.cancelUpdate();
+        throw;
+    }
+}
+
+int TraineeFieldSize(Database& db, const QString& field)
+{
+    for (const FieldDef& def : db.fields(QStringLiteral("user")))
+        if (def.name.compare(field, Qt::CaseInsensitive) == 0)
+            return def.type == FieldType::Text ? def.size : 0;
+    return 0;
 }
 
 void DeleteTraineeRows(Database& db, const QString& trainee)
@@ -78,15 +114,15 @@ namespace {
 // Moves `users` to the trainee's first row; false when there is none.
 bool moveToTrainee(RecordSet& users, const QString& trainee)
 {
-    users.requery();
     const QVariant name = Database::nameValue(trainee);
     return !name.isNull() && users.findFirst(QStringLiteral("LikesToBeCalled"), name);
 }
 
 } // namespace
 
-QVariantHash TraineeRecord(RecordSet& users, const QString& trainee)
+QVariantHash TraineeRecord(SharedTables& tables, const QString& trainee)
 {
+    RecordSet& users = tables.cursor(QStringLiteral("user"));
     QVariantHash record;
     if (!moveToTrainee(users, trainee))
         return record;
@@ -95,12 +131,13 @@ QVariantHash TraineeRecord(RecordSet& users, const QString& trainee)
     return record;
 }
 
-void UpdateTraineeRecord(RecordSet& users, const QString& trainee,
+void UpdateTraineeRecord(SharedTables& tables, const QString& trainee,
                          const QList<std::pair<QString, QVariant>>& fields)
 {
     for (const auto& field : fields)
         if (!TraineeRecordFields().contains(field.first))
             throw DbError(DbErrorCode::ItemNotFound, field.first);
+    RecordSet& users = tables.cursor(QStringLiteral("user"));
     if (!moveToTrainee(users, trainee))
         throw DbError(DbErrorCode::NoCurrentRecord);
     users.edit();
@@ -117,10 +154,11 @@ void UpdateTraineeRecord(RecordSet& users, const QString& trainee,
     }
 }
 
-QStringList ExpertiseLevelDescriptions(RecordSet& levels)
+QStringList ExpertiseLevelDescriptions(SharedTables& tables)
 {
     QStringList descriptions;
-    levels.requery();
+    RecordSet& levels = tables.cursor(QStringLiteral("levels"));
+    rewind(levels);
     for (; !levels.eof(); levels.moveNext())
         descriptions << levels.value(QStringLiteral("Description")).toString();
     return descriptions;

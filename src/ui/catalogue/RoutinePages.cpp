@@ -1,5 +1,6 @@
 #include "ui/catalogue/RoutinePages.h"
 
+#include "app/Guard.h"
 #include "app/Helpers.h"
 #include "app/Prompt.h"
 #include "data/RoutineQueries.h"
@@ -281,7 +282,7 @@ void RoutineWizard::LoadPrograms()
         model->setHorizontalHeaderLabels(
             {QStringLiteral("Programs"), QStringLiteral("Description")});
     }
-    try {
+    Guarded(this, QStringLiteral("An error occurred building the list of programs."), [&] {
         for (const ProgramListEntry& program : ProgramList(Tables().database())) {
             const QString description =
                 program.description.isNull() ? QString() : program.description.toString();
@@ -297,10 +298,7 @@ void RoutineWizard::LoadPrograms()
                 model->appendRow({name, text});
             }
         }
-    } catch (const DbError& error) {
-        ShowError(this, QStringLiteral("An error occurred building the list of programs.\n\n") +
-                            error.text());
-    }
+    });
 }
 
 void RoutineWizard::NewRoutine()

@@ -1,5 +1,6 @@
 #include "ui/catalogue/frmDeleteItems.h"
 
+#include "app/Guard.h"
 #include "app/Helpers.h"
 #include "app/Prompt.h"
 #include "data/DeletionQueries.h"
@@ -32,25 +33,7 @@ QStringList namesOf(Deletion::Kind kind)
     case Deletion::Kind::Routine:
         return RoutineNamesToDelete(db);
     case Deletion::Kind::Trainee:
-        return TraineeNames(Cursor(QStringLiteral("user")));
-    }
-    return {};
-}
-
-// The shared cursors a deletion of `kind` changes.
-QStringList tablesOf(Deletion::Kind kind)
-{
-    switch (kind) {
-    case Deletion::Kind::Exercise:
-        return {QStringLiteral("exercises"), QStringLiteral("program")};
-    case Deletion::Kind::Program:
-        return {QStringLiteral("programNames"), QStringLiteral("program"),
-                QStringLiteral("routine")};
-    case Deletion::Kind::Routine:
-        return {QStringLiteral("routineNames"), QStringLiteral("routine"),
-                QStringLiteral("workoutWizard")};
-    case Deletion::Kind::Trainee:
-        break;
+        return TraineeNames(Tables());
     }
     return {};
 }
@@ -124,7 +107,7 @@ void frmDeleteItems::InitDeleteTree()
     m_item.clear();
     m_category.clear();
     cmdDelete->setEnabled(false);
-    try {
+    const auto fill = [this] {
         // The categories come sorted by name; the items in table order.
         for (const Deletion::Category& category : Deletion::Categories()) {
             const QStringList names = namesOf(category.kind);
@@ -139,9 +122,10 @@ void frmDeleteItems::InitDeleteTree()
                 child->setIcon(0, icon);
             }
         }
-    } catch (const DbError& error) {
+    };
+    Guarded(fill, [this](const DbError& error) {
         ShowInformation(this, Deletion::LoadFailedMessage(error.text()));
-    }
+    });
 }
 
 void frmDeleteItems::TreeView1_NodeClick(QTreeWidgetItem* node)
@@ -191,28 +175,24 @@ bool frmDeleteItems::deleteItem(Deletion::Kind kind, const QString& item)
     {
         BusyPointer busy;
         Database& db = Tables().database();
-        try {
-            DeletionResult result;
-            if (kind == Deletion::Kind::Exercise)
-                DeleteExerciseRows(db, item);
-            else if (kind == Deletion::Kind::Program)
-                result = DeleteProgramRows(db, item);
-            else
-                result = DeleteRoutineRows(db, item);
-            if (result.refused()) {
-                ShowInformation(this, Deletion::InUseMessage(kind, item, result.usedBy));
-                return false;
-            }
-        } catch (const DbError& error) {
-            ShowError(this, Deletion::FailedMessage(kind, item, error.text()));
+        DeletionResult result;
+        const bool deleted = Guarded(
+            [&] {
+                if (kind == Deletion::Kind::Exercise)
+                    DeleteExerciseRows(db, item);
+                else if (kind == Deletion::Kind::Program)
+                    result = DeleteProgramRows(db, item);
+                else
+                    result = DeleteRoutineRows(db, item);
+            },
+            [&](const DbError& error) {
+                ShowError(this, Deletion::FailedMessage(kind, item, error.text()));
+            });
+        if (!deleted)
             return false;
-        }
-        try {
-            for (const QString& table : tablesOf(kind))
-                Cursor(table).requery();
-        } catch (const DbError& error) {
-            // The deletion stands; the cursors are read again at their next use.
-            ShowError(this, Deletion::LoadFailedMessage(error.text()));
+        if (result.refused()) {
+            ShowInformation(this, Deletion::InUseMessage(kind, item, result.usedBy));
+            return false;
         }
     }
     ShowInformation(this, Deletion::DeletedMessage(kind, item));

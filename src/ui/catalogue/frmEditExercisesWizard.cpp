@@ -1,5 +1,6 @@
 #include "ui/catalogue/frmEditExercisesWizard.h"
 
+#include "app/Guard.h"
 #include "app/Helpers.h"
 #include "app/Prompt.h"
 #include "data/SharedTables.h"
@@ -34,13 +35,10 @@ frmEditExercisesWizard::frmEditExercisesWizard(QWidget* parent)
 
     m_pages = new ExercisePages(this);
     Database& db = Tables().database();
-    try {
+    Guarded(this, QStringLiteral("An error occurred loading the exercises."), [&] {
         FillSortedList(lstExerciseName, ExerciseNickNames(db));
         m_pages->FillLists(db);
-    } catch (const DbError& error) {
-        ShowError(this,
-                  QStringLiteral("An error occurred loading the exercises.\n\n") + error.text());
-    }
+    });
 }
 
 QString frmEditExercisesWizard::chosenName() const
@@ -66,7 +64,7 @@ void frmEditExercisesWizard::EnterWizardPage(int n)
 {
     BusyPointer busy;
     Database& db = Tables().database();
-    try {
+    Guarded(this, QStringLiteral("An error occurred loading the exercise."), [&] {
         if (n == MajorMuscle) {
             m_record = FindExercise(db, chosenName());
             if (m_record) {
@@ -78,10 +76,7 @@ void frmEditExercisesWizard::EnterWizardPage(int n)
             // Another group than the stored one: its muscles, none chosen yet.
             m_pages->LoadMusclesOfGroup(db, m_pages->majorMuscle());
         }
-    } catch (const DbError& error) {
-        ShowError(this,
-                  QStringLiteral("An error occurred loading the exercise.\n\n") + error.text());
-    }
+    });
 }
 
 bool frmEditExercisesWizard::FinishWizard()
@@ -102,12 +97,8 @@ bool frmEditExercisesWizard::FinishWizard()
     record.position = m_pages->position();
     record.description = m_pages->description();
     record.benefit = m_pages->benefit();
-    try {
-        UpdateExercise(Tables().database(), record);
-    } catch (const DbError& error) {
-        ShowError(this, SaveErrorMessage() + QStringLiteral("\n\n") + error.text());
+    if (!Guarded(this, SaveErrorMessage(), [&] { UpdateExercise(Tables().database(), record); }))
         return false;
-    }
     ShowInformation(this, SavedMessage(name));
     emit exerciseChanged(name);
     return true;

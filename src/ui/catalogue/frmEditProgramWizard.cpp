@@ -1,5 +1,6 @@
 #include "ui/catalogue/frmEditProgramWizard.h"
 
+#include "app/Guard.h"
 #include "app/Helpers.h"
 #include "app/NoneItem.h"
 #include "app/Prompt.h"
@@ -79,23 +80,16 @@ void frmEditProgramWizard::LoadPrograms()
     BusyPointer busy;
     cboProgramName->clear();
     cboProgramName->addItem(NoneItem());
-    try {
-        cboProgramName->addItems(Sorted(ProgramNames(Tables().database())));
-    } catch (const DbError& error) {
-        ShowError(this, LoadNamesErrorMessage() + QStringLiteral("\n\n") + error.text());
-    }
+    Guarded(this, LoadNamesErrorMessage(),
+            [this] { cboProgramName->addItems(Sorted(ProgramNames(Tables().database()))); });
     cboProgramName->setCurrentIndex(0);
 }
 
 void frmEditProgramWizard::LoadExercises()
 {
     QStringList exercises;
-    try {
-        exercises = ExerciseNickNames(Tables().database());
-    } catch (const DbError& error) {
-        ShowError(this,
-                  QStringLiteral("An error occurred loading the exercises.\n\n") + error.text());
-    }
+    Guarded(this, QStringLiteral("An error occurred loading the exercises."),
+            [&] { exercises = ExerciseNickNames(Tables().database()); });
     FillAvailableList(lstExercises0, exercises);
     m_list->setAvailable(exercises);
 }
@@ -136,17 +130,14 @@ void frmEditProgramWizard::EnterWizardPage(int n)
     BusyPointer busy;
     const QString name = cboProgramName->currentText();
     Database& db = Tables().database();
-    try {
+    Guarded(this, QStringLiteral("An error occurred loading the program."), [&] {
         const std::optional<QString> description = ProgramDescription(db, name);
         const QStringList exercises = ProgramExercises(db, name);
         txtDescription->setPlainText(description.value_or(QString()));
         m_list->setProgramExercises(exercises);
         m_loaded = name;
         setItemLoaded(true);
-    } catch (const DbError& error) {
-        ShowError(this,
-                  QStringLiteral("An error occurred loading the program.\n\n") + error.text());
-    }
+    });
 }
 
 bool frmEditProgramWizard::FinishWizard()
@@ -161,14 +152,12 @@ bool frmEditProgramWizard::FinishWizard()
     }
     if (!AskYesNo(this, UpdateQuestion(), UpdateQuestionTitle()))
         return true;
-    try {
-        UpdateProgram(Tables().database(), m_loaded, txtDescription->toPlainText(),
-                      m_list->program().exercises());
-    } catch (const DbError& error) {
-        // Nothing was changed: the wizard stays open with every entry.
-        ShowError(this, SaveErrorMessage() + QStringLiteral("\n\n") + error.text());
+    // Nothing is changed on failure: the wizard stays open with every entry.
+    if (!Guarded(this, SaveErrorMessage(), [this] {
+            UpdateProgram(Tables().database(), m_loaded, txtDescription->toPlainText(),
+                          m_list->program().exercises());
+        }))
         return false;
-    }
     ShowInformation(this, ChangedMessage(m_loaded));
     emit programChanged(m_loaded);
     return true;

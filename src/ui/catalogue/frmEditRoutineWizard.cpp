@@ -1,5 +1,6 @@
 #include "ui/catalogue/frmEditRoutineWizard.h"
 
+#include "app/Guard.h"
 #include "app/Helpers.h"
 #include "app/NoneItem.h"
 #include "app/Prompt.h"
@@ -58,12 +59,8 @@ void frmEditRoutineWizard::LoadRoutines()
 {
     // A sorted list: "(none)" sorts among the names.
     QStringList names{NoneItem()};
-    try {
-        names << RoutineNames(Tables().database());
-    } catch (const DbError& error) {
-        ShowError(this,
-                  QStringLiteral("An error occurred loading the routines.\n\n") + error.text());
-    }
+    Guarded(this, QStringLiteral("An error occurred loading the routines."),
+            [&] { names << RoutineNames(Tables().database()); });
     cboRoutineName->addItems(DayList::alphabetical(names));
     cboRoutineName->setCurrentIndex(0);
 }
@@ -123,7 +120,7 @@ void frmEditRoutineWizard::loadRoutine()
     setItemLoaded(true);
     const QString name = cboRoutineName->currentText();
     QList<QStringList> days(kDays);
-    try {
+    Guarded(this, QStringLiteral("An error occurred processing the routines."), [&] {
         Database& db = Tables().database();
         txtDescription->setPlainText(RoutineDescription(db, name).value_or(QString()));
         for (const RoutineRow& row : RoutineEntries(db, name)) {
@@ -133,10 +130,7 @@ void frmEditRoutineWizard::loadRoutine()
             if (day >= 1 && day <= kDays)
                 days[day - 1] << row.program.toString();
         }
-    } catch (const DbError& error) {
-        ShowError(this,
-                  QStringLiteral("An error occurred processing the routines.\n\n") + error.text());
-    }
+    });
     loadDays(days);
 }
 
@@ -148,16 +142,15 @@ bool frmEditRoutineWizard::FinishWizard()
                   QStringLiteral("Do you want to change the ") + name + QStringLiteral(" routine?"),
                   QStringLiteral("Update routine?")))
         return true;
-    try {
-        ReplaceRoutine(Tables().database(), name, txtDescription->toPlainText(), dayEntries());
-        Cursor(QStringLiteral("routineNames")).requery();
-        Cursor(QStringLiteral("routine")).requery();
-    } catch (const DbError& error) {
-        // Nothing was changed: the wizard stays open with every entry.
-        ShowError(this, QStringLiteral("An error occurred creating the '") + name +
-                            QStringLiteral("' routine.\n\n") + error.text());
+    // Nothing is changed on failure: the wizard stays open with every entry.
+    if (!Guarded(this,
+                 QStringLiteral("An error occurred creating the '") + name +
+                     QStringLiteral("' routine."),
+                 [&] {
+                     ReplaceRoutine(Tables().database(), name, txtDescription->toPlainText(),
+                                    dayEntries());
+                 }))
         return false;
-    }
     ShowInformation(this, QStringLiteral("The routine '") + name +
                               QStringLiteral("' has been successfully changed."));
     emit routineSaved(name);

@@ -1,5 +1,6 @@
 #include "ui/catalogue/frmExerciseMuscleWiz.h"
 
+#include "app/Guard.h"
 #include "app/Helpers.h"
 #include "app/NoneItem.h"
 #include "app/Prompt.h"
@@ -29,14 +30,11 @@ frmExerciseMuscleWiz::frmExerciseMuscleWiz(QWidget* parent)
 
     m_pages = new ExercisePages(this);
     Database& db = Tables().database();
-    try {
+    Guarded(this, QStringLiteral("An error occurred loading the exercise lists."), [&] {
         if (const int size = ExerciseNameSize(db); size > 0)
             txtExerciseName->setMaxLength(size);
         m_pages->FillLists(db);
-    } catch (const DbError& error) {
-        ShowError(this, QStringLiteral("An error occurred loading the exercise lists.\n\n") +
-                            error.text());
-    }
+    });
 }
 
 QStringList frmExerciseMuscleWiz::DrawPageText(int n) const
@@ -74,12 +72,8 @@ void frmExerciseMuscleWiz::EnterWizardPage(int n)
     if (n != SpecificMuscle)
         return;
     BusyPointer busy;
-    try {
-        m_pages->LoadMusclesOfGroup(Tables().database(), m_pages->majorMuscle());
-    } catch (const DbError& error) {
-        ShowError(this,
-                  QStringLiteral("An error occurred loading the muscles.\n\n") + error.text());
-    }
+    Guarded(this, QStringLiteral("An error occurred loading the muscles."),
+            [&] { m_pages->LoadMusclesOfGroup(Tables().database(), m_pages->majorMuscle()); });
 }
 
 bool frmExerciseMuscleWiz::FinishWizard()
@@ -89,11 +83,12 @@ bool frmExerciseMuscleWiz::FinishWizard()
     if (!checkName())
         return false;
     Database& db = Tables().database();
-    try {
-        if (ExerciseNameExists(db, name)) {
-            ShowInformation(this, DuplicateMessage(name));
-            return false;
-        }
+    bool taken = false;
+    // Nothing is added on failure: the wizard stays open with every entry.
+    const bool done = Guarded(this, SaveErrorMessage(), [&] {
+        taken = ExerciseNameExists(db, name);
+        if (taken)
+            return;
         ExerciseRecord record;
         record.exercise = name;
         record.nickName = name;
@@ -104,9 +99,11 @@ bool frmExerciseMuscleWiz::FinishWizard()
         record.description = m_pages->description();
         record.benefit = m_pages->benefit();
         AddExercise(db, record);
-    } catch (const DbError& error) {
-        // Nothing was added: the wizard stays open with every entry.
-        ShowError(this, SaveErrorMessage() + QStringLiteral("\n\n") + error.text());
+    });
+    if (!done)
+        return false;
+    if (taken) {
+        ShowInformation(this, DuplicateMessage(name));
         return false;
     }
     ShowInformation(this, CreatedMessage(name));

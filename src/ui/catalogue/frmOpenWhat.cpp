@@ -1,5 +1,6 @@
 #include "ui/catalogue/frmOpenWhat.h"
 
+#include "app/Guard.h"
 #include "data/SharedTables.h"
 #include "data/TraineeQueries.h"
 #include "ui/main/frmTrainees.h"
@@ -18,11 +19,8 @@ Chooser::Route frmOpenWhat::route() const
 {
     bool traineesExist = true;
     if (chosenKind() == QLatin1String("Trainee") && currentTrainee().isEmpty()) {
-        try {
-            traineesExist = !TraineeNames(Cursor(QStringLiteral("user"))).isEmpty();
-        } catch (const DbError&) {
-            // The chooser then reports what it could not read.
-        }
+        // Silent on failure: the chooser then reports what it could not read.
+        Guarded([&] { traineesExist = !TraineeNames(Tables()).isEmpty(); }, {});
     }
     return Chooser::OpenRoute(chosenKind(), !currentTrainee().isEmpty(), traineesExist);
 }

@@ -1,5 +1,6 @@
 #include "ui/catalogue/frmProgramWizard.h"
 
+#include "app/Guard.h"
 #include "app/Helpers.h"
 #include "app/NoneItem.h"
 #include "app/Prompt.h"
@@ -107,12 +108,13 @@ frmProgramWizard::frmProgramWizard(QWidget* parent)
 
     txtDescription = MakeDescriptionPage(this, pageContent(Description), &lblDescriptionLength);
 
-    try {
-        if (const int size = ProgramNameSize(Tables().database()); size > 0)
-            txtProgramName->setMaxLength(size);
-    } catch (const DbError&) {
-        // The engine refuses a name too long for its field at Finish.
-    }
+    // Silent on failure: the engine refuses a name too long for its field at Finish.
+    Guarded(
+        [this] {
+            if (const int size = ProgramNameSize(Tables().database()); size > 0)
+                txtProgramName->setMaxLength(size);
+        },
+        {});
     optMuscleGroups.at(0)->setChecked(true);
     LoadExercises();
 }
@@ -123,12 +125,8 @@ void frmProgramWizard::LoadExercises()
     const int k = std::max(0, m_groups->checkedId());
     const QString group = ExerciseRules::MuscleGroups().at(k);
     QStringList exercises;
-    try {
-        exercises = ExercisesOfGroup(Tables().database(), group);
-    } catch (const DbError& error) {
-        ShowError(this,
-                  QStringLiteral("An error occurred loading the exercises.\n\n") + error.text());
-    }
+    Guarded(this, QStringLiteral("An error occurred loading the exercises."),
+            [&] { exercises = ExercisesOfGroup(Tables().database(), group); });
     FillAvailableList(lstExercises0, exercises);
     m_list->setAvailable(exercises);
 }
@@ -176,15 +174,16 @@ bool frmProgramWizard::FinishWizard()
     if (!CheckPageBeforeNext(Name))
         return false;
     Database& db = Tables().database();
-    try {
-        if (ProgramNameExists(db, name)) {
-            ShowInformation(this, DuplicateMessage(name));
-            return false;
-        }
-        AddProgram(db, name, txtDescription->toPlainText(), m_list->program().exercises());
-    } catch (const DbError& error) {
-        // Nothing was added: the wizard stays open with every entry.
-        ShowError(this, SaveErrorMessage() + QStringLiteral("\n\n") + error.text());
+    bool taken = false;
+    // Nothing is added on failure: the wizard stays open with every entry.
+    if (!Guarded(this, SaveErrorMessage(), [&] {
+            taken = ProgramNameExists(db, name);
+            if (!taken)
+                AddProgram(db, name, txtDescription->toPlainText(), m_list->program().exercises());
+        }))
+        return false;
+    if (taken) {
+        ShowInformation(this, DuplicateMessage(name));
         return false;
     }
     ShowInformation(this, CreatedMessage(name));

@@ -1,5 +1,6 @@
 #include "ui/catalogue/frmRoutineWizard.h"
 
+#include "app/Guard.h"
 #include "app/Helpers.h"
 #include "app/NoneItem.h"
 #include "app/Prompt.h"
@@ -45,15 +46,14 @@ frmRoutineWizard::frmRoutineWizard(QWidget* parent)
     txtDescription = buildDescriptionPage(Description);
 
     CentreOverMainWindow(this);
-    try {
-        // A name the routine table could not hold is never typed.
-        const int size =
-            Cursor(QStringLiteral("routineNames")).fieldSize(QStringLiteral("Routine"));
-        if (size > 0)
-            txtRoutineName->setMaxLength(size);
-    } catch (const DbError&) {
-        // The engine tells at Finish.
-    }
+    // A name the routine table could not hold is never typed; without the
+    // size, the engine tells at Finish.
+    Guarded(
+        [this] {
+            if (const int size = RoutineNameSize(Tables().database()); size > 0)
+                txtRoutineName->setMaxLength(size);
+        },
+        {});
     LoadPrograms();
     NewRoutine();
 }
@@ -139,20 +139,21 @@ bool frmRoutineWizard::FinishWizard()
     BusyPointer busy;
     const QString name = txtRoutineName->text();
     Database& db = Tables().database();
-    try {
-        if (RoutineNameExists(db, name)) {
-            ShowInformation(this, QStringLiteral("There is already a routine called '") + name +
-                                      QStringLiteral("'.\n\nGive the routine a different name "
-                                                     "and try again."));
-            return false;
-        }
-        AddRoutine(db, name, txtDescription->toPlainText(), dayEntries());
-        Cursor(QStringLiteral("routineNames")).requery();
-        Cursor(QStringLiteral("routine")).requery();
-    } catch (const DbError& error) {
-        // Nothing was written: the wizard stays open with every entry.
-        ShowError(this, QStringLiteral("An error occurred creating the '") + name +
-                            QStringLiteral("' routine.\n\n") + error.text());
+    bool taken = false;
+    // Nothing is written on failure: the wizard stays open with every entry.
+    if (!Guarded(this,
+                 QStringLiteral("An error occurred creating the '") + name +
+                     QStringLiteral("' routine."),
+                 [&] {
+                     taken = RoutineNameExists(db, name);
+                     if (!taken)
+                         AddRoutine(db, name, txtDescription->toPlainText(), dayEntries());
+                 }))
+        return false;
+    if (taken) {
+        ShowInformation(this, QStringLiteral("There is already a routine called '") + name +
+                                  QStringLiteral("'.\n\nGive the routine a different name "
+                                                 "and try again."));
         return false;
     }
     ShowInformation(this, QStringLiteral("The routine '") + name +

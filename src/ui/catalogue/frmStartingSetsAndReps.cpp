@@ -1,5 +1,6 @@
 #include "ui/catalogue/frmStartingSetsAndReps.h"
 
+#include "app/Guard.h"
 #include "app/Helpers.h"
 #include "app/NoneItem.h"
 #include "app/Prompt.h"
@@ -113,12 +114,9 @@ frmStartingSetsAndReps::frmStartingSetsAndReps(QWidget* parent) : QDialog(parent
 
     CentreOverMainWindow(this);
     cboExercise->addItem(NoneItem());
-    try {
+    Guarded(this, QStringLiteral("An error occurred loading the exercises."), [&] {
         cboExercise->addItems(ProgramRules::Sorted(ExerciseNames(Tables().database())));
-    } catch (const DbError& error) {
-        ShowError(this,
-                  QStringLiteral("An error occurred loading the exercises.\n\n") + error.text());
-    }
+    });
     cboExercise->setCurrentIndex(0);
     loadLevels();
     connect(cboExercise, &QComboBox::currentIndexChanged, this,
@@ -141,7 +139,7 @@ Boxes frmStartingSetsAndReps::boxes() const
 
 void frmStartingSetsAndReps::loadLevels()
 {
-    try {
+    Guarded(this, QStringLiteral("An error occurred loading the level descriptions."), [&] {
         const Captions captions = LevelCaptions(LevelRows(Tables().database()));
         for (int i = 0; i < LevelCount; ++i) {
             lblLevel[i]->setText(captions.captions[i]);
@@ -149,10 +147,7 @@ void frmStartingSetsAndReps::loadLevels()
         }
         if (captions.invalid)
             ShowInformation(this, InvalidLevelsTableMessage());
-    } catch (const DbError& error) {
-        ShowError(this, QStringLiteral("An error occurred loading the level descriptions.\n\n") +
-                            error.text());
-    }
+    });
 }
 
 void frmStartingSetsAndReps::ClearSetsAndReps()
@@ -174,15 +169,12 @@ void frmStartingSetsAndReps::cboExercise_Click()
     const QString exercise = cboExercise->currentText();
     if (IsNoneItem(exercise))
         return;
-    try {
+    Guarded(this, QStringLiteral("An error occurred loading the starting sets."), [&] {
         const Placed placed = PlaceSets(StartingSetRows(Tables().database(), exercise));
         showBoxes(placed.boxes);
         if (placed.invalidLevels > 0)
             ShowInformation(this, InvalidStartingSetsMessage());
-    } catch (const DbError& error) {
-        ShowError(this, QStringLiteral("An error occurred loading the starting sets.\n\n") +
-                            error.text());
-    }
+    });
 }
 
 void frmStartingSetsAndReps::cmdApply_Click()
@@ -199,13 +191,10 @@ void frmStartingSetsAndReps::cmdApply_Click()
         return;
     }
     BusyPointer busy;
-    try {
+    // Nothing is changed on failure: the stored sets are as they were.
+    Guarded(this, QStringLiteral("An error occurred saving the starting sets."), [this, &exercise] {
         ReplaceStartingSets(Tables().database(), exercise, SetsToSave(boxes()));
-    } catch (const DbError& error) {
-        // Nothing was changed: the stored sets are as they were.
-        ShowError(this,
-                  QStringLiteral("An error occurred saving the starting sets.\n\n") + error.text());
-    }
+    });
 }
 
 bool frmStartingSetsAndReps::eventFilter(QObject* watched, QEvent* event)

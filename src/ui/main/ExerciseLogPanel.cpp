@@ -1,14 +1,15 @@
 #include "ui/main/ExerciseLogPanel.h"
 
 #include "app/Clock.h"
+#include "app/Guard.h"
 #include "app/Hourglass.h"
 #include "app/NoneItem.h"
 #include "app/Prompt.h"
 #include "app/Settings.h"
 #include "app/StatusBar.h"
 #include "data/DbError.h"
+#include "data/ListQueries.h"
 #include "data/LogQueries.h"
-#include "data/RecordSet.h"
 #include "data/SharedTables.h"
 
 #include <QComboBox>
@@ -392,33 +393,20 @@ void ExerciseLogPanel::SetUpLocations(bool locationFeature)
     txtDuration->setEnabled(true);
     SpinButton6->setEnabled(true);
     cboWorkoutLocation->setEnabled(true);
-    fillList(cboWorkoutLocation, QStringLiteral("Locations"), QStringLiteral("Location"),
-             Settings().DefaultLocation, QStringLiteral("locations"));
+    fillList(cboWorkoutLocation, NameList::Locations, Settings().DefaultLocation,
+             QStringLiteral("locations"));
     cboCourse->setEnabled(true);
-    fillList(cboCourse, QStringLiteral("Courses"), QStringLiteral("Course"),
-             Settings().DefaultCourse, QStringLiteral("courses"));
+    fillList(cboCourse, NameList::Courses, Settings().DefaultCourse, QStringLiteral("courses"));
 }
 
-void ExerciseLogPanel::fillList(QComboBox* list, const QString& table, const QString& field,
-                                const QString& setting, const QString& what)
+void ExerciseLogPanel::fillList(QComboBox* list, NameList source, const QString& setting,
+                                const QString& what)
 {
     ++m_quiet; // filling the lists is no change of the entry
     list->clear();
     QStringList names;
-    try {
-        RecordSet& cursor = Cursor(table);
-        cursor.requery();
-        if (cursor.recordCount() > 0) {
-            cursor.moveFirst();
-            while (!cursor.eof()) {
-                names << cursor.value(field).toString();
-                cursor.moveNext();
-            }
-        }
-    } catch (const DbError&) {
-        ShowError(window(),
-                  QStringLiteral("An error occurred loading the ") + what + QStringLiteral("."));
-    }
+    Guarded(window(), QStringLiteral("An error occurred loading the ") + what + QStringLiteral("."),
+            [&] { names = ListNames(Tables().database(), source); });
     // The list is sorted without regard to case; "(none)" stays first.
     std::stable_sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
         return QString::compare(a, b, Qt::CaseInsensitive) < 0;
@@ -521,38 +509,40 @@ void ExerciseLogPanel::LoadExercise(const QString& exercise, const QString& prog
     EnableBaseLogLabels();
     m_exercise = exercise;
 
-    try {
-        const std::optional<LogEntryValues> latest =
-            LatestLogEntry(Tables().database(), m_trainee, exercise);
-        if (latest) {
-            setMostRecent(MostRecentLogText(exercise, latest->date));
-            SetStatusText(QStringLiteral("same"), kEnterValues);
-            const struct
-            {
-                const std::optional<QString>& value;
-                QLineEdit* box;
-            } copies[] = {{latest->sets, txtSets},
-                          {latest->reps, txtReps},
-                          {latest->weight, txtWeight},
-                          {latest->time, txtTime},
-                          {latest->distance, txtDistance}};
-            for (const auto& c : copies) {
-                if (c.value) // an empty field leaves its box as it was
-                    setBoxText(c.box, *c.value);
+    Guarded(
+        [&] {
+            const std::optional<LogEntryValues> latest =
+                LatestLogEntry(Tables().database(), m_trainee, exercise);
+            if (latest) {
+                setMostRecent(MostRecentLogText(exercise, latest->date));
+                SetStatusText(QStringLiteral("same"), kEnterValues);
+                const struct
+                {
+                    const std::optional<QString>& value;
+                    QLineEdit* box;
+                } copies[] = {{latest->sets, txtSets},
+                              {latest->reps, txtReps},
+                              {latest->weight, txtWeight},
+                              {latest->time, txtTime},
+                              {latest->distance, txtDistance}};
+                for (const auto& c : copies) {
+                    if (c.value) // an empty field leaves its box as it was
+                        setBoxText(c.box, *c.value);
+                }
+                if (latest->description)
+                    setDescription(*latest->description);
+            } else {
+                setMostRecent(NoSetsLoggedText());
+                for (QLineEdit* box : {txtSets, txtReps, txtWeight, txtTime, txtDistance})
+                    setBoxText(box, kZero);
+                setDescription(QString());
             }
-            if (latest->description)
-                setDescription(*latest->description);
-        } else {
-            setMostRecent(NoSetsLoggedText());
-            for (QLineEdit* box : {txtSets, txtReps, txtWeight, txtTime, txtDistance})
-                setBoxText(box, kZero);
-            setDescription(QString());
-        }
-        setWorkout2(kWorkout2);
-    } catch (const DbError& error) {
-        ShowError(window(),
-                  QStringLiteral("An error occurred loading the exercise log. ") + error.text());
-    }
+            setWorkout2(kWorkout2);
+        },
+        [this](const DbError& error) {
+            ShowError(window(), QStringLiteral("An error occurred loading the exercise log. ") +
+                                    error.text());
+        });
 
     m_muscleGroup = muscleGroup;
     applyKind(IsCardioGroup(muscleGroup));
@@ -686,30 +676,19 @@ bool ExerciseLogPanel::Save()
         return false;
     }
 
-    RecordSet* rows = nullptr;
-    QString column; // the field being set when the engine refuses a value
-    try {
-        rows = &Cursor(QStringLiteral("setsAndReps"));
-        rows->addNew();
-        for (const auto& [field, value] : result.fields) {
-            column = field;
-            rows->setValue(field, value);
-        }
-        column.clear();
-        rows->update();
-    } catch (const DbError& error) {
-        if (rows)
-            rows->cancelUpdate(); // nothing is written
-        const LogField refused = LogFieldOfColumn(column);
-        QString detail;
-        if (error.code() == DbErrorCode::FieldTooSmall && refused != LogField::None) {
-            if (const int size = rows->fieldSize(column); size > 0)
-                detail = TooLongText(refused, size);
-        }
-        ShowError(window(), SaveErrorText(error.number(), detail));
-        focusBox(refused);
+    LogEntryRefusal refusal;
+    const bool saved = Guarded([&] { AddLogEntry(Tables(), result.fields, &refusal); },
+                               [&](const DbError& error) {
+                                   const LogField refused = LogFieldOfColumn(refusal.column);
+                                   QString detail;
+                                   if (error.code() == DbErrorCode::FieldTooSmall &&
+                                       refused != LogField::None && refusal.columnSize > 0)
+                                       detail = TooLongText(refused, refusal.columnSize);
+                                   ShowError(window(), SaveErrorText(error.number(), detail));
+                                   focusBox(refused);
+                               });
+    if (!saved)
         return false;
-    }
 
     cmdApply->setEnabled(false);
     // The entry just written is now the latest one.

@@ -14,6 +14,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QToolButton;
+enum class NameList;
 
 // The exercise log panel fraExerciseLog ("Update exercise log") of the main
 // window's Log view: one workout entry for the current trainee and
@@ -31,8 +32,8 @@ public:
     // Fills the date list with today (Clock::today()) and the 30 days before it,
     // and selects today.
     void SetUpDate();
-    // Fills the location and course lists from the shared Locations and Courses
-    // cursors and selects the settings DefaultLocation / DefaultCourse. Without
+    // Fills the location and course lists from the Locations and Courses
+    // tables and selects the settings DefaultLocation / DefaultCourse. Without
     // the feature it disables the location, duration and course controls.
     void SetUpLocations(bool locationFeature);
 
@@ -81,8 +82,9 @@ private:
     QLineEdit* makeNumberBox(const QString& name, const QString& accessibleName);
     SpinButton* makeSpinButton(const QString& name, const QString& subject);
     QComboBox* makeListBox(const QString& name, const QString& accessibleName);
-    void fillList(QComboBox* list, const QString& table, const QString& field,
-                  const QString& setting, const QString& what);
+    // Fills a list of the location and course feature with the names of
+    // `source`, "(none)" first, and chooses `setting`.
+    void fillList(QComboBox* list, NameList source, const QString& setting, const QString& what);
     void setMostRecent(const QString& text);
     void setWorkout2(const QString& text);
     void setBoxText(QLineEdit* box, const QString& text);

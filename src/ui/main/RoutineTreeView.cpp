@@ -1,5 +1,6 @@
 #include "ui/main/RoutineTreeView.h"
 
+#include "app/Guard.h"
 #include "app/Helpers.h"
 #include "app/Prompt.h"
 #include "data/CatalogueQueries.h"
@@ -125,11 +126,8 @@ QString RoutineTreeView::LoadRoutineTree(const QString& trainee)
     DrawEmptyTree();
 
     RoutineTreeData tree;
-    try {
-        tree = ReadRoutineTree(Tables().database(), trainee);
-    } catch (const DbError& error) {
-        ShowError(this,
-                  QStringLiteral("An error occurred loading the routine.\n\n") + error.text());
+    if (!Guarded(this, QStringLiteral("An error occurred loading the routine."),
+                 [&] { tree = ReadRoutineTree(Tables().database(), trainee); })) {
         SetStatusText(trainee + QStringLiteral(": "), QStringLiteral("Ready..."));
         return {};
     }
@@ -192,15 +190,18 @@ void RoutineTreeView::tvPrograms_NodeClick(QTreeWidgetItem* node)
     }
 
     std::optional<QString> muscleGroup;
-    try {
-        BusyPointer busy;
-        muscleGroup = ExerciseMuscleGroup(Tables().database(), text);
-    } catch (const DbError& error) {
-        emit nonExerciseSelected();
-        ShowError(this,
-                  QStringLiteral("An error occurred reading the exercise.\n\n") + error.text());
+    const bool read = Guarded(
+        [&] {
+            BusyPointer busy;
+            muscleGroup = ExerciseMuscleGroup(Tables().database(), text);
+        },
+        [&](const DbError& error) {
+            emit nonExerciseSelected();
+            ShowError(this, GuardMessage(QStringLiteral("An error occurred reading the exercise."),
+                                         error));
+        });
+    if (!read)
         return;
-    }
     if (!muscleGroup) {
         emit nonExerciseSelected();
         return;
@@ -213,14 +214,12 @@ bool RoutineTreeView::isProgramName(const QString& text)
 {
     if (text.isEmpty())
         return false;
-    try {
+    bool exists = false;
+    Guarded(this, QStringLiteral("An error occurred reading the programs."), [&] {
         BusyPointer busy;
-        return ProgramExists(Tables().database(), text);
-    } catch (const DbError& error) {
-        ShowError(this,
-                  QStringLiteral("An error occurred reading the programs.\n\n") + error.text());
-        return false;
-    }
+        exists = ProgramExists(Tables().database(), text);
+    });
+    return exists;
 }
 
 // The hints test "Day" without the blank, then whether a program bears the

@@ -1,5 +1,6 @@
 #include "ui/main/TraineeDeletion.h"
 
+#include "app/Guard.h"
 #include "app/Hourglass.h"
 #include "app/Prompt.h"
 #include "data/SharedTables.h"
@@ -54,14 +55,13 @@ bool DeleteTraineeAndDiary(QWidget* parent, const QString& trainee)
 {
     {
         BusyPointer busy;
-        try {
-            DeleteTraineeRows(Tables().database(), trainee);
-            for (const char* table : {"user", "growth", "setsAndReps"})
-                Cursor(QLatin1String(table)).requery();
-        } catch (const DbError& error) {
-            ShowError(parent, TraineeNotDeletedMessage(trainee, error.text()));
+        const bool deleted =
+            Guarded([&] { DeleteTraineeRows(Tables().database(), trainee); },
+                    [&](const DbError& error) {
+                        ShowError(parent, TraineeNotDeletedMessage(trainee, error.text()));
+                    });
+        if (!deleted)
             return false;
-        }
     }
     // The diary file named after exactly this trainee, and no other: distinct
     // names have distinct diary files.

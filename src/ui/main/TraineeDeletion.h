@@ -25,8 +25,7 @@ QString DiaryNotDeletedMessage(const QString& trainee, const QString& reason);
 // nothing was deleted, and the reason.
 QString TraineeNotDeletedMessage(const QString& trainee, const QString& reason);
 
-// Deletes the trainee's rows in one transaction and requeries the shared
-// user, growth and setsAndReps cursors; then, when the trainee's own diary
+// Deletes the trainee's rows in one transaction; then, when the trainee's own diary
 // file exists, asks whether to delete it, and tells how the deletion ended.
 // Answers false when the rows could not be deleted (nothing was, and the
 // message said so).

@@ -1,5 +1,6 @@
 #include "ui/main/frmTrainees.h"
 
+#include "app/Guard.h"
 #include "app/Helpers.h"
 #include "app/NoneItem.h"
 #include "app/Printer.h"
@@ -570,7 +571,7 @@ void frmTrainees::PrepareViews(const std::function<void(int)>& progress)
         if (progress)
             progress(value);
     };
-    LoadTraineeList();
+    fillTraineeList();
     report(3);
     DrawEmptyTree();
     report(4);
@@ -592,9 +593,15 @@ void frmTrainees::PrepareViews(const std::function<void(int)>& progress)
     m_browser->SetStartPage();
 }
 
-void frmTrainees::LoadTraineeList()
+bool frmTrainees::LoadTraineeList()
 {
-    QStringList names = TraineeNames(Cursor(QStringLiteral("user")));
+    return Guarded(this, QStringLiteral("An error occurred loading the trainees."),
+                   [this] { fillTraineeList(); });
+}
+
+void frmTrainees::fillTraineeList()
+{
+    QStringList names = TraineeNames(Tables());
     names << NoneItem();
     std::stable_sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
         return a.compare(b, Qt::CaseInsensitive) < 0;
@@ -891,13 +898,8 @@ void frmTrainees::OpenNewTraineeWizard()
 
 void frmTrainees::TraineeAdded(const QString& trainee)
 {
-    try {
-        LoadTraineeList();
-    } catch (const DbError& error) {
-        ShowError(this,
-                  QStringLiteral("An error occurred loading the trainees.\n\n") + error.text());
+    if (!LoadTraineeList())
         return;
-    }
     // Chosen through the list, so that the list and the current trainee agree;
     // a name the list does not hold leaves "(none)" and no trainee current.
     SelectTrainee(trainee);

@@ -43,8 +43,9 @@ public:
     // The trainee chosen in the trainee list; empty for "(none)".
     QString currentTrainee() const { return m_currentTrainee; }
     // Refills the trainee list from the user table (rows without a name left
-    // out) and selects "(none)". Throws DbError when the table cannot be read.
-    void LoadTraineeList();
+    // out) and selects "(none)". When the table cannot be read the user is
+    // told, the list stays as it was, and the answer is false.
+    bool LoadTraineeList();
     // Makes `trainee` the current trainee through the trainee list.
     void SelectTrainee(const QString& trainee);
     // Rebuilds the routine tree for the current trainee; returns their routine.
@@ -107,6 +108,9 @@ private:
     // A menu item that first asks for a trainee, then runs `action`.
     QAction* addNeedsTrainee(QMenu* menu, const QString& name, const QString& caption,
                              const QKeySequence& shortcut = {}, std::function<void()> action = {});
+    // LoadTraineeList without the guard: throws DbError (start-up reports it
+    // as a database that cannot be opened).
+    void fillTraineeList();
     void cboTrainee_Click();
     // Selects "(none)" in the trainee list, which leaves no trainee current.
     void selectNone();

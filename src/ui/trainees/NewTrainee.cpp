@@ -3,7 +3,7 @@
 #include "app/Helpers.h"
 #include "data/CatalogueQueries.h"
 #include "data/Numeric.h"
-#include "data/RecordSet.h"
+#include "data/TraineeQueries.h"
 
 #include <cmath>
 
@@ -208,26 +208,17 @@ RoutineChoice ChooseStartingRoutine(Database& db, const Answers& a, const QStrin
 
 void AddTrainee(Database& db, const Answers& a, const QString& routine, const QDate& startDate)
 {
-    RecordSet users(db, QStringLiteral("user"));
-    users.addNew();
-    try {
-        users.setValue(QStringLiteral("LikesToBeCalled"), a.name);
-        users.setValue(QStringLiteral("Routine"), routine);
-        users.setValue(QStringLiteral("TypeOfWorkout"), a.typeCode);
-        users.setValue(QStringLiteral("WhereToWorkout"), a.placeCode);
-        users.setValue(QStringLiteral("ExpertiseLevel"), a.levelCode);
-        users.setValue(QStringLiteral("YearsOld"), a.ageText);
-        users.setValue(QStringLiteral("StartDate"), startDate);
-        users.update();
-    } catch (...) {
-        users.cancelUpdate();
-        throw;
-    }
+    AddTraineeRow(db, {{QStringLiteral("LikesToBeCalled"), a.name},
+                       {QStringLiteral("Routine"), routine},
+                       {QStringLiteral("TypeOfWorkout"), a.typeCode},
+                       {QStringLiteral("WhereToWorkout"), a.placeCode},
+                       {QStringLiteral("ExpertiseLevel"), a.levelCode},
+                       {QStringLiteral("YearsOld"), a.ageText},
+                       {QStringLiteral("StartDate"), startDate}});
 }
 
 QString TooLongDetail(Database& db, const Answers& a)
 {
-    const RecordSet users(db, QStringLiteral("user"));
     const struct
     {
         QString box;
@@ -236,7 +227,7 @@ QString TooLongDetail(Database& db, const Answers& a)
     } answers[] = {{QStringLiteral("Name"), QStringLiteral("LikesToBeCalled"), a.name},
                    {QStringLiteral("Years old"), QStringLiteral("YearsOld"), a.ageText}};
     for (const auto& answer : answers) {
-        const int size = users.fieldSize(answer.field);
+        const int size = TraineeFieldSize(db, answer.field);
         if (size > 0 && answer.text.size() > size)
             return TooLongText(answer.box, size);
     }

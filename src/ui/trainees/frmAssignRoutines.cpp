@@ -1,5 +1,6 @@
 #include "ui/trainees/frmAssignRoutines.h"
 
+#include "app/Guard.h"
 #include "app/Helpers.h"
 #include "app/Prompt.h"
 #include "data/RoutineQueries.h"
@@ -173,22 +174,19 @@ void frmAssignRoutines::loadCurrent()
         cmdChange->setEnabled(false);
         return;
     }
-    try {
+    Guarded(this, QStringLiteral("An error occurred loading the routine."), [this] {
         Database& db = Tables().database();
         const QString routine = TraineeRoutine(db, m_trainee).value_or(QString());
         setBoxText(lblCurrent, routine);
         setWindowTitle(m_trainee + QStringLiteral("'s routine assignment"));
         setBoxText(lblDescription, RoutineDescription(db, routine).value_or(QString()));
-    } catch (const DbError& error) {
-        ShowError(this,
-                  QStringLiteral("An error occurred loading the routine.\n\n") + error.text());
-    }
+    });
 }
 
 void frmAssignRoutines::loadRoutines()
 {
     m_picked.clear();
-    try {
+    Guarded(this, QStringLiteral("An error occurred loading the routines."), [this] {
         lstRoutines->addItems(DayList::alphabetical(RoutineNames(Tables().database())));
         // Wide enough for the longest name.
         lstRoutines->setMinimumWidth(
@@ -196,10 +194,7 @@ void frmAssignRoutines::loadRoutines()
                      lstRoutines->sizeHintForColumn(0) + 2 * lstRoutines->frameWidth() +
                          lstRoutines->verticalScrollBar()->sizeHint().width() +
                          lstRoutines->fontMetrics().averageCharWidth()));
-    } catch (const DbError& error) {
-        ShowError(this,
-                  QStringLiteral("An error occurred loading the routines.\n\n") + error.text());
-    }
+    });
 }
 
 void frmAssignRoutines::DrawEmptyRoutineTree()
@@ -245,37 +240,31 @@ void frmAssignRoutines::lstRoutines_Click()
     if (!item)
         return;
     m_picked = item->text();
-    try {
+    Guarded(this, QStringLiteral("An error occurred loading the routine."), [this] {
         setBoxText(lblRoutineDescription,
                    RoutineDescription(Tables().database(), m_picked).value_or(QString()));
         DrawRoutineTree();
-    } catch (const DbError& error) {
-        ShowError(this,
-                  QStringLiteral("An error occurred loading the routine.\n\n") + error.text());
-    }
+    });
     cmdApply->setEnabled(true);
 }
 
-void frmAssignRoutines::storeRoutine()
+bool frmAssignRoutines::storeRoutine()
 {
     BusyPointer busy;
-    AssignRoutine(Tables().database(), m_trainee, m_picked);
-    Cursor(QStringLiteral("user")).requery();
+    if (!Guarded(this, QStringLiteral("An error occurred assigning the routine."),
+                 [this] { AssignRoutine(Tables().database(), m_trainee, m_picked); }))
+        return false;
     ShowInformation(this, QStringLiteral("The workout routine for ") + m_trainee +
                               QStringLiteral(" has been successfully changed.\n\nThe routine "
                                              "name is now ") +
                               selectedEntry() + QStringLiteral("."));
+    return true;
 }
 
 void frmAssignRoutines::cmdApply_Click()
 {
-    try {
-        storeRoutine();
-    } catch (const DbError& error) {
-        ShowError(this,
-                  QStringLiteral("An error occurred assigning the routine.\n\n") + error.text());
+    if (!storeRoutine())
         return;
-    }
     setBoxText(lblCurrent, selectedEntry());
     setBoxText(lblDescription, lblRoutineDescription->text());
     emit routineTreeChanged();
@@ -289,11 +278,7 @@ void frmAssignRoutines::cmdOK_Click()
     if (!selected.isEmpty() && !m_picked.isEmpty() && selected != lblCurrent->text() &&
         AskYesNo(this, QStringLiteral("Do you want to change the routine?"),
                  QStringLiteral("Change routine?"))) {
-        try {
-            storeRoutine();
-        } catch (const DbError& error) {
-            ShowError(this, QStringLiteral("An error occurred assigning the routine.\n\n") +
-                                error.text());
+        if (!storeRoutine()) {
             accept();
             return;
         }

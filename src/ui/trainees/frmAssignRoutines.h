@@ -48,8 +48,9 @@ private:
     void DrawRoutineTree();
     // The entry selected in the list, or an empty text.
     QString selectedEntry() const;
-    // Stores the picked routine as the trainee's and says so. Throws DbError.
-    void storeRoutine();
+    // Stores the picked routine as the trainee's and says so; false when it
+    // could not be stored (the user was told).
+    bool storeRoutine();
 
     QString m_trainee;
     QString m_picked;

@@ -1,6 +1,7 @@
 #include "ui/trainees/frmNewUserWiz.h"
 
 #include "app/Clock.h"
+#include "app/Guard.h"
 #include "app/Helpers.h"
 #include "app/NoneItem.h"
 #include "app/Prompt.h"
@@ -64,11 +65,12 @@ frmNewUserWiz::frmNewUserWiz(QWidget* parent)
     lstSport->addItems(sports);
     lstSport->sortItems();
     lstSport->setCurrentRow(0);
-    try {
-        loadLevels();
-    } catch (const DbError&) {
-        ShowInformation(this, QStringLiteral("An error occurred starting up the wizard."));
-    }
+    Guarded([this] { loadLevels(); },
+            [this](const DbError& error) {
+                ShowInformation(
+                    this, GuardMessage(QStringLiteral("An error occurred starting up the wizard."),
+                                       error));
+            });
     optType[0]->setChecked(true);
     optWhere[0]->setChecked(true);
     optSpecificSport[0]->setChecked(true);
@@ -172,16 +174,11 @@ void frmNewUserWiz::buildPages()
 
 void frmNewUserWiz::loadLevels()
 {
-    RecordSet& levels = Cursor(QStringLiteral("levels"));
-    levels.requery();
-    for (int i = 0; i < optExpertise.size() && !levels.eof(); ++i) {
+    const QStringList descriptions = ExpertiseLevelDescriptions(Tables());
+    for (int i = 0; i < optExpertise.size() && i < descriptions.size(); ++i) {
         // A description is shown as written: an ampersand in it is no access key.
-        const QString description = levels.isNull(QStringLiteral("Description"))
-                                        ? QString()
-                                        : levels.text(QStringLiteral("Description"));
         optExpertise[i]->setText(
-            QString(description).replace(QLatin1Char('&'), QStringLiteral("&&")));
-        levels.moveNext();
+            QString(descriptions[i]).replace(QLatin1Char('&'), QStringLiteral("&&")));
     }
 }
 
@@ -270,27 +267,36 @@ bool frmNewUserWiz::FinishWizard()
     }
     if (!checkName())
         return false;
-    try {
-        if (TraineeExists(db, a.name)) {
-            ShowInformation(this, NewTrainee::NameTakenMessage());
-            txtNewName->clear();
-            return false;
-        }
-        const NewTrainee::RoutineChoice choice =
-            NewTrainee::ChooseStartingRoutine(db, a, Settings().DefaultWizardRoutine);
-        NewTrainee::AddTrainee(db, a, choice.routine, Clock::today());
-        if (choice.usedDefault)
-            ShowInformation(this, NewTrainee::DefaultRoutineMessage());
-        ShowInformation(this, NewTrainee::RoutineAssignedMessage(a.name, choice.routine));
-    } catch (const DbError& error) {
-        // Nothing was added: the wizard stays open with every answer.
-        QString text = QStringLiteral("An error occurred adding the trainee ") + a.name +
-                       QStringLiteral(".\n\n") + error.text();
-        if (error.code() == DbErrorCode::FieldTooSmall) {
-            if (const QString detail = NewTrainee::TooLongDetail(db, a); !detail.isEmpty())
+    bool taken = false;
+    const bool added = Guarded(
+        [&] {
+            if (TraineeExists(db, a.name)) {
+                taken = true;
+                return;
+            }
+            const NewTrainee::RoutineChoice choice =
+                NewTrainee::ChooseStartingRoutine(db, a, Settings().DefaultWizardRoutine);
+            NewTrainee::AddTrainee(db, a, choice.routine, Clock::today());
+            if (choice.usedDefault)
+                ShowInformation(this, NewTrainee::DefaultRoutineMessage());
+            ShowInformation(this, NewTrainee::RoutineAssignedMessage(a.name, choice.routine));
+        },
+        [&](const DbError& error) {
+            // Nothing was added: the wizard stays open with every answer.
+            QString text = GuardMessage(
+                QStringLiteral("An error occurred adding the trainee ") + a.name + u'.', error);
+            QString detail;
+            if (error.code() == DbErrorCode::FieldTooSmall)
+                Guarded([&] { detail = NewTrainee::TooLongDetail(db, a); }, {});
+            if (!detail.isEmpty())
                 text += QStringLiteral("\n\n") + detail;
-        }
-        ShowError(this, text);
+            ShowError(this, text);
+        });
+    if (!added)
+        return false;
+    if (taken) {
+        ShowInformation(this, NewTrainee::NameTakenMessage());
+        txtNewName->clear();
         return false;
     }
     emit traineeAdded(a.name);

@@ -1,5 +1,6 @@
 #include "ui/trainees/frmOpenTraineeFile.h"
 
+#include "app/Guard.h"
 #include "app/Helpers.h"
 #include "app/Prompt.h"
 #include "data/SharedTables.h"
@@ -82,13 +83,15 @@ void frmOpenTraineeFile::BuildItems()
 {
     BusyPointer busy;
     const QIcon icon = ProgramIcon(QStringLiteral("icons/trainee.svg"));
-    try {
-        for (const QString& name : TraineeNames(Cursor(QStringLiteral("user"))))
-            new QListWidgetItem(icon, name, lvTrainees);
-    } catch (const DbError& error) {
-        ShowInformation(this, QStringLiteral("An error occurred building the list.\n\n") +
-                                  error.text() + QStringLiteral("\n\nPlease report this."));
-    }
+    Guarded(
+        [&] {
+            for (const QString& name : TraineeNames(Tables()))
+                new QListWidgetItem(icon, name, lvTrainees);
+        },
+        [this](const DbError& error) {
+            ShowInformation(this, QStringLiteral("An error occurred building the list.\n\n") +
+                                      error.text() + QStringLiteral("\n\nPlease report this."));
+        });
     m_chosen.clear();
 }
 

@@ -1,5 +1,6 @@
 #include "ui/trainees/frmOpenTrainees.h"
 
+#include "app/Guard.h"
 #include "app/Helpers.h"
 #include "app/Prompt.h"
 #include "data/SharedTables.h"
@@ -252,13 +253,10 @@ void frmOpenTrainees::LoadStates()
 void frmOpenTrainees::loadRecord()
 {
     QVariantHash record;
-    try {
-        record = TraineeRecord(Cursor(QStringLiteral("user")), m_trainee);
-        m_levels = ExpertiseLevelDescriptions(Cursor(QStringLiteral("levels")));
-    } catch (const DbError& error) {
-        ShowError(this, QStringLiteral("An error occurred loading the trainee information.\n\n") +
-                            error.text());
-    }
+    Guarded(this, QStringLiteral("An error occurred loading the trainee information."), [&] {
+        record = TraineeRecord(Tables(), m_trainee);
+        m_levels = ExpertiseLevelDescriptions(Tables());
+    });
     txtAddress->setText(textOf(record, "Address"));
     txtBirthDay->setText(textOf(record, "Birthdate"));
     const QDate start = record.value(QStringLiteral("StartDate")).toDate();
@@ -326,14 +324,13 @@ bool frmOpenTrainees::cmdUpdate_Click(int n)
         fields = {{QStringLiteral("Organization"), txtOrganization->text()}};
         break;
     case 4: {
-        try {
-            // The descriptions as they stand now: the level list may have
-            // changed since the window opened.
-            m_levels = ExpertiseLevelDescriptions(Cursor(QStringLiteral("levels")));
-        } catch (const DbError& error) {
-            ShowError(this, PersonalInfo::ApplyFailedMessage(error.text()));
+        // The descriptions as they stand now: the level list may have
+        // changed since the window opened.
+        if (!Guarded([this] { m_levels = ExpertiseLevelDescriptions(Tables()); },
+                     [this](const DbError& error) {
+                         ShowError(this, PersonalInfo::ApplyFailedMessage(error.text()));
+                     }))
             return false;
-        }
         const PersonalInfo::WorkoutCheck check = PersonalInfo::CheckWorkout(
             {cboTypeOfWorkout->currentText(), cboWhereToWorkout->currentText(),
              cboExpertiseLevel->currentText(), txtYearsOld->text()},
@@ -356,13 +353,10 @@ bool frmOpenTrainees::cmdUpdate_Click(int n)
     default:
         return false;
     }
-    try {
-        UpdateTraineeRecord(Cursor(QStringLiteral("user")), m_trainee, fields);
-    } catch (const DbError& error) {
-        ShowError(this, PersonalInfo::ApplyFailedMessage(error.text()));
-        return false;
-    }
-    return true;
+    return Guarded([&] { UpdateTraineeRecord(Tables(), m_trainee, fields); },
+                   [this](const DbError& error) {
+                       ShowError(this, PersonalInfo::ApplyFailedMessage(error.text()));
+                   });
 }
 
 void frmOpenTrainees::refuse(QWidget* control, const QString& message)
