@@ -1,11 +1,14 @@
 // Backups of the database: consistent copies while the program writes, the
 // daily rotation, a failed write that leaves nothing behind, and restoring
-// from Utilities > Maintenance.
+// from Utilities > Maintenance, also when the restored log will not open.
 #include "app/Clock.h"
 #include "app/DataFolder.h"
 #include "app/Startup.h"
 #include "data/Backup.h"
 #include "data/Database.h"
+#include "data/DbError.h"
+#include "data/RecordSet.h"
+#include "data/Schema.h"
 #include "data/SchemaUpgrade.h"
 #include "data/SharedTables.h"
 #include "support/Child.h"
@@ -22,6 +25,7 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <optional>
 #include <sys/resource.h>
 #include <thread>
 
@@ -84,6 +88,8 @@ class tst_backup : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup() { RecordSet::setRequeryFault(nullptr); }
+
     void copyIgnoresAWriteInProgress()
     {
         TestEnv env;
@@ -334,6 +340,78 @@ private slots:
         QVERIFY2(env.prompt().texts().value(1).startsWith(
                      QStringLiteral("An error occurred loading the routine.\n\n")),
                  qPrintable(env.prompt().texts().value(1)));
+    }
+
+    // The backup is from before the location upgrade, and the upgrade it gets
+    // on opening fails (a table read through a record set fails), so the
+    // restored log will not open and the one it replaced is put back. When
+    // the disk is full by then, putting it back fails too: the message says
+    // so and where the replaced log is kept, and that copy holds every row.
+    void restoredLogThatWillNotOpen_data()
+    {
+        QTest::addColumn<bool>("diskFills");
+        QTest::newRow("the replaced log is put back") << false;
+        QTest::newRow("the replaced log cannot be put back") << true;
+    }
+
+    void restoredLogThatWillNotOpen()
+    {
+        QFETCH(bool, diskFills);
+        TestEnv env;
+        {
+            Database db = Database::open(env.dbPath());
+            addTrainee(db, QStringLiteral("Bob"));
+        }
+        const QString backup = QDir(env.dir()).filePath(QStringLiteral("old.MDB"));
+        {
+            Database legacy = Database::create(backup);
+            Schema::createLegacyTables(legacy);
+        }
+        QVERIFY(Backup::check(backup).ok());
+        Tables().open(env.dbPath(), true, Database::Mode::ReadWrite);
+
+        std::optional<FileSizeLimit> full;
+        RecordSet::setRequeryFault([&](const QString& table) {
+            if (diskFills && !full)
+                full.emplace(32 * 1024);
+            throw DbError(DbErrorCode::GeneralEngine,
+                          QStringLiteral("disk I/O error reading ") + table);
+        });
+        const DataFolder::RestoreOutcome outcome = DataFolder::restore(backup);
+        const bool limited = full && full->active();
+        full.reset();
+        RecordSet::setRequeryFault(nullptr);
+        if (diskFills && !limited) {
+            Tables().close();
+            QSKIP("the file size limit cannot be lowered here");
+        }
+
+        QVERIFY(!outcome.restored);
+        QVERIFY2(outcome.message.startsWith(
+                     QStringLiteral("Liftwise could not open the restored database: ")),
+                 qPrintable(outcome.message));
+        QCOMPARE(userRows(outcome.keptAs), 1); // Bob
+        if (diskFills) {
+            QVERIFY(!Tables().isOpen());
+            QVERIFY2(outcome.message.contains(
+                         QStringLiteral("\n\nThe database it replaced could not be put back: "
+                                        "the copy could not be written (")),
+                     qPrintable(outcome.message));
+            QVERIFY2(outcome.message.endsWith(
+                         QStringLiteral("It is kept, unchanged, as %1. Close Liftwise and copy it "
+                                        "to %2 to go on with it.")
+                             .arg(QDir::toNativeSeparators(outcome.keptAs),
+                                  QDir::toNativeSeparators(env.dbPath()))),
+                     qPrintable(outcome.message));
+        } else {
+            QVERIFY2(outcome.message.endsWith(
+                         QStringLiteral("\n\nThe database it replaced was put back.")),
+                     qPrintable(outcome.message));
+            QVERIFY(Tables().isOpen());
+            QVERIFY(Tables().locationFeature());
+            QCOMPARE(userRows(env.dbPath()), 1);
+        }
+        Tables().close();
     }
 
     void databaseKeepsRollbackJournalAndFullSync()

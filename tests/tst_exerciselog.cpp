@@ -1,7 +1,10 @@
 // The exercise log window: the trainee's rows in the grid, sorting by a
-// heading, Apply and Delete with their messages, and the log report.
+// heading, Apply and Delete with their messages, a write that stands although
+// reading the log again fails, and the log report.
 #include "data/Database.h"
+#include "data/DbError.h"
 #include "data/ExerciseLogQueries.h"
+#include "data/RecordSet.h"
 #include "data/SharedTables.h"
 #include "support/Child.h"
 #include "support/PdfReportOutput.h"
@@ -11,6 +14,8 @@
 #include "ui/reports/ReportEngine.h"
 #include "ui/reports/frmExercises.h"
 
+#include <QDir>
+#include <QFile>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QSqlQuery>
@@ -85,6 +90,8 @@ class tst_exerciselog : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup() { RecordSet::setRequeryFault(nullptr); }
+
     // Jo's has an apostrophe in the name: the grid holds Jo's rows only.
     void gridHoldsTheTraineesRows()
     {
@@ -206,6 +213,73 @@ private slots:
         QCOMPARE(window.model()->rowCount(), 0);
         click(window, "cmdChange1");
         QCOMPARE(env.env.prompt().texts(), QStringList{"There are no records to delete."});
+    }
+
+    // Each way the window writes the log commits through a data function; once
+    // the log has been written, reading a table again fails. The write stands
+    // and the window says so: no error, the success message where there is one.
+    void writeStandsWhenRereadingFails_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QStringList>("weights"); // Jo's rows afterwards
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("Apply") << "apply" << QStringList{"27.5", "25", "35"} << QStringList();
+        QTest::newRow("leaving an edited row")
+            << "leave" << QStringList{"27.5", "25", "35"} << QStringList();
+        QTest::newRow("Delete") << "delete" << QStringList{"30", "35"}
+                                << QStringList{"Are you sure you want to delete the current "
+                                               "record?\n\nThis will permanently delete it."};
+        QTest::newRow("Import") << "import" << QStringList{"30", "25", "35", "40"}
+                                << QStringList{"in.csv holds 1 entries that can be read.\n\n"
+                                               "These exercises are not in the catalogue: Test "
+                                               "press.\n\nAdd the 1 new entries to the log?",
+                                               "1 entries were added to the log."};
+    }
+
+    void writeStandsWhenRereadingFails()
+    {
+        QFETCH(QString, action);
+        QFETCH(QStringList, weights);
+        QFETCH(QStringList, messages);
+        LogEnv env;
+        frmExercises window(QStringLiteral("Jo's"));
+        ExerciseLogModel& model = *window.model();
+        auto* grid = window.findChild<QTableView*>(QStringLiteral("dbgSetsAndReps"));
+        QVERIFY(grid);
+
+        const quint64 unwritten = Tables().database().writeGeneration();
+        RecordSet::setRequeryFault([unwritten](const QString& table) {
+            if (Tables().database().writeGeneration() != unwritten)
+                throw DbError(DbErrorCode::GeneralEngine,
+                              QStringLiteral("disk I/O error reading ") + table);
+        });
+
+        if (action == QLatin1String("apply") || action == QLatin1String("leave")) {
+            QVERIFY(model.setData(model.index(0, columnOf(model, QStringLiteral("Weight"))),
+                                  QStringLiteral("27.5")));
+            if (action == QLatin1String("apply"))
+                click(window, "cmdChange0");
+            else
+                grid->setCurrentIndex(model.index(1, 2));
+            QCOMPARE(model.pendingRow(), -1);
+        } else if (action == QLatin1String("delete")) {
+            grid->setCurrentIndex(model.index(1, 2));
+            env.env.prompt().answer(Prompt::Answer::Yes);
+            click(window, "cmdChange1");
+        } else {
+            const QString import = QDir(env.env.dir()).filePath(QStringLiteral("in.csv"));
+            QFile file(import);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("LikesToBeCalled,Date,ExerciseNickName,Sets,Reps,Weight\n"
+                       "Jo's,2024-02-04,Test press,3,8,40\n");
+            file.close();
+            env.env.prompt().answerFile(import);
+            env.env.prompt().answer(Prompt::Answer::Yes);
+            click(window, "cmdImport");
+        }
+        QCOMPARE(env.env.prompt().texts(), messages);
+        QCOMPARE(env.weights(QStringLiteral("Jo's")), weights);
+        QCOMPARE(model.rowCount(), static_cast<int>(weights.size()));
     }
 
     void createRunsTheLogReport()

@@ -15,6 +15,8 @@
 #include <QTemporaryFile>
 #include <QTimer>
 
+#include <optional>
+
 namespace {
 
 QString& earlierLogOverride()
@@ -145,19 +147,27 @@ void moveEarlierLog(QWidget* parent, const QString& earlier, const QString& data
 
 // Opens the shared cursors on `database` as start-up does, without questions:
 // a log without the location and course tables gets them when the log it
-// replaced had them (the user accepted that upgrade before).
-void reopenTables(const QString& database, bool hadLocationFeature)
+// replaced had them (the user accepted that upgrade before). Answers the
+// engine's words when the log will not open (the tables stay closed), and
+// nothing when it is open.
+std::optional<QString> reopenTables(const QString& database, bool hadLocationFeature)
 {
-    bool locationFeature = false;
-    {
-        Database db = Database::open(database);
-        locationFeature = HasLocationUpgrade(db);
-        if (!locationFeature && hadLocationFeature) {
-            ApplySchemaSteps(db);
-            locationFeature = true;
+    try {
+        bool locationFeature = false;
+        {
+            Database db = Database::open(database);
+            locationFeature = HasLocationUpgrade(db);
+            if (!locationFeature && hadLocationFeature) {
+                ApplySchemaSteps(db);
+                locationFeature = true;
+            }
         }
+        Tables().open(database, locationFeature, Database::Mode::ReadWrite);
+        return std::nullopt;
+    } catch (const DbError& error) {
+        Tables().close();
+        return error.text();
     }
-    Tables().open(database, locationFeature, Database::Mode::ReadWrite);
 }
 
 } // namespace
@@ -321,19 +331,29 @@ DataFolder::RestoreOutcome DataFolder::restore(const QString& file)
     const bool hadLocationFeature = Tables().locationFeature();
     Tables().close();
     const Backup::Result replaced = Backup::copy(file, database);
-    try {
-        reopenTables(database, hadLocationFeature);
-    } catch (const DbError& error) {
-        // The restored file would not open: put back the one it replaced.
-        Tables().close();
-        Backup::copy(outcome.keptAs, database);
-        try {
-            reopenTables(database, hadLocationFeature);
-        } catch (const DbError&) {
+    if (const std::optional<QString> refused = reopenTables(database, hadLocationFeature)) {
+        // The restored file would not open: put back the one it replaced. The
+        // copy kept before the restore stays where it is whatever happens.
+        const QString notOpened =
+            QStringLiteral("Liftwise could not open the restored database: %1").arg(*refused);
+        const Backup::Result putBack = Backup::copy(outcome.keptAs, database);
+        if (!putBack.ok()) {
+            outcome.message =
+                QStringLiteral("%1\n\nThe database it replaced could not be put back: %2\n\n"
+                               "It is kept, unchanged, as %3. Close Liftwise and copy it to %4 "
+                               "to go on with it.")
+                    .arg(notOpened, problemText(putBack), native(outcome.keptAs), native(database));
+            return outcome;
         }
-        outcome.message = QStringLiteral("Liftwise could not open the restored database: %1\n\n"
-                                         "The database it replaced was put back.")
-                              .arg(error.text());
+        if (const std::optional<QString> again = reopenTables(database, hadLocationFeature)) {
+            outcome.message =
+                QStringLiteral("%1\n\nThe database it replaced was put back, but it could not "
+                               "be opened again: %2\n\nIt is also kept as %3. Close Liftwise "
+                               "and start it again.")
+                    .arg(notOpened, *again, native(outcome.keptAs));
+            return outcome;
+        }
+        outcome.message = notOpened + QStringLiteral("\n\nThe database it replaced was put back.");
         return outcome;
     }
     if (!replaced.ok()) {

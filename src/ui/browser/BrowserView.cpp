@@ -1,5 +1,6 @@
 #include "ui/browser/BrowserView.h"
 
+#include "app/Guard.h"
 #include "app/Helpers.h"
 #include "app/ProgramDirectory.h"
 #include "app/Prompt.h"
@@ -195,13 +196,9 @@ void BrowserView::OpenSportSite(const QString& caption)
 {
     BusyPointer busy;
     std::optional<SportSite> site;
-    try {
-        site = FindSportSite(Tables().database(), caption);
-    } catch (const DbError& error) {
-        ShowError(this,
-                  QStringLiteral("An error occurred reading the sport sites.\n\n") + error.text());
+    if (!Guarded(this, QStringLiteral("An error occurred reading the sport sites."),
+                 [&] { site = FindSportSite(Tables().database(), caption); }))
         return;
-    }
     if (site)
         LoadPage(site->url);
 }

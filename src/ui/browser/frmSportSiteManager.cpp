@@ -1,5 +1,6 @@
 #include "ui/browser/frmSportSiteManager.h"
 
+#include "app/Guard.h"
 #include "app/Helpers.h"
 #include "app/NoneItem.h"
 #include "app/Prompt.h"
@@ -132,12 +133,8 @@ void frmSportSiteManager::GetSportSites()
     const QSignalBlocker quiet(cboNewSportSite);
     cboNewSportSite->clear();
     cboNewSportSite->addItem(NoneItem());
-    try {
-        cboNewSportSite->addItems(SportSiteMenuNames(Tables().database()));
-    } catch (const DbError& error) {
-        ShowError(this,
-                  QStringLiteral("An error occurred loading the sport sites.\n\n") + error.text());
-    }
+    Guarded(this, QStringLiteral("An error occurred loading the sport sites."),
+            [&] { cboNewSportSite->addItems(SportSiteMenuNames(Tables().database())); });
     cboNewSportSite->setCurrentIndex(0);
     fraNewSportSite->setEnabled(false);
 }
@@ -174,16 +171,13 @@ void frmSportSiteManager::cboNewSportSite_Click()
         lblDescription->clear();
         return;
     }
-    try {
+    Guarded(this, QStringLiteral("An error occurred reading the sport site."), [&] {
         if (const auto site = FindSportSite(Tables().database(), chosen)) {
             lblMenuName->setText(site->menuName);
             lblURL->setText(site->url);
             lblDescription->setText(site->description);
         }
-    } catch (const DbError& error) {
-        ShowError(this,
-                  QStringLiteral("An error occurred reading the sport site.\n\n") + error.text());
-    }
+    });
 }
 
 void frmSportSiteManager::cmdApply_Click()

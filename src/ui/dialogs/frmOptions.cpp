@@ -1,5 +1,6 @@
 #include "ui/dialogs/frmOptions.h"
 
+#include "app/Guard.h"
 #include "app/Helpers.h"
 #include "app/NoneItem.h"
 #include "app/Prompt.h"
@@ -233,7 +234,7 @@ void frmOptions::Form_Load()
     const bool locationFeature = Tables().isOpen() && Tables().locationFeature();
     cboDefaultLocation->setEnabled(locationFeature);
     cboDefaultCourse->setEnabled(locationFeature);
-    try {
+    Guarded(this, QStringLiteral("An error occurred setting up the Preferences window."), [&] {
         QStringList routines = RoutineNameList(Tables().database());
         routines.sort(Qt::CaseInsensitive);
         fillNames(cboDefaultRoutine, routines, settings.DefaultWizardRoutine);
@@ -243,10 +244,7 @@ void frmOptions::Form_Load()
             fillNames(cboDefaultCourse, ListNames(Tables().database(), NameList::Courses),
                       settings.DefaultCourse);
         }
-    } catch (const DbError& error) {
-        ShowError(this, QStringLiteral("An error occurred setting up the Preferences window.\n\n") +
-                            error.text());
-    }
+    });
 }
 
 void frmOptions::cmdApply_Click()

@@ -1,5 +1,6 @@
 #include "ui/dialogs/frmTip.h"
 
+#include "app/Guard.h"
 #include "app/Helpers.h"
 #include "app/Prompt.h"
 #include "app/Settings.h"
@@ -58,19 +59,22 @@ frmTip::frmTip(QWidget* parent)
 
     CentreOverMainWindow(this);
     QString text;
-    try {
-        m_count = TipCount(Tables().database());
-        if (const auto choice = ChooseTip(Settings().NextTip, m_count)) {
-            text = TipAt(Tables().database(), choice->position).value_or(QString());
-            // Counted in memory now: the next opening in this run shows the next tip.
-            Settings().NextTip = choice->nextTip;
-        } else {
-            text = QStringLiteral("There are no workout tips yet. Add your own with Utilities > "
-                                  "Maintenance > Workout tips.");
-        }
-    } catch (const DbError& error) {
-        text = QStringLiteral("The tips could not be read.\n\n") + error.text();
-    }
+    // A tip that cannot be read is said in the window's own text.
+    Guarded(
+        [&] {
+            m_count = TipCount(Tables().database());
+            if (const auto choice = ChooseTip(Settings().NextTip, m_count)) {
+                text = TipAt(Tables().database(), choice->position).value_or(QString());
+                // Counted in memory now: the next opening in this run shows the next tip.
+                Settings().NextTip = choice->nextTip;
+            } else {
+                text = QStringLiteral("There are no workout tips yet. Add your own with "
+                                      "Utilities > Maintenance > Workout tips.");
+            }
+        },
+        [&](const DbError& error) {
+            text = GuardMessage(QStringLiteral("The tips could not be read."), error);
+        });
     lblTips->setText(text);
     lblTips->setAccessibleName(text);
 }

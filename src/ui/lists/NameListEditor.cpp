@@ -1,5 +1,6 @@
 #include "ui/lists/NameListEditor.h"
 
+#include "app/Guard.h"
 #include "app/Helpers.h"
 #include "app/Prompt.h"
 #include "data/SharedTables.h"
@@ -137,12 +138,8 @@ NameListEditor::NameListEditor(const Words& words, QWidget* parent)
 bool NameListEditor::LoadList()
 {
     m_list->clear();
-    try {
-        m_list->addItems(ListNames(Tables().database(), m_words.list));
-    } catch (const DbError&) {
-        return false;
-    }
-    return true;
+    // The caller decides what a list that cannot be read tells the user.
+    return Guarded([&] { m_list->addItems(ListNames(Tables().database(), m_words.list)); }, {});
 }
 
 void NameListEditor::setTyping(bool typing)
@@ -187,13 +184,10 @@ void NameListEditor::cmdApply_Click()
         } else if (name.isEmpty()) {
             ShowInformation(this, ListRules::EmptyEquipmentMessage());
         } else {
-            try {
-                AddListName(Tables().database(), m_words.list, name);
+            if (Guarded(this, QStringLiteral("There was an error with the data files."),
+                        [&] { AddListName(Tables().database(), m_words.list, name); })) {
                 m_add->setEnabled(true);
                 m_apply->setEnabled(false);
-            } catch (const DbError& error) {
-                ShowError(this, QStringLiteral("There was an error with the data files.\n\n") +
-                                    error.text());
             }
         }
         LoadList();
@@ -214,13 +208,9 @@ void NameListEditor::cmdApply_Click()
         m_name->selectAll();
         return;
     }
-    try {
-        AddListName(Tables().database(), m_words.list, name);
-    } catch (const DbError& error) {
-        ShowError(this, QStringLiteral("An error occurred adding ") + name +
-                            QStringLiteral(".\n\n") + error.text());
+    if (!Guarded(this, QStringLiteral("An error occurred adding ") + name + u'.',
+                 [&] { AddListName(Tables().database(), m_words.list, name); }))
         return;
-    }
     m_list->addItem(name);
     m_apply->setEnabled(false);
     setTyping(false);
@@ -238,12 +228,8 @@ void NameListEditor::cmdDelete_Click()
         }
         if (AskYesNo(this, ListRules::DeleteEquipmentQuestion(), QStringLiteral("Delete?"))) {
             BusyPointer busy;
-            try {
-                DeleteAllListNames(Tables().database(), m_words.list, item->text());
-            } catch (const DbError& error) {
-                ShowError(this, QStringLiteral("There was an error with the data files.\n\n") +
-                                    error.text());
-            }
+            Guarded(this, QStringLiteral("There was an error with the data files."),
+                    [&] { DeleteAllListNames(Tables().database(), m_words.list, item->text()); });
         }
         LoadList();
         m_delete->setEnabled(false);
@@ -257,13 +243,9 @@ void NameListEditor::cmdDelete_Click()
         return;
     }
     BusyPointer busy;
-    try {
-        DeleteFirstListName(Tables().database(), m_words.list, item->text());
-    } catch (const DbError& error) {
-        ShowError(this, QStringLiteral("An error occurred deleting ") + item->text() +
-                            QStringLiteral(".\n\n") + error.text());
+    if (!Guarded(this, QStringLiteral("An error occurred deleting ") + item->text() + u'.',
+                 [&] { DeleteFirstListName(Tables().database(), m_words.list, item->text()); }))
         return;
-    }
     delete m_list->takeItem(m_list->row(item));
     m_list->clearSelection();
     m_delete->setEnabled(false);

@@ -1,5 +1,6 @@
 #include "ui/lists/frmBuildTips.h"
 
+#include "app/Guard.h"
 #include "app/Helpers.h"
 #include "app/Prompt.h"
 #include "data/SharedTables.h"
@@ -96,12 +97,9 @@ frmBuildTips::frmBuildTips(QWidget* parent)
 
 void frmBuildTips::ReadTips()
 {
-    try {
-        m_tips = TipRows(Tables().database());
-    } catch (const DbError& error) {
+    if (!Guarded(this, QStringLiteral("An error occurred loading the tips."),
+                 [&] { m_tips = TipRows(Tables().database()); }))
         m_tips.clear();
-        ShowError(this, QStringLiteral("An error occurred loading the tips.\n\n") + error.text());
-    }
 }
 
 void frmBuildTips::ShowTip()
@@ -170,17 +168,15 @@ void frmBuildTips::cmdUpdate_Click()
     const int n = m_steps.position();
     const bool isNew = m_steps.isNew() || n < 1 || n > m_tips.size();
     qint64 rowid = 0;
-    try {
-        if (isNew) {
-            rowid = AddTip(Tables().database(), txtTip->toPlainText());
-        } else {
-            rowid = m_tips.at(n - 1).rowid;
-            UpdateTip(Tables().database(), rowid, txtTip->toPlainText());
-        }
-    } catch (const DbError& error) {
-        ShowError(this, QStringLiteral("An error occurred saving the tip.\n\n") + error.text());
+    if (!Guarded(this, QStringLiteral("An error occurred saving the tip."), [&] {
+            if (isNew) {
+                rowid = AddTip(Tables().database(), txtTip->toPlainText());
+            } else {
+                rowid = m_tips.at(n - 1).rowid;
+                UpdateTip(Tables().database(), rowid, txtTip->toPlainText());
+            }
+        }))
         return;
-    }
     ReadTips();
     int position = static_cast<int>(m_tips.size());
     for (int i = 0; i < m_tips.size(); ++i)
@@ -197,12 +193,9 @@ void frmBuildTips::cmdDelete_Click()
     if (n < 1 || n > m_tips.size())
         return;
     BusyPointer busy;
-    try {
-        DeleteTip(Tables().database(), m_tips.at(n - 1).rowid);
-    } catch (const DbError& error) {
-        ShowError(this, QStringLiteral("An error occurred deleting the tip.\n\n") + error.text());
+    if (!Guarded(this, QStringLiteral("An error occurred deleting the tip."),
+                 [&] { DeleteTip(Tables().database(), m_tips.at(n - 1).rowid); }))
         return;
-    }
     ReadTips();
     m_steps.deleted();
     ShowTip();

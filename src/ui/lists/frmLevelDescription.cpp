@@ -1,5 +1,6 @@
 #include "ui/lists/frmLevelDescription.h"
 
+#include "app/Guard.h"
 #include "app/Helpers.h"
 #include "app/Prompt.h"
 #include "data/ListQueries.h"
@@ -58,14 +59,11 @@ frmLevelDescription::frmLevelDescription(QWidget* parent)
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, [] { ShowHelpTopic(HelpTopic::LevelDescriptions); });
 
-    try {
+    Guarded(this, QStringLiteral("An error occurred loading the level descriptions."), [&] {
         const QList<LevelRow> rows = LevelRows(Tables().database());
         for (const LevelRow& row : rows)
             txtLevelDescription[ListRules::LevelBoxIndex(row.level)]->setText(row.description);
-    } catch (const DbError& error) {
-        ShowError(this, QStringLiteral("An error occurred loading the level descriptions.\n\n") +
-                            error.text());
-    }
+    });
     CentreOverMainWindow(this);
 }
 
@@ -75,14 +73,11 @@ void frmLevelDescription::cmdApplyLevel_Click()
     QStringList texts;
     for (QLineEdit* box : std::as_const(txtLevelDescription))
         texts << box->text();
-    try {
+    Guarded(this, QStringLiteral("An error occurred saving the level descriptions."), [&] {
         UpdateLevelDescriptions(Tables().database(), [&texts](const QVariant& level) {
             return texts.at(ListRules::LevelBoxIndex(level));
         });
-    } catch (const DbError& error) {
-        ShowError(this, QStringLiteral("An error occurred saving the level descriptions.\n\n") +
-                            error.text());
-    }
+    });
 }
 
 bool frmLevelDescription::eventFilter(QObject* watched, QEvent* event)

@@ -1,5 +1,6 @@
 #include "ui/lists/frmMuscles.h"
 
+#include "app/Guard.h"
 #include "app/Helpers.h"
 #include "app/Prompt.h"
 #include "data/ExerciseQueries.h"
@@ -124,11 +125,8 @@ void frmMuscles::optMuscleGroup_Click(int index)
 void frmMuscles::LoadMuscles()
 {
     lstMuscles->clear();
-    try {
-        lstMuscles->addItems(MusclesOfGroup(Tables().database(), m_group));
-    } catch (const DbError& error) {
-        ShowError(this, ListRules::MuscleErrorMessage() + QStringLiteral("\n\n") + error.text());
-    }
+    Guarded(this, ListRules::MuscleErrorMessage(),
+            [&] { lstMuscles->addItems(MusclesOfGroup(Tables().database(), m_group)); });
 }
 
 void frmMuscles::cmdAddMuscles_Click()
@@ -150,13 +148,10 @@ void frmMuscles::cmdUpdateMuscles_Click()
         ShowInformation(this, ListRules::EmptyMuscleMessage());
     } else if (AskYesNo(this, ListRules::AddMuscleQuestion(name, group),
                         QStringLiteral("Cancel?"))) {
-        try {
-            AddMuscle(Tables().database(), group, name);
+        if (Guarded(this, ListRules::MuscleErrorMessage(),
+                    [&] { AddMuscle(Tables().database(), group, name); })) {
             cmdAddMuscles->setEnabled(true);
             cmdUpdateMuscles->setEnabled(false);
-        } catch (const DbError& error) {
-            ShowError(this,
-                      ListRules::MuscleErrorMessage() + QStringLiteral("\n\n") + error.text());
         }
     }
     m_group = group;
@@ -178,12 +173,9 @@ void frmMuscles::cmdDelete_Click()
     if (!AskYesNo(this, ListRules::DeleteMuscleQuestion(muscle), QStringLiteral("Delete ?")))
         return;
     BusyPointer busy;
-    try {
-        DeleteMuscle(Tables().database(), m_group, muscle);
-    } catch (const DbError& error) {
-        ShowError(this, ListRules::MuscleErrorMessage() + QStringLiteral("\n\n") + error.text());
+    if (!Guarded(this, ListRules::MuscleErrorMessage(),
+                 [&] { DeleteMuscle(Tables().database(), m_group, muscle); }))
         return;
-    }
     delete lstMuscles->takeItem(lstMuscles->row(item));
 }
 

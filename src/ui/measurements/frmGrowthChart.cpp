@@ -1,6 +1,7 @@
 #include "ui/measurements/frmGrowthChart.h"
 
 #include "app/Clock.h"
+#include "app/Guard.h"
 #include "app/Helpers.h"
 #include "app/Printer.h"
 #include "app/Prompt.h"
@@ -52,11 +53,9 @@ frmGrowthChart::frmGrowthChart(const QString& trainee, QWidget* parent)
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     SetHelpTopic(this, GrowthChartHelpTopic);
     buildControls();
-    try {
-        m_growthRows = GrowthRows(Tables().database(), m_trainee);
-    } catch (const DbError&) {
+    // Measurements that cannot be read chart as none.
+    if (!Guarded([&] { m_growthRows = GrowthRows(Tables().database(), m_trainee); }, {}))
         m_growthRows.clear();
-    }
     fillMeasurements();
     adjustSize();
     CentreOverMainWindow(this);
@@ -177,14 +176,18 @@ void frmGrowthChart::fillMeasurements()
 void frmGrowthChart::fillLifts()
 {
     lstItemToChart->clear();
-    try {
-        if (!m_logRows) {
-            BusyPointer busy;
-            m_logRows = WeightedLogRows(Tables().database(), m_trainee);
-            m_firstLogDate = FirstLogDate(Tables().database(), m_trainee);
-        }
-        lstItemToChart->addItems(WeightedExercises(*m_logRows));
-    } catch (const DbError&) {
+    // A log that cannot be read leaves the list empty, which is told below.
+    const bool read = Guarded(
+        [&] {
+            if (!m_logRows) {
+                BusyPointer busy;
+                m_logRows = WeightedLogRows(Tables().database(), m_trainee);
+                m_firstLogDate = FirstLogDate(Tables().database(), m_trainee);
+            }
+            lstItemToChart->addItems(WeightedExercises(*m_logRows));
+        },
+        {});
+    if (!read) {
         m_logRows.reset();
         lstItemToChart->clear();
     }

@@ -1,6 +1,7 @@
 #include "ui/measurements/frmGrowthWizard.h"
 
 #include "app/Clock.h"
+#include "app/Guard.h"
 #include "app/Helpers.h"
 #include "app/Prompt.h"
 #include "app/SpinButton.h"
@@ -92,11 +93,8 @@ void frmGrowthWizard::buildPages()
 void frmGrowthWizard::loadLatest()
 {
     std::optional<GrowthRow> latest;
-    try {
-        latest = LatestGrowthRow(Tables().database(), m_trainee);
-    } catch (const DbError& error) {
-        ShowError(this, LoadErrorMessage(error.text()));
-    }
+    Guarded([&] { latest = LatestGrowthRow(Tables().database(), m_trainee); },
+            [&](const DbError& error) { ShowError(this, LoadErrorMessage(error.text())); });
     if (!latest) {
         ShowInformation(this, NoMeasurementsMessage(m_trainee));
         m_noEarlierMeasurements = true;
@@ -159,17 +157,18 @@ bool frmGrowthWizard::FinishWizard()
         return false;
     }
     Database& db = Tables().database();
-    try {
-        if (HasGrowthRowOn(db, m_trainee, values.row->date) &&
-            !AskYesNo(this, SameDayQuestion(), SameDayTitle()))
-            return false;
-        AddGrowthRow(db, m_trainee, *values.row);
-    } catch (const DbError& error) {
+    bool saved = false;
+    Guarded(
+        [&] {
+            if (HasGrowthRowOn(db, m_trainee, values.row->date) &&
+                !AskYesNo(this, SameDayQuestion(), SameDayTitle()))
+                return;
+            AddGrowthRow(db, m_trainee, *values.row);
+            saved = true;
+        },
         // Nothing was saved: the wizard stays open with every value typed.
-        ShowError(this, SaveErrorMessage(error.text()));
-        return false;
-    }
-    return true;
+        [&](const DbError& error) { ShowError(this, SaveErrorMessage(error.text())); });
+    return saved;
 }
 
 void OpenGrowthWizard(QWidget* parent, const QString& trainee)

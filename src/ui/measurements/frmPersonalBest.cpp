@@ -1,5 +1,6 @@
 #include "ui/measurements/frmPersonalBest.h"
 
+#include "app/Guard.h"
 #include "app/Helpers.h"
 #include "app/Prompt.h"
 #include "data/SharedTables.h"
@@ -145,12 +146,9 @@ void frmPersonalBest::buildControls()
 
 void frmPersonalBest::loadBests()
 {
-    try {
-        m_entries = Bests(WeightedLogRows(Tables().database(), m_trainee));
-    } catch (const DbError&) {
-        ShowInformation(this, ErrorMessage());
+    if (!Guarded([&] { m_entries = Bests(WeightedLogRows(Tables().database(), m_trainee)); },
+                 [&](const DbError&) { ShowInformation(this, ErrorMessage()); }))
         return;
-    }
     if (m_entries.isEmpty()) {
         ShowInformation(this, NoExercisesMessage(m_trainee));
         return;

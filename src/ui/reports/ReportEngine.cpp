@@ -1,6 +1,7 @@
 #include "ui/reports/ReportEngine.h"
 
 #include "app/Clock.h"
+#include "app/Guard.h"
 #include "app/Helpers.h"
 #include "app/ProgramDirectory.h"
 #include "data/DbError.h"
@@ -132,13 +133,12 @@ Prepared PrepareReport(Database& db, const QString& templateName, const QString&
             return prepared;
         }
     }
-    try {
-        prepared.rows = ReadReportRows(db, read.report.source, parsed.conditions);
-    } catch (const DbError& error) {
-        prepared.error =
-            QStringLiteral("An error occurred reading the report's data.\n\n") + error.text();
+    if (!Guarded([&] { prepared.rows = ReadReportRows(db, read.report.source, parsed.conditions); },
+                 [&](const DbError& error) {
+                     prepared.error = GuardMessage(
+                         QStringLiteral("An error occurred reading the report's data."), error);
+                 }))
         return prepared;
-    }
     // A rest day shows as one.
     const qsizetype program = prepared.rows.fields.indexOf(QStringLiteral("ProgramName"));
     if (program >= 0 && read.report.source != QLatin1String("trainees"))

@@ -1,9 +1,9 @@
 #include "ui/reports/frmExercises.h"
 
+#include "app/Guard.h"
 #include "app/Helpers.h"
 #include "app/ProgramDirectory.h"
 #include "app/Prompt.h"
-#include "data/DbError.h"
 #include "data/ExerciseLogQueries.h"
 #include "data/SharedTables.h"
 #include "data/TraineeQueries.h"
@@ -154,15 +154,18 @@ frmExercises::frmExercises(const QString& trainee, QWidget* parent)
     dbgSetsAndReps->setColumnHidden(0, true);
     dbgSetsAndReps->resizeColumnsToContents();
     dbgSetsAndReps->show();
-    try {
-        const std::optional<QString> routine = TraineeRoutine(Tables().database(), trainee);
-        lblTraineeRoutine->setText(QStringLiteral("%1 entries of %2%3")
-                                       .arg(m_model->rowCount())
-                                       .arg(trainee, routine && !routine->isEmpty()
-                                                         ? QStringLiteral(", routine ") + *routine
-                                                         : QString()));
-    } catch (const DbError&) {
-    }
+    // The label is only a caption: a routine that cannot be read leaves it empty.
+    Guarded(
+        [&] {
+            const std::optional<QString> routine = TraineeRoutine(Tables().database(), trainee);
+            lblTraineeRoutine->setText(
+                QStringLiteral("%1 entries of %2%3")
+                    .arg(m_model->rowCount())
+                    .arg(trainee, routine && !routine->isEmpty()
+                                      ? QStringLiteral(", routine ") + *routine
+                                      : QString()));
+        },
+        {});
     lblTraineeRoutine->setAccessibleName(lblTraineeRoutine->text());
 
     // Leaving a row with edits writes them, as a bound grid does.
@@ -180,29 +183,21 @@ frmExercises::frmExercises(const QString& trainee, QWidget* parent)
 
 void frmExercises::loadGrid(const QString& orderBy)
 {
-    try {
-        m_model->load(m_trainee, orderBy);
-    } catch (const DbError& error) {
-        ShowError(this,
-                  QStringLiteral("An error occurred loading the exercise log.\n\n") + error.text());
-    }
+    Guarded(this, QStringLiteral("An error occurred loading the exercise log."),
+            [&] { m_model->load(m_trainee, orderBy); });
     if (m_model->rowCount() > 0)
         dbgSetsAndReps->setCurrentIndex(m_model->index(0, 1));
 }
 
 bool frmExercises::applyPending()
 {
-    try {
-        m_model->apply();
-        Cursor(QStringLiteral("setsAndReps")).requery();
+    if (Guarded(this,
+                QStringLiteral("An error occurred saving the changes to the exercise log. The "
+                               "changes were not saved."),
+                [&] { m_model->apply(); }))
         return true;
-    } catch (const DbError& error) {
-        ShowError(this, QStringLiteral("An error occurred saving the changes to the exercise "
-                                       "log. The changes were not saved.\n\n") +
-                            error.text());
-        m_model->discard();
-        return false;
-    }
+    m_model->discard();
+    return false;
 }
 
 void frmExercises::dbgSetsAndReps_HeadClick(int column)
@@ -224,14 +219,8 @@ void frmExercises::cmdChange_Click(int index)
         BusyPointer busy;
         if (m_model->pendingRow() < 0)
             return;
-        try {
-            m_model->apply();
-            Cursor(QStringLiteral("setsAndReps")).requery();
-        } catch (const DbError& error) {
-            ShowError(this, QStringLiteral("An error occurred saving the changes to the exercise "
-                                           "log.\n\n") +
-                                error.text());
-        }
+        Guarded(this, QStringLiteral("An error occurred saving the changes to the exercise log."),
+                [&] { m_model->apply(); });
         return;
     }
     if (m_model->rowCount() == 0) {
@@ -246,13 +235,8 @@ void frmExercises::cmdChange_Click(int index)
     BusyPointer busy;
     const QModelIndex current = dbgSetsAndReps->currentIndex();
     const int row = current.isValid() ? current.row() : 0;
-    try {
-        m_model->deleteRow(row);
-        Cursor(QStringLiteral("setsAndReps")).requery();
-    } catch (const DbError& error) {
-        ShowError(this, QStringLiteral("An error occurred deleting the exercise record.\n\n") +
-                            error.text());
-    }
+    Guarded(this, QStringLiteral("An error occurred deleting the exercise record."),
+            [&] { m_model->deleteRow(row); });
 }
 
 void frmExercises::cmdReport_Click()
@@ -280,14 +264,11 @@ void frmExercises::cmdExport_Click()
         return;
     BusyPointer busy;
     ExerciseLogTable table;
-    try {
-        table = all ? AllExerciseLogRows(Tables().database())
-                    : ExerciseLogRows(Tables().database(), m_trainee);
-    } catch (const DbError& error) {
-        ShowError(this,
-                  QStringLiteral("An error occurred reading the exercise log.\n\n") + error.text());
+    if (!Guarded(this, QStringLiteral("An error occurred reading the exercise log."), [&] {
+            table = all ? AllExerciseLogRows(Tables().database())
+                        : ExerciseLogRows(Tables().database(), m_trainee);
+        }))
         return;
-    }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(LogCsv::Write(table)) < 0 ||
         !file.commit()) {
@@ -320,14 +301,11 @@ void frmExercises::cmdImport_Click()
     Database& db = Tables().database();
     ExerciseLogTable existing;
     QStringList catalogue;
-    try {
-        existing = AllExerciseLogRows(db);
-        catalogue = CatalogueExerciseNames(db);
-    } catch (const DbError& error) {
-        ShowError(this,
-                  QStringLiteral("An error occurred reading the exercise log.\n\n") + error.text());
+    if (!Guarded(this, QStringLiteral("An error occurred reading the exercise log."), [&] {
+            existing = AllExerciseLogRows(db);
+            catalogue = CatalogueExerciseNames(db);
+        }))
         return;
-    }
     const LogCsv::Read read =
         LogCsv::Parse(bytes, existing.fields, existing.numberFields, existing.dateFields);
     const LogCsv::Plan plan = LogCsv::PlanImport(read.entries, existing, catalogue);
@@ -363,15 +341,10 @@ void frmExercises::cmdImport_Click()
     rows.reserve(plan.toAdd.size());
     for (const LogCsv::Entry& entry : plan.toAdd)
         rows << entry.values;
-    try {
-        AddExerciseLogRows(db, rows);
-        Cursor(QStringLiteral("setsAndReps")).requery();
-    } catch (const DbError& error) {
-        ShowError(this, QStringLiteral("An error occurred importing the exercise log. Nothing "
-                                       "was added.\n\n") +
-                            error.text());
+    if (!Guarded(this,
+                 QStringLiteral("An error occurred importing the exercise log. Nothing was added."),
+                 [&] { AddExerciseLogRows(db, rows); }))
         return;
-    }
     loadGrid(m_model->orderBy());
     ShowInformation(this, QStringLiteral("%1 entries were added to the log.").arg(rows.size()));
 }

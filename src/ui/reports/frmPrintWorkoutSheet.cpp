@@ -1,8 +1,8 @@
 #include "ui/reports/frmPrintWorkoutSheet.h"
 
+#include "app/Guard.h"
 #include "app/Helpers.h"
 #include "app/Prompt.h"
-#include "data/DbError.h"
 #include "data/ReportQueries.h"
 #include "data/SharedTables.h"
 #include "ui/reports/ReportEngine.h"
@@ -100,14 +100,10 @@ frmPrintWorkoutSheet::frmPrintWorkoutSheet(const QString& trainee, QWidget* pare
     top->addLayout(buttons);
 
     // The trainee's level; a trainee without a row keeps the last one read.
-    try {
-        Cursor(QStringLiteral("user")).requery();
+    Guarded(this, QStringLiteral("An error occurred reading the trainee's level."), [&] {
         if (const std::optional<int> level = TraineeExpertiseLevel(Tables().database(), trainee))
             lastLevel() = *level;
-    } catch (const DbError& error) {
-        ShowError(this, QStringLiteral("An error occurred reading the trainee's level.\n\n") +
-                            error.text());
-    }
+    });
     m_level = lastLevel();
 
     adjustSize();

@@ -1,6 +1,7 @@
 #include "ui/statistics/frmWorkoutCalendar.h"
 
 #include "app/Clock.h"
+#include "app/Guard.h"
 #include "app/Helpers.h"
 #include "app/Prompt.h"
 #include "data/DbError.h"
@@ -149,12 +150,8 @@ frmWorkoutCalendar::frmWorkoutCalendar(const QString& trainee, QWidget* parent)
     connect(TabStrip1, &QTabWidget::currentChanged, this, &frmWorkoutCalendar::TabStrip1_Click);
 
     const QDate today = Clock::today();
-    try {
-        m_calendar->PaintCalendar(today.month(), today.year());
-    } catch (const DbError& error) {
-        ShowError(this, QStringLiteral("There was a problem drawing the workout calendar.\n\n") +
-                            error.text());
-    }
+    Guarded(this, QStringLiteral("There was a problem drawing the workout calendar."),
+            [&] { m_calendar->PaintCalendar(today.month(), today.year()); });
     ListExercises();
     LoadTabInfo();
     CentreOverMainWindow(this);
@@ -185,24 +182,20 @@ void frmWorkoutCalendar::showLines(int page, const QStringList& lines)
 void frmWorkoutCalendar::LoadTabInfo()
 {
     BusyPointer busy;
-    try {
-        showLines(CalendarPage, m_stats.calendarPage().lines);
-    } catch (const DbError& error) {
-        ShowError(this, QString::fromLatin1(kPageFailure[CalendarPage]) + QStringLiteral("\n\n") +
-                            error.text());
-    }
+    Guarded(this, QString::fromLatin1(kPageFailure[CalendarPage]),
+            [&] { showLines(CalendarPage, m_stats.calendarPage().lines); });
 }
 
 void frmWorkoutCalendar::ListExercises()
 {
     BusyPointer busy;
     lstExercises->clear();
-    try {
-        lstExercises->addItems(m_stats.exerciseList(m_calendar->CurrentDate()));
-    } catch (const DbError& error) {
-        lstExercises->addItem(QStringLiteral("(no exercises)"));
-        ShowError(this, QStringLiteral("There are no logged exercises.\n\n") + error.text());
-    }
+    Guarded([&] { lstExercises->addItems(m_stats.exerciseList(m_calendar->CurrentDate())); },
+            [&](const DbError& error) {
+                lstExercises->addItem(QStringLiteral("(no exercises)"));
+                ShowError(this,
+                          GuardMessage(QStringLiteral("There are no logged exercises."), error));
+            });
     lstExercises->setCurrentRow(0);
 }
 
@@ -229,35 +222,33 @@ void frmWorkoutCalendar::TabStrip1_Click(int index)
 void frmWorkoutCalendar::buildPage(int page)
 {
     BusyPointer busy;
-    StatisticsPage figures;
-    try {
-        switch (page) {
-        case IntensityPage:
-            figures = m_stats.intensityPage();
-            break;
-        case LocationPage:
-            figures = m_stats.locationPage();
-            break;
-        case EquipmentPage:
-            figures = m_stats.equipmentPage();
-            break;
-        case CardioPage:
-            figures = m_stats.cardioPage();
-            break;
-        case MuscleGroupsPage:
-            figures = m_stats.muscleGroupsPage();
-            break;
-        case VolumePage:
-            figures = m_stats.volumePage();
-            break;
-        default:
-            return;
-        }
-    } catch (const DbError& error) {
-        ShowError(this,
-                  QString::fromLatin1(kPageFailure[page]) + QStringLiteral("\n\n") + error.text());
+    StatisticsPage (WorkoutStatistics::*read)() const = nullptr;
+    switch (page) {
+    case IntensityPage:
+        read = &WorkoutStatistics::intensityPage;
+        break;
+    case LocationPage:
+        read = &WorkoutStatistics::locationPage;
+        break;
+    case EquipmentPage:
+        read = &WorkoutStatistics::equipmentPage;
+        break;
+    case CardioPage:
+        read = &WorkoutStatistics::cardioPage;
+        break;
+    case MuscleGroupsPage:
+        read = &WorkoutStatistics::muscleGroupsPage;
+        break;
+    case VolumePage:
+        read = &WorkoutStatistics::volumePage;
+        break;
+    default:
         return;
     }
+    StatisticsPage figures;
+    if (!Guarded(this, QString::fromLatin1(kPageFailure[page]),
+                 [&] { figures = (m_stats.*read)(); }))
+        return;
     showLines(page, figures.lines);
     m_charts[page]->draw(figures.chart);
 }
