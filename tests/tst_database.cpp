@@ -1,6 +1,7 @@
 #include "data/Database.h"
 #include "data/RecordSet.h"
 #include "data/SharedTables.h"
+#include "support/TestEnv.h"
 
 // A window that includes the data layer's headers gets no SQL classes.
 #if defined(QSQLQUERY_H) || defined(QSQLDATABASE_H) || defined(QSQLERROR_H)
@@ -1152,6 +1153,61 @@ private slots:
         db.exec(QStringLiteral("ALTER TABLE people RENAME TO persons"));
         QVERIFY(!db.hasTable("people"));
         QCOMPARE(db.tableNames(), QStringList({"persons"}));
+    }
+
+    // The shared cursors open when first asked for and read themselves again
+    // after a write made elsewhere, but not after their own writes (which they
+    // already hold) nor while a row is being edited.
+    void sharedCursorsFollowWrites()
+    {
+        TestEnv env;
+        SharedTables tables;
+        tables.open(env.dbPath(), true, Database::Mode::ReadWrite);
+        QCOMPARE(tables.openCursorCount(), 0);
+        QCOMPARE(errorOf([&] { tables.cursor(QStringLiteral("noSuchTable")); }), 3265);
+
+        RecordSet& users = tables.cursor(QStringLiteral("USER"));
+        QCOMPARE(tables.openCursorCount(), 1);
+        const int before = users.recordCount();
+        const auto addUser = [&](const QString& name) {
+            tables.database().exec(QStringLiteral("INSERT INTO user (LikesToBeCalled) VALUES (?)"),
+                                   {name});
+        };
+
+        addUser(QStringLiteral("Elsewhere"));
+        QVERIFY(!users.upToDate());
+        QCOMPARE(&tables.cursor(QStringLiteral("user")), &users);
+        QCOMPARE(users.recordCount(), before + 1);
+        QVERIFY(users.upToDate());
+
+        // Its own write: the cursor stays where it stood.
+        users.moveLast();
+        users.addNew();
+        users.setValue(QStringLiteral("LikesToBeCalled"), QStringLiteral("Through it"));
+        users.update();
+        QVERIFY(users.upToDate());
+        users.moveLast();
+        QCOMPARE(users.text(QStringLiteral("LikesToBeCalled")), QStringLiteral("Through it"));
+        users.movePrevious();
+        tables.cursor(QStringLiteral("user"));
+        QCOMPARE(users.text(QStringLiteral("LikesToBeCalled")), QStringLiteral("Elsewhere"));
+
+        // A row being edited is not thrown away by a refresh.
+        users.edit();
+        addUser(QStringLiteral("Meanwhile"));
+        tables.cursor(QStringLiteral("user"));
+        QVERIFY(users.editing());
+        users.cancelUpdate();
+        QCOMPARE(tables.cursor(QStringLiteral("user")).recordCount(), before + 3);
+
+        // A refresh that fails says so, and the next use tries again.
+        RecordSet::setRequeryFault([](const QString&) { throw DbError(DbErrorCode::Damaged); });
+        addUser(QStringLiteral("Later"));
+        const int failed = errorOf([&] { tables.cursor(QStringLiteral("user")); });
+        RecordSet::setRequeryFault(nullptr);
+        QCOMPARE(failed, static_cast<int>(DbErrorCode::Damaged));
+        QCOMPARE(tables.cursor(QStringLiteral("user")).recordCount(), before + 4);
+        tables.close();
     }
 
     void largeTable()
