@@ -305,19 +305,23 @@ class frmGrowthChart::ChartPrintJob : public PrintJob
 {
 public:
     ChartPrintJob(frmGrowthChart& window, QString title)
-        : m_window(window), m_title(std::move(title)), m_caption(window.windowTitle())
+        : m_window(window), m_title(std::move(title))
     {
     }
-    ~ChartPrintJob() override { m_window.setWindowTitle(m_caption); }
 
     QString title() const override { return m_title; }
     int layout(QPrinter& printer) override
     {
-        m_window.setWindowTitle(m_caption + QStringLiteral(" (printing)"));
         m_page = QRect(QPoint(), printer.pageLayout().paintRectPixels(printer.resolution()).size());
         return 1;
     }
-    void paintPage(QPainter& painter, int) const override { m_window.paintPage(painter, m_page); }
+    void paintPage(QPainter& painter, int) const override
+    {
+        const QString caption = m_window.windowTitle();
+        m_window.setWindowTitle(caption + QStringLiteral(" (printing)"));
+        m_window.paintPage(painter, m_page);
+        m_window.setWindowTitle(caption);
+    }
     Dialog printDialog() const override { return Dialog::None; }
     QString printFailure(const QPrinter&) const override
     {
@@ -327,7 +331,6 @@ public:
 private:
     frmGrowthChart& m_window;
     QString m_title;
-    QString m_caption;
     QRect m_page;
 };
 
