@@ -4,8 +4,10 @@
 // years of one trainee's log; and the whole report painted into a PDF file.
 #include "Harness.h"
 
+#include "app/PrintSink.h"
 #include "data/ReportQueries.h"
 #include "ui/reports/ReportDocument.h"
+#include "ui/reports/ReportJob.h"
 #include "ui/reports/ReportPreview.h"
 #include "ui/reports/ReportTemplate.h"
 
@@ -66,7 +68,8 @@ void addReportOperations(Registry& registry)
                 ReadReportRows(c.database(), QStringLiteral("log"), traineeCondition(c));
             const auto count = static_cast<qlonglong>(rows.rows.size());
             ReportDocument document(report, std::move(rows), QDate(2026, 1, 1));
-            ReportPreview preview(document, QStringLiteral("Workout log"));
+            ReportJob job(document, QStringLiteral("Workout log"));
+            ReportPreview preview(job);
             preview.resize(1000, 800);
             const QPixmap shown = preview.grab();
             if (shown.isNull() || document.pageCount() < 1)
@@ -90,7 +93,8 @@ void addReportOperations(Registry& registry)
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(dir.filePath(QStringLiteral("log.pdf")));
             ReportDocument document(report, rows, QDate(2026, 1, 1));
-            document.print(printer);
+            ReportJob job(document, QStringLiteral("Workout log"));
+            PaintJob(job, printer);
             return QVariant(static_cast<qlonglong>(rows.rows.size()));
         };
         op.floor.body = traineeRowCount;

@@ -5,6 +5,7 @@
 #include "app/rtf/Rtf.h"
 #include "app/rtf/RtfSummary.h"
 #include "data/SharedTables.h"
+#include "support/PdfPrintSink.h"
 #include "support/TestEnv.h"
 #include "ui/diary/DiaryFile.h"
 #include "ui/diary/DiaryView.h"
@@ -15,6 +16,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSqlQuery>
@@ -414,20 +416,84 @@ private slots:
     void printsEveryPage()
     {
         Started s;
+        ScopedPdfPrintSink sink;
         QVERIFY(s.openDiaryView());
         QTextCursor cursor(s.editor()->document());
         for (int i = 0; i < 150; ++i)
             cursor.insertText(QStringLiteral("Line %1 of the diary\n").arg(i));
-        const QString pdf = QDir(s.env.dir()).filePath(QStringLiteral("diary.pdf"));
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        printer.setPageSize(QPageSize(QPageSize::Letter));
-        const int pages = s.diary()->PrintDiaryText(printer, 1440, 1440, 1440, 1440);
-        QVERIFY2(pages >= 3, qPrintable(QString::number(pages)));
-        const QMarginsF margins = printer.pageLayout().margins(QPageLayout::Inch);
-        QCOMPARE(margins, QMarginsF(1, 1, 1, 1));
-        QVERIFY(FileBytes(pdf).startsWith("%PDF"));
+        QAction* print = s.action(QStringLiteral("mnuPrintRTFDiary"));
+        QVERIFY(print);
+        print->trigger();
+        QCOMPARE(sink->jobs.size(), 1);
+        const PdfPrintSink::Job& job = sink->jobs[0];
+        QCOMPARE(job.outcome, PrintOutcome::Done);
+        QCOMPARE(job.title, QStringLiteral("Diary"));
+        QVERIFY2(job.pages >= 3, qPrintable(QString::number(job.pages)));
+        QCOMPARE(job.page.margins(QPageLayout::Inch), QMarginsF(1, 1, 1, 1));
+        QCOMPARE(s.env.prompt().texts(), QStringList());
+    }
+
+    // The diary prints where the user says: the print dialog where there is
+    // a printer (the selection preselected), a PDF file named in the save
+    // dialog where there is none, never a file of the program's choosing. A
+    // print that fails is told.
+    void printsWhereTheUserSays_data()
+    {
+        QTest::addColumn<bool>("printer");
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("printer") << true << "printer";
+        QTest::newRow("no printer") << false << "saveFile";
+    }
+
+    void printsWhereTheUserSays()
+    {
+        QFETCH(bool, printer);
+        QFETCH(QString, dialog);
+        Started s;
+        ScopedPdfPrintSink sink;
+        sink->asks = true;
+        sink->printerInstalled = printer;
+        QVERIFY(s.openDiaryView());
+        s.type(QStringLiteral("A short day"));
+        s.editor()->selectAll();
+        const auto answer = [&s, printer](const QString& path) {
+            if (printer)
+                s.env.prompt().answerPrinter(path);
+            else
+                s.env.prompt().answerFile(path);
+        };
+        const auto leftBehind = [] {
+            return QDir::current().entryList({QStringLiteral("*.pdf*")}, QDir::Files);
+        };
+        const QStringList before = leftBehind();
+        QAction* print = s.action(QStringLiteral("mnuPrintRTFDiary"));
+        QVERIFY(print);
+
+        // The dialog cancelled: nothing printed, nothing said.
+        print->trigger();
+        QCOMPARE(s.env.prompt().asked.last().kind, dialog);
+        if (printer)
+            QCOMPARE(s.env.prompt().asked.last().printRange, int(QPrinter::Selection));
+        QCOMPARE(sink->jobs.size(), 0);
+
+        // Answered: the whole diary in the file named.
+        QTemporaryDir out;
+        const QString named = out.filePath(QStringLiteral("Bob's day.pdf"));
+        answer(named);
+        print->trigger();
+        QCOMPARE(PdfPageCount(named), 1);
+        QCOMPARE(s.env.prompt().texts(), QStringList());
+
+        // A file that cannot be written: told, and nothing is left.
+        const QString missing = out.filePath(QStringLiteral("missing/day.pdf"));
+        answer(missing);
+        print->trigger();
+        QCOMPARE(s.env.prompt().texts(),
+                 QStringList{QStringLiteral("There was a problem printing to your printer.")});
+        QVERIFY(!QFileInfo::exists(out.filePath(QStringLiteral("missing"))));
+        QCOMPARE(QDir(out.path()).entryList(QDir::Files),
+                 QStringList{QStringLiteral("Bob's day.pdf")});
+        QCOMPARE(leftBehind(), before);
     }
 };
 

@@ -7,7 +7,7 @@
 #include "data/RecordSet.h"
 #include "data/SharedTables.h"
 #include "support/Child.h"
-#include "support/PdfReportOutput.h"
+#include "support/PdfPrintSink.h"
 #include "support/ReportFixture.h"
 #include "support/TestEnv.h"
 #include "ui/reports/ExerciseLogModel.h"
@@ -53,7 +53,7 @@ public:
     }
 
     TestEnv env;
-    ScopedPdfReportOutput output;
+    ScopedPdfPrintSink sink;
     bool templates = false;
 };
 
@@ -292,8 +292,8 @@ private slots:
         QCOMPARE(env.env.prompt().asked.size(), 0);
         QCOMPARE(Reports::LastRun().templateName, QStringLiteral("log.rpt"));
         QCOMPARE(Reports::LastRun().formula, QStringLiteral("{User.LikesToBeCalled} = 'Jo''s'"));
-        QCOMPARE(env.output->runs.size(), 1);
-        QCOMPARE(env.output->runs[0].kind, QStringLiteral("preview"));
+        QCOMPARE(env.sink->jobs.size(), 1);
+        QCOMPARE(env.sink->jobs[0].kind, QStringLiteral("preview"));
     }
 };
 

@@ -1,10 +1,10 @@
 // The growth chart: the points and titles of the measurement and lift charts,
 // the estimated maximum, the failure cases, and printing to one PDF page.
 #include "app/Clock.h"
-#include "app/Printer.h"
 #include "app/Settings.h"
 #include "data/SharedTables.h"
 #include "support/Child.h"
+#include "support/PdfPrintSink.h"
 #include "support/TestEnv.h"
 #include "ui/measurements/GrowthChart.h"
 #include "ui/measurements/frmGrowthChart.h"
@@ -101,7 +101,6 @@ struct Fixture
     {
         Tables().close();
         Clock::setToday(QDate());
-        Printer::setOutputFile(QString());
     }
 };
 
@@ -299,14 +298,34 @@ private slots:
         QCOMPARE(chart->axes(Qt::Horizontal).first()->titleText(),
                  "Measurements from " + shortDate(QDate(2026, 10, 1)));
 
-        QTemporaryDir out;
-        const QString pdf = out.filePath("chart.pdf");
-        Printer::setOutputFile(pdf);
+        // Printed: one page under the chart's title; the caption is put back.
+        ScopedPdfPrintSink sink;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QVERIFY(window.PrintChart());
         QCOMPARE(window.windowTitle(), QStringLiteral("Growth chart for Bob"));
-        QVERIFY(FileBytes(pdf).startsWith("%PDF"));
+        QCOMPARE(sink->jobs.size(), 1);
+        QCOMPARE(sink->jobs[0].title, QStringLiteral("Weight chart for Bob"));
+        QCOMPARE(sink->jobs[0].pages, 1);
+        // Without a printer the user names a PDF file; ".pdf" is added.
+        sink->asks = true;
+        const QString named = QDir(f.env.dir()).filePath(QStringLiteral("weight"));
+        f.env.prompt().answerFile(named);
+        QVERIFY(window.PrintChart());
+        QCOMPARE(f.env.prompt().asked.last().kind, QStringLiteral("saveFile"));
+        QCOMPARE(f.env.prompt().asked.last().message.title, QStringLiteral("Print to a PDF file"));
+        QCOMPARE(PdfPageCount(named + QStringLiteral(".pdf")), 1);
+        // Cancelled there: nothing printed, nothing said.
+        QVERIFY(!window.PrintChart());
+        QCOMPARE(sink->jobs.size(), 2);
+        // A job that cannot be written is told in the chart's words.
+        sink->asks = false;
+        sink->failing = true;
+        QVERIFY(!window.PrintChart());
+        QCOMPARE(f.env.prompt().texts(),
+                 QStringList{QStringLiteral("An error occurred printing the chart.")});
+        QCOMPARE(window.windowTitle(), QStringLiteral("Growth chart for Bob"));
+        f.env.prompt().asked.clear();
 
         // Lifts: the exercises with a weight; one single-repetition set is too few.
         window.optWhatToChart_Click(1);

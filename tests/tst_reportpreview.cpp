@@ -2,12 +2,14 @@
 // report, moves between pages, zooms, paints the pages at the size they
 // print, and prints or saves the report as a PDF file without losing a file
 // of the same name when the job cannot be done.
+#include "app/PrintSink.h"
 #include "app/Printer.h"
 #include "app/ProgramDirectory.h"
 #include "app/WhatsThis.h"
-#include "support/PdfReportOutput.h"
+#include "support/PdfPrintSink.h"
 #include "support/TestEnv.h"
 #include "ui/reports/ReportDocument.h"
+#include "ui/reports/ReportJob.h"
 #include "ui/reports/ReportPreview.h"
 
 #include <QAction>
@@ -16,6 +18,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -49,14 +52,38 @@ ReportDocument logDocument(int count = 300)
 struct Shown
 {
     explicit Shown(ReportDocument& document)
-        : preview(document, QStringLiteral("Workout log \u2013 Jo's"))
+        : job(document, QStringLiteral("Workout log \u2013 Jo's")), preview(job)
     {
         preview.resize(800, 700);
         preview.show();
         if (!QTest::qWaitForWindowExposed(&preview))
             qWarning("the preview was not exposed");
     }
+    ReportJob job;
     ReportPreview preview;
+};
+
+// A report that is cancelled from its progress window while page 2 is
+// painted.
+class CancelledJob : public ReportJob
+{
+public:
+    CancelledJob(ReportDocument& document, QWidget& parent)
+        : ReportJob(document, QStringLiteral("Workout log")), m_parent(parent)
+    {
+    }
+    void paintPage(QPainter& painter, int page) const override
+    {
+        ReportJob::paintPage(painter, page);
+        if (page != 1)
+            return;
+        auto* progress = m_parent.findChild<QProgressDialog*>(QStringLiteral("dlgPrintProgress"));
+        QVERIFY(progress);
+        progress->cancel();
+    }
+
+private:
+    QWidget& m_parent;
 };
 
 // The rows of `image` within `area` that hold a dark pixel.
@@ -294,7 +321,8 @@ private slots:
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(dir.filePath(QStringLiteral("stopped.pdf")));
         QStringList told;
-        const bool done = document.print(printer, [&told](int page, int count) {
+        ReportJob job(document, QStringLiteral("Workout log"));
+        const bool done = PaintJob(job, printer, [&told](int page, int count) {
             told << QStringLiteral("%1/%2").arg(page).arg(count);
             return page < 2;
         });
@@ -302,6 +330,28 @@ private slots:
         QCOMPARE(told, QStringList({QStringLiteral("1/%1").arg(document.pageCount()),
                                     QStringLiteral("2/%1").arg(document.pageCount())}));
         QVERIFY(PdfPageCount(printer.outputFileName()) <= 2);
+    }
+
+    // Cancelled in its progress window, a job into a file leaves the file of
+    // that name as it was and nothing beside it.
+    void cancelledJobKeepsTheFile()
+    {
+        TestEnv env;
+        ReportDocument document = logDocument();
+        QWidget parent;
+        CancelledJob job(document, parent);
+        const QString path = QDir(env.dir()).filePath(QStringLiteral("log.pdf"));
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old");
+        old.close();
+        env.prompt().answerFile(path);
+        QCOMPARE(PrintSink::current().saveAsPdf(&parent, job, QStringLiteral("Save"), path),
+                 PrintOutcome::Cancelled);
+        QCOMPARE(FileBytes(path), QByteArray("old"));
+        QCOMPARE(QDir(env.dir()).entryList({QStringLiteral("log*")}, QDir::Files),
+                 QStringList{QStringLiteral("log.pdf")});
+        QCOMPARE(env.prompt().texts(), QStringList());
     }
 
     void prints()

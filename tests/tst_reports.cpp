@@ -5,11 +5,12 @@
 #include "data/Database.h"
 #include "data/SharedTables.h"
 #include "support/Child.h"
-#include "support/PdfReportOutput.h"
+#include "support/PdfPrintSink.h"
 #include "support/ReportFixture.h"
 #include "support/TestEnv.h"
 #include "ui/reports/ReportDocument.h"
 #include "ui/reports/ReportEngine.h"
+#include "ui/reports/ReportJob.h"
 #include "ui/reports/frmPrintWorkoutSheet.h"
 #include "ui/reports/frmReports.h"
 
@@ -68,7 +69,7 @@ public:
         Reports::ForgetLastRun();
     }
     ~WindowEnv() { Tables().close(); }
-    ScopedPdfReportOutput output;
+    ScopedPdfPrintSink sink;
 };
 
 void chooseReport(frmReports& window, const QString& entry)
@@ -318,19 +319,19 @@ private slots:
         ReportEnv env;
         if (!env.templates)
             QSKIP("LIFTWISE_SOURCE_DIR names no source tree (ctest sets it)");
-        ScopedPdfReportOutput output;
+        ScopedPdfPrintSink sink;
         if (!qEnvironmentVariableIsEmpty("LW_REPORT_PDF_DIR"))
-            output->folder = qEnvironmentVariable("LW_REPORT_PDF_DIR");
+            sink->folder = qEnvironmentVariable("LW_REPORT_PDF_DIR");
         const QString error =
             Reports::RunReport(nullptr, env.db, name, formula, Reports::Destination::Preview);
         QVERIFY2(error.isEmpty(), qPrintable(error));
-        QCOMPARE(output->runs.size(), 1);
-        QCOMPARE(output->runs[0].kind, QStringLiteral("preview"));
-        QVERIFY(output->runs[0].pages >= 1);
-        if (!output->folder.isEmpty())
-            QFile::rename(output->runs[0].pdf, QDir(output->folder)
-                                                   .filePath(QString(name).replace(u' ', u'-') +
-                                                             QStringLiteral(".pdf")));
+        QCOMPARE(sink->jobs.size(), 1);
+        QCOMPARE(sink->jobs[0].kind, QStringLiteral("preview"));
+        QVERIFY(sink->jobs[0].pages >= 1);
+        if (!sink->folder.isEmpty())
+            QFile::rename(sink->jobs[0].pdf, QDir(sink->folder)
+                                                 .filePath(QString(name).replace(u' ', u'-') +
+                                                           QStringLiteral(".pdf")));
         QCOMPARE(Reports::LastRun().formula, formula);
     }
 
@@ -339,11 +340,19 @@ private slots:
         ReportEnv env;
         if (!env.templates)
             QSKIP("LIFTWISE_SOURCE_DIR names no source tree (ctest sets it)");
-        ScopedPdfReportOutput output;
-        output->printFailure = QStringLiteral("The printer is out of paper.");
+        ScopedPdfPrintSink sink;
+        sink->failing = true;
         QCOMPARE(Reports::RunReport(nullptr, env.db, QStringLiteral("trainees.rpt"), QString(),
                                     Reports::Destination::Printer),
-                 QStringLiteral("The printer is out of paper."));
+                 QString());
+        QCOMPARE(sink->jobs.size(), 1);
+        QCOMPARE(sink->jobs[0].outcome, PrintOutcome::Failed);
+        QCOMPARE(env.env.prompt().texts().size(), 1);
+        const QString told = env.env.prompt().last().text;
+        QVERIFY2(
+            told.startsWith(QStringLiteral("The printer ")) &&
+                told.endsWith(QStringLiteral(" reported an error; the report was not printed.")),
+            qPrintable(told));
     }
 
     // A long log: numbered pages, the column headings and the section's
@@ -364,7 +373,8 @@ private slots:
         printer.setOutputFormat(QPrinter::PdfFormat);
         QTemporaryDir dir;
         printer.setOutputFileName(dir.filePath(QStringLiteral("long.pdf")));
-        document.print(printer);
+        ReportJob job(document, QStringLiteral("Workout log"));
+        QVERIFY(PaintJob(job, printer));
         const int pages = document.pageCount();
         QVERIFY2(pages >= 4, qPrintable(QString::number(pages)));
         QCOMPARE(PdfPageCount(printer.outputFileName()), pages);
@@ -468,11 +478,11 @@ private slots:
         cmdCreate->click();
         if (message.isEmpty()) {
             QCOMPARE(env.env.prompt().asked.size(), 0);
-            QCOMPARE(env.output->runs.size(), 1);
-            QCOMPARE(env.output->runs[0].kind, QStringLiteral("preview"));
+            QCOMPARE(env.sink->jobs.size(), 1);
+            QCOMPARE(env.sink->jobs[0].kind, QStringLiteral("preview"));
         } else {
             QCOMPARE(env.env.prompt().texts(), QStringList{message});
-            QCOMPARE(env.output->runs.size(), 0);
+            QCOMPARE(env.sink->jobs.size(), 0);
         }
         QCOMPARE(Reports::LastRun().templateName, templateName);
         QCOMPARE(Reports::LastRun().formula, formula);
@@ -498,8 +508,8 @@ private slots:
         create->click();
         QCOMPARE(Reports::LastRun().formula, QString());
         QCOMPARE(Reports::LastRun().destination, Reports::Destination::Printer);
-        QCOMPARE(env.output->runs.size(), 2);
-        QCOMPARE(env.output->runs[1].kind, QStringLiteral("print"));
+        QCOMPARE(env.sink->jobs.size(), 2);
+        QCOMPARE(env.sink->jobs[1].kind, QStringLiteral("print"));
 
         QFile::remove(QDir(env.env.dir()).filePath(QStringLiteral("reports/trainees.rpt")));
         create->click();
@@ -507,7 +517,7 @@ private slots:
         QVERIFY2(env.env.prompt().last().text.startsWith(
                      QStringLiteral("The report template \"trainees.rpt\" cannot be found")),
                  qPrintable(env.env.prompt().last().text));
-        QCOMPARE(env.output->runs.size(), 2);
+        QCOMPARE(env.sink->jobs.size(), 2);
     }
 
     void workoutSheetFormula_data()
@@ -553,7 +563,7 @@ private slots:
         QCOMPARE(env.env.prompt().asked.size(), 0);
         QCOMPARE(Reports::LastRun().templateName, QStringLiteral("workout sheet.rpt"));
         QCOMPARE(Reports::LastRun().formula, formula);
-        QCOMPARE(env.output->runs.size(), 1);
+        QCOMPARE(env.sink->jobs.size(), 1);
     }
 
     void workoutSheetReopensAtDayOne()

@@ -2,19 +2,11 @@
 
 #include "app/Prompt.h"
 
-#include <QDir>
 #include <QPageLayout>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <optional>
 
 namespace {
-QString& fixedOutputFile()
-{
-    static QString path;
-    return path;
-}
-
 struct Setup
 {
     std::optional<QPageLayout> page;
@@ -25,42 +17,9 @@ Setup& setup()
     static Setup chosen;
     return chosen;
 }
-
-std::unique_ptr<QPrinter> pdfPrinter(const QString& path, const QString& documentName)
-{
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(path);
-    printer->setDocName(documentName);
-    Printer::applySetup(*printer);
-    return printer;
-}
 } // namespace
 
 namespace Printer {
-
-std::unique_ptr<QPrinter> forJob(QWidget* parent, const QString& documentName)
-{
-    if (!fixedOutputFile().isEmpty())
-        return pdfPrinter(fixedOutputFile(), documentName);
-    const QPrinterInfo installed = QPrinterInfo::defaultPrinter();
-    if (!installed.isNull()) {
-        auto printer = std::make_unique<QPrinter>(installed, QPrinter::HighResolution);
-        printer->setDocName(documentName);
-        applySetup(*printer);
-        return printer;
-    }
-    QString path = Prompt::current().saveFileName(
-        parent, QObject::tr("Print to a PDF file"),
-        QDir::current().filePath(QString(documentName).replace(QLatin1Char('/'), QLatin1Char('-')) +
-                                 QStringLiteral(".pdf")),
-        QObject::tr("PDF files (*.pdf)"));
-    if (path.isEmpty())
-        return nullptr;
-    if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
-        path += QStringLiteral(".pdf");
-    return pdfPrinter(path, documentName);
-}
 
 bool setUp(QWidget* parent)
 {
@@ -84,19 +43,16 @@ void applySetup(QPrinter& printer)
     printer.setPageLayout(*chosen.page);
 }
 
+QPageLayout pageLayout()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    applySetup(printer);
+    return printer.pageLayout();
+}
+
 void forgetSetup()
 {
     setup() = {};
-}
-
-void setOutputFile(const QString& path)
-{
-    fixedOutputFile() = path;
-}
-
-QString outputFile()
-{
-    return fixedOutputFile();
 }
 
 } // namespace Printer

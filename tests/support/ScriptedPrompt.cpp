@@ -47,6 +47,7 @@ bool ScriptedPrompt::chooseColor(QWidget* parent, QColor&)
 bool ScriptedPrompt::choosePrinter(QWidget* parent, QPrinter& printer)
 {
     record(QStringLiteral("printer"), parent);
+    asked.last().printRange = printer.printRange();
     if (m_printers.isEmpty())
         return false;
     printer.setOutputFormat(QPrinter::PdfFormat);

@@ -22,6 +22,8 @@ public:
         QWidget* parent = nullptr;
         // The override pointer on screen while it was asked (none: the normal one).
         std::optional<Qt::CursorShape> pointer;
+        // A print dialog's range as it was offered (QPrinter::PrintRange).
+        int printRange = -1;
     };
 
     Answer show(QWidget* parent, const Message& message) override;

@@ -1,19 +1,35 @@
 #pragma once
 
-#include <QString>
+#include "app/PrintJob.h"
 
+#include <QString>
 #include <memory>
 
-class QPrinter;
 class QTextDocument;
 
-// The printer of the diary, before its print dialog: the system's default
-// printer, or a PDF file where there is none (Printer::outputFile() when a
-// test or script set one).
-std::unique_ptr<QPrinter> MakeDiaryPrinter();
+// The diary as a print job: the whole text with these margins in twips on
+// every page, on as many pages as the text needs. The print dialog comes
+// first where there is a printer, with the selection range preselected when
+// text is selected; the whole diary prints whatever range was chosen.
+class DiaryPrintJob : public PrintJob
+{
+public:
+    DiaryPrintJob(const QTextDocument* document, QString title, bool selection, int left, int top,
+                  int right, int bottom);
+    ~DiaryPrintJob() override;
 
-// Prints the whole of `document` on `printer` with these margins in twips,
-// page after page as the text needs, each page with the same margins. A page
-// on which nothing fits ends the print. Answers the number of pages.
-int PrintDocument(const QTextDocument* document, QPrinter& printer, int left, int top, int right,
-                  int bottom);
+    QString title() const override { return m_title; }
+    int layout(QPrinter& printer) override;
+    void paintPage(QPainter& painter, int page) const override;
+    void prepareDialog(QPrinter& printer) const override;
+    QString printFailure(const QPrinter& printer) const override;
+
+private:
+    const QTextDocument* m_document;
+    QString m_title;
+    bool m_selection;
+    int m_left, m_top, m_right, m_bottom;
+    std::unique_ptr<QTextDocument> m_copy; // laid out for the last printer
+    qreal m_pageHeight = 0;
+    qreal m_pageWidth = 0;
+};

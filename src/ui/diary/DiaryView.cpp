@@ -1,6 +1,8 @@
 #include "ui/diary/DiaryView.h"
 
 #include "app/Helpers.h"
+#include "app/PrintSink.h"
+#include "app/Printer.h"
 #include "app/ProgramDirectory.h"
 #include "app/Prompt.h"
 #include "app/rtf/Rtf.h"
@@ -20,7 +22,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPrinter>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QToolBar>
@@ -250,8 +251,7 @@ void DiaryView::LoadFonts()
 
 int DiaryView::SetDiaryPrintWidth(int leftMargin, int rightMargin)
 {
-    std::unique_ptr<QPrinter> printer = MakeDiaryPrinter();
-    const double pageInches = printer->pageLayout().fullRect(QPageLayout::Inch).width();
+    const double pageInches = Printer::pageLayout().fullRect(QPageLayout::Inch).width();
     const int width = static_cast<int>(pageInches * kOneInch) - leftMargin - rightMargin;
     if (width <= 0) {
         ShowInformation(window(), QStringLiteral("There was a problem printing to your printer."));
@@ -541,19 +541,13 @@ void DiaryView::CheckSpelling()
     rtfData->setFocus();
 }
 
-void DiaryView::PrintDiary()
+PrintOutcome DiaryView::PrintDiary()
 {
-    std::unique_ptr<QPrinter> printer = MakeDiaryPrinter();
-    if (rtfData->textCursor().hasSelection())
-        printer->setPrintRange(QPrinter::Selection);
-    if (!Prompt::current().choosePrinter(window(), *printer))
-        return;
-    PrintDiaryText(*printer, kOneInch, kOneInch, kOneInch, kOneInch);
-}
-
-int DiaryView::PrintDiaryText(QPrinter& printer, int left, int top, int right, int bottom)
-{
-    return PrintDocument(rtfData->document(), printer, left, top, right, bottom);
+    DiaryPrintJob job(rtfData->document(),
+                      m_fileName.isEmpty() ? QStringLiteral("Diary")
+                                           : QFileInfo(m_fileName).completeBaseName(),
+                      rtfData->textCursor().hasSelection(), kOneInch, kOneInch, kOneInch, kOneInch);
+    return PrintSink::current().print(window(), job);
 }
 
 void EditClipboard(QWidget* focus, ClipboardAction action)

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "app/PrintSink.h"
+
 #include <QString>
 #include <QTextEdit>
 #include <QWidget>
 
 class QAction;
 class QComboBox;
-class QPrinter;
 class QToolBar;
 
 // The diary's rich-text box: a click selects the rest of the clicked word.
@@ -89,11 +90,9 @@ public:
 
     // Spelling check of the whole diary, correcting in place.
     void CheckSpelling();
-    // File > Print diary: the print dialog, then the whole diary with one-inch margins.
-    void PrintDiary();
-    // Prints the whole diary on `printer` with these margins in twips, on as
-    // many pages as it needs. Answers the number of pages.
-    int PrintDiaryText(QPrinter& printer, int left, int top, int right, int bottom);
+    // File > Print diary: the whole diary with one-inch margins, through
+    // the print sink (the print dialog, or a PDF file without a printer).
+    PrintOutcome PrintDiary();
 
 private:
     void toolbarButton(const QString& key);

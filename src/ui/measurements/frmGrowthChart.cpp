@@ -3,7 +3,8 @@
 #include "app/Clock.h"
 #include "app/Guard.h"
 #include "app/Helpers.h"
-#include "app/Printer.h"
+#include "app/PrintJob.h"
+#include "app/PrintSink.h"
 #include "app/Prompt.h"
 #include "app/Settings.h"
 #include "data/SharedTables.h"
@@ -302,27 +303,47 @@ void frmGrowthChart::failed()
     chart->setTitle(QString());
 }
 
+// The chart's one page. While it prints, the window's caption says so.
+class frmGrowthChart::ChartPrintJob : public PrintJob
+{
+public:
+    ChartPrintJob(frmGrowthChart& window, QString title)
+        : m_window(window), m_title(std::move(title))
+    {
+    }
+
+    QString title() const override { return m_title; }
+    int layout(QPrinter& printer) override
+    {
+        m_page = QRect(QPoint(), printer.pageLayout().paintRectPixels(printer.resolution()).size());
+        return 1;
+    }
+    void paintPage(QPainter& painter, int) const override
+    {
+        const QString caption = m_window.windowTitle();
+        m_window.setWindowTitle(caption + QStringLiteral(" (printing)"));
+        m_window.paintPage(painter, m_page);
+        m_window.setWindowTitle(caption);
+    }
+    Dialog printDialog() const override { return Dialog::None; }
+    QString printFailure(const QPrinter&) const override
+    {
+        return QStringLiteral("An error occurred printing the chart.");
+    }
+
+private:
+    frmGrowthChart& m_window;
+    QString m_title;
+    QRect m_page;
+};
+
 bool frmGrowthChart::PrintChart()
 {
     if (!m_chart.ok)
         return false;
     BusyPointer busy;
-    const QString caption = windowTitle();
-    const QString item = selectedItem();
-    std::unique_ptr<QPrinter> printer = Printer::forJob(this, PrintTitle(item, m_trainee));
-    if (!printer)
-        return false;
-    setWindowTitle(caption + QStringLiteral(" (printing)"));
-    QPainter painter;
-    bool printed = painter.begin(printer.get());
-    if (printed) {
-        paintPage(painter, printer->pageLayout().paintRectPixels(printer->resolution()));
-        printed = painter.end();
-    }
-    setWindowTitle(caption);
-    if (!printed)
-        ShowError(this, QStringLiteral("An error occurred printing the chart."));
-    return printed;
+    ChartPrintJob job(*this, PrintTitle(selectedItem(), m_trainee));
+    return PrintSink::current().print(this, job) == PrintOutcome::Done;
 }
 
 void frmGrowthChart::paintPage(QPainter& painter, const QRect& page)

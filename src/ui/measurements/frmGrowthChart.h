@@ -41,6 +41,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    class ChartPrintJob;
     void buildControls();
     void fillMeasurements();
     void fillLifts();

@@ -430,24 +430,6 @@ void ReportDocument::layoutFor(QPrinter& printer)
     m_paintOrigin = area.topLeft();
 }
 
-bool ReportDocument::print(QPrinter& printer, const Progress& progress)
-{
-    layoutFor(printer);
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return false;
-    for (int p = 0; p < pageCount(); ++p) {
-        if (p > 0)
-            printer.newPage();
-        paintPage(painter, p);
-        if (progress && !progress(p + 1, pageCount())) {
-            printer.abort();
-            return false;
-        }
-    }
-    return painter.end();
-}
-
 QStringList ReportDocument::pageTexts(int pageIndex) const
 {
     QStringList texts;

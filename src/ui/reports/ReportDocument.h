@@ -12,7 +12,6 @@
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
-#include <functional>
 
 class QPaintDevice;
 class QPainter;
@@ -42,15 +41,6 @@ public:
     // the painter's origin. The painter may scale: on another device (the
     // screen) the text keeps the size it has on the layout's device.
     void paintPage(QPainter& painter, int page) const;
-    // Told after each page with the pages done and the page count; answers
-    // false to stop the job.
-    using Progress = std::function<bool(int done, int count)>;
-    // Lays the report out for the printer (layoutFor) and paints every page.
-    // False when the printer could not start or `progress` stopped the job.
-    // A stopped job is aborted; a printer that cannot abort (a PDF file)
-    // keeps the pages done.
-    bool print(QPrinter& printer, const Progress& progress = {});
-
     // The texts of a page in painting order, header and footer included.
     QStringList pageTexts(int page) const;
 

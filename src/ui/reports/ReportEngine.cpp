@@ -3,16 +3,17 @@
 #include "app/Clock.h"
 #include "app/Guard.h"
 #include "app/Helpers.h"
+#include "app/PrintSink.h"
 #include "app/ProgramDirectory.h"
 #include "data/DbError.h"
 #include "ui/reports/ReportDocument.h"
-#include "ui/reports/ReportOutput.h"
+#include "ui/reports/ReportJob.h"
+#include "ui/reports/ReportPreview.h"
 #include "ui/reports/SelectionFormula.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QPrinter>
 #include <QRegularExpression>
 
 namespace Reports {
@@ -161,11 +162,15 @@ QString RunReport(QWidget* parent, Database& db, const QString& templateName,
                                      ? QString()
                                      : QStringLiteral(" \u2013 ") + prepared.report.subtitle),
         prepared.rows.rows.isEmpty() ? nullptr : &prepared.rows.rows.first());
-    if (destination == Destination::Preview) {
-        ReportOutput::current().preview(parent, title, document);
-        return {};
-    }
-    return ReportOutput::current().print(parent, title, document);
+    ReportJob job(document, title);
+    if (destination == Destination::Preview)
+        PrintSink::current().preview(parent, job, [&job, parent] {
+            ReportPreview window(job, parent);
+            window.exec();
+        });
+    else
+        PrintSink::current().print(parent, job);
+    return {};
 }
 
 const RunRecord& LastRun()

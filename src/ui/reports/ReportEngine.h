@@ -9,7 +9,7 @@ class Database;
 class QWidget;
 
 // The report engine: runs a template of the report folder with a selection
-// formula, to the preview window or the printer (through ReportOutput).
+// formula, to the preview window or the printer (through the print sink).
 namespace Reports {
 
 enum class Destination
@@ -44,8 +44,9 @@ struct Prepared
 // and selects the rows (the formula's values bound). Asks nothing.
 Prepared PrepareReport(Database& db, const QString& templateName, const QString& formula);
 
-// Runs a report: prepares it and sends it to the destination. Returns the
-// failure's text (for a message box), empty when it ran.
+// Runs a report: prepares it and sends it to the destination. Returns why
+// it could not be prepared (for a message box); empty when it was sent. The
+// print sink tells of a failure to print.
 QString RunReport(QWidget* parent, Database& db, const QString& templateName,
                   const QString& formula, Destination destination);
 

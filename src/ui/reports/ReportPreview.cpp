@@ -1,19 +1,17 @@
 #include "ui/reports/ReportPreview.h"
 
+#include "app/PrintJob.h"
+#include "app/PrintSink.h"
 #include "app/Printer.h"
 #include "app/ProgramDirectory.h"
-#include "app/Prompt.h"
 #include "app/WhatsThis.h"
-#include "ui/reports/ReportDocument.h"
-#include "ui/reports/ReportOutput.h"
 #include "ui/reports/ReportsHelp.h"
 
 #include <QAction>
 #include <QComboBox>
-#include <QDir>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPageLayout>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPrinter>
@@ -23,12 +21,10 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QStyle>
-#include <QTemporaryFile>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <cmath>
-#include <filesystem>
 
 namespace {
 // The zoom box: the two fits, then sizes in percent of the paper's size.
@@ -37,8 +33,8 @@ constexpr int kFitPage = 1;
 const int kPercents[] = {25, 50, 75, 100, 125, 150, 200, 300};
 } // namespace
 
-ReportPageView::ReportPageView(const ReportDocument& document, QWidget* parent)
-    : QWidget(parent), m_document(document)
+ReportPageView::ReportPageView(const PrintJob& job, const PreviewSheet& sheet, QWidget* parent)
+    : QWidget(parent), m_job(job), m_sheet(sheet)
 {
     setObjectName(QStringLiteral("picPages"));
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -54,12 +50,12 @@ void ReportPageView::setScale(qreal scale)
 
 qreal ReportPageView::actualSizeScale() const
 {
-    return logicalDpiX() / m_document.resolution();
+    return logicalDpiX() / m_sheet.dpi;
 }
 
 QSize ReportPageView::pageSize() const
 {
-    const QSizeF paper = m_document.paperSize() * m_scale;
+    const QSizeF paper = m_sheet.paper * m_scale;
     return {qMax(1, qRound(paper.width())), qMax(1, qRound(paper.height()))};
 }
 
@@ -72,7 +68,7 @@ QRect ReportPageView::pageRect(int page) const
 int ReportPageView::pageAt(int y) const
 {
     const int pitch = pageSize().height() + Gap;
-    return qBound(0, (y - Gap / 2) / pitch, qMax(0, m_document.pageCount() - 1));
+    return qBound(0, (y - Gap / 2) / pitch, qMax(0, m_sheet.pages - 1));
 }
 
 void ReportPageView::documentChanged()
@@ -84,7 +80,7 @@ void ReportPageView::documentChanged()
 QSize ReportPageView::sizeHint() const
 {
     const QSize size = pageSize();
-    return {size.width() + 2 * Gap, m_document.pageCount() * (size.height() + Gap) + Gap};
+    return {size.width() + 2 * Gap, m_sheet.pages * (size.height() + Gap) + Gap};
 }
 
 void ReportPageView::paintEvent(QPaintEvent* event)
@@ -92,7 +88,7 @@ void ReportPageView::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     const QRect exposed = event->rect();
     painter.fillRect(exposed, palette().color(QPalette::Dark));
-    const int last = qMin(pageAt(exposed.bottom()), m_document.pageCount() - 1);
+    const int last = qMin(pageAt(exposed.bottom()), m_sheet.pages - 1);
     for (int page = pageAt(exposed.top()); page <= last; ++page) {
         const QRect sheet = pageRect(page);
         if (!sheet.adjusted(0, 0, 3, 3).intersects(exposed))
@@ -104,8 +100,8 @@ void ReportPageView::paintEvent(QPaintEvent* event)
         painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
         painter.translate(sheet.topLeft());
         painter.scale(m_scale, m_scale);
-        painter.translate(m_document.paintArea().topLeft());
-        m_document.paintPage(painter, page);
+        painter.translate(m_sheet.area.topLeft());
+        m_job.paintPage(painter, page);
         painter.restore();
     }
 }
@@ -120,17 +116,17 @@ void ReportPageView::wheelEvent(QWheelEvent* event)
     event->accept();
 }
 
-ReportPreview::ReportPreview(ReportDocument& document, const QString& title, QWidget* parent)
-    : QDialog(parent, Qt::Window), m_document(document), m_title(title),
+ReportPreview::ReportPreview(PrintJob& job, QWidget* parent)
+    : QDialog(parent, Qt::Window), m_job(job),
       m_paper(std::make_unique<QPrinter>(QPrinter::HighResolution))
 {
     setObjectName(QStringLiteral("dlgReportPreview"));
-    setWindowTitle(title);
+    setWindowTitle(m_job.title());
     SetHelpTopic(this, ReportsHelp::ReportsWindowTopic);
     ReportsHelp::AddHelpKey(this);
-    m_paper->setDocName(title);
+    m_paper->setDocName(m_job.title());
     Printer::applySetup(*m_paper);
-    m_document.layoutFor(*m_paper);
+    measure();
 
     // The bar above the pages: a layout of its own, so that the window is
     // never narrower than its buttons.
@@ -176,7 +172,7 @@ ReportPreview::ReportPreview(ReportDocument& document, const QString& title, QWi
     spnPage = new QSpinBox(tbPreview);
     spnPage->setObjectName(QStringLiteral("spnPage"));
     spnPage->setAccessibleName(QStringLiteral("Page"));
-    spnPage->setRange(1, qMax(1, m_document.pageCount()));
+    spnPage->setRange(1, qMax(1, m_sheet.pages));
     spnPage->setKeyboardTracking(false);
     lblPage->setBuddy(spnPage);
     lblPageCount = new QLabel(tbPreview);
@@ -221,9 +217,9 @@ ReportPreview::ReportPreview(ReportDocument& document, const QString& title, QWi
     cmdPrint = button("cmdPrint", QStringLiteral("&Print\u2026"));
     cmdSavePdf = button("cmdSavePdf", QStringLiteral("Save as P&DF\u2026"));
     cmdClose = button("cmdClose", QStringLiteral("&Close"));
-    lblPageCount->setText(QStringLiteral("of %1").arg(m_document.pageCount()));
+    lblPageCount->setText(QStringLiteral("of %1").arg(m_sheet.pages));
 
-    picPages = new ReportPageView(m_document, this);
+    picPages = new ReportPageView(m_job, m_sheet, this);
     scrPages = new QScrollArea(this);
     scrPages->setObjectName(QStringLiteral("scrPages"));
     scrPages->setAccessibleName(QStringLiteral("Pages"));
@@ -250,7 +246,7 @@ ReportPreview::ReportPreview(ReportDocument& document, const QString& title, QWi
     connect(actFirstPage, &QAction::triggered, this, [this] { showPage(1); });
     connect(actPreviousPage, &QAction::triggered, this, [this] { showPage(currentPage() - 1); });
     connect(actNextPage, &QAction::triggered, this, [this] { showPage(currentPage() + 1); });
-    connect(actLastPage, &QAction::triggered, this, [this] { showPage(m_document.pageCount()); });
+    connect(actLastPage, &QAction::triggered, this, [this] { showPage(m_sheet.pages); });
     connect(spnPage, &QSpinBox::valueChanged, this, [this](int page) {
         if (page != currentPage())
             showPage(page);
@@ -299,7 +295,7 @@ int ReportPreview::currentPage() const
 
 void ReportPreview::showPage(int page)
 {
-    page = qBound(1, page, qMax(1, m_document.pageCount()));
+    page = qBound(1, page, qMax(1, m_sheet.pages));
     scrPages->verticalScrollBar()->setValue(picPages->pageRect(page - 1).top() -
                                             ReportPageView::Gap / 2);
     pageScrolled();
@@ -314,14 +310,14 @@ void ReportPreview::pageScrolled()
     }
     actFirstPage->setEnabled(page > 1);
     actPreviousPage->setEnabled(page > 1);
-    actNextPage->setEnabled(page < m_document.pageCount());
-    actLastPage->setEnabled(page < m_document.pageCount());
+    actNextPage->setEnabled(page < m_sheet.pages);
+    actLastPage->setEnabled(page < m_sheet.pages);
 }
 
 void ReportPreview::applyZoom()
 {
     const int page = currentPage();
-    const QSizeF paper = m_document.paperSize();
+    const QSizeF paper = m_sheet.paper;
     const QSize room =
         scrPages->viewport()->size() - QSize(2 * ReportPageView::Gap, 2 * ReportPageView::Gap);
     const qreal fitWidth = room.width() / qMax<qreal>(1, paper.width());
@@ -368,72 +364,34 @@ bool ReportPreview::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
+void ReportPreview::measure()
+{
+    m_sheet.pages = m_job.layout(*m_paper);
+    const QPageLayout page = m_paper->pageLayout();
+    m_sheet.dpi = m_paper->resolution();
+    m_sheet.paper = page.fullRectPixels(m_paper->resolution()).size();
+    m_sheet.area = page.paintRectPixels(m_paper->resolution());
+}
+
 void ReportPreview::layOut()
 {
-    m_document.layoutFor(*m_paper);
-    spnPage->setRange(1, qMax(1, m_document.pageCount()));
-    lblPageCount->setText(QStringLiteral("of %1").arg(m_document.pageCount()));
+    measure();
+    spnPage->setRange(1, qMax(1, m_sheet.pages));
+    lblPageCount->setText(QStringLiteral("of %1").arg(m_sheet.pages));
     applyZoom();
 }
 
 void ReportPreview::cmdPrint_Click()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(m_title);
-    Printer::applySetup(printer);
-    if (!Prompt::current().choosePrinter(this, printer))
-        return;
-    const ReportJobs::Outcome outcome =
-        ReportJobs::Run(this, m_document, printer, QStringLiteral("Printing"));
+    PrintSink::current().print(this, m_job);
     layOut();
-    if (outcome == ReportJobs::Outcome::Failed)
-        ShowError(this, ReportJobs::PrinterFailure(printer));
 }
 
 void ReportPreview::cmdSavePdf_Click()
 {
-    QString path = Prompt::current().saveFileName(
-        this, QStringLiteral("Save the report as PDF"),
-        ProgramDirectory::dataFile(ProgramDirectory::fileNameFrom(m_title) +
-                                   QStringLiteral(".pdf")),
-        QStringLiteral("PDF files (*.pdf);;All files (*)"));
-    if (path.isEmpty())
-        return;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".pdf");
-    const QString shown = QDir::toNativeSeparators(path);
-
-    // The pages go to a file of their own beside the chosen one, which takes
-    // its place once complete: a job that fails or is cancelled leaves a file
-    // of that name as it was. The name is reserved and let go, so that the
-    // printer makes the file as any new file is made (its permissions).
-    QString part;
-    {
-        QTemporaryFile reserve(path + QStringLiteral(".XXXXXX"));
-        if (!reserve.open()) {
-            ShowError(this, QStringLiteral("The report could not be saved as %1.\n\n%2")
-                                .arg(shown, reserve.errorString()));
-            return;
-        }
-        part = reserve.fileName();
-    }
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(part);
-    printer.setDocName(m_title);
-    printer.setPageSize(m_paper->pageLayout().pageSize());
-    const ReportJobs::Outcome outcome =
-        ReportJobs::Run(this, m_document, printer, QStringLiteral("Saving"));
+    PrintSink::current().saveAsPdf(
+        this, m_job, QStringLiteral("Save the report as PDF"),
+        ProgramDirectory::dataFile(ProgramDirectory::fileNameFrom(m_job.title()) +
+                                   QStringLiteral(".pdf")));
     layOut();
-    std::error_code error;
-    if (outcome == ReportJobs::Outcome::Done)
-        std::filesystem::rename(QFile::encodeName(part).toStdString(),
-                                QFile::encodeName(path).toStdString(), error);
-    if (outcome != ReportJobs::Outcome::Done || error)
-        QFile::remove(part);
-    if (outcome == ReportJobs::Outcome::Failed || error)
-        ShowError(this,
-                  QStringLiteral("The report could not be saved as %1.").arg(shown) +
-                      (error ? QStringLiteral("\n\n") + QString::fromStdString(error.message())
-                             : QString()));
 }

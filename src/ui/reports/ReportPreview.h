@@ -1,26 +1,39 @@
 #pragma once
 
 #include <QDialog>
+#include <QRectF>
+#include <QSizeF>
 #include <QWidget>
 #include <memory>
 
 class QAction;
 class QComboBox;
 class QLabel;
+class PrintJob;
 class QPrinter;
 class QPushButton;
 class QScrollArea;
 class QSpinBox;
-class ReportDocument;
 
-// The pages of a laid-out report one under the other, each painted only when
+// A job's pages as laid out for one printer: their number, the sheet of
+// paper and, within it, the area the pages are painted in, in the printer's
+// pixels; and the printer's resolution.
+struct PreviewSheet
+{
+    int pages = 0;
+    QSizeF paper;
+    QRectF area;
+    qreal dpi = 96;
+};
+
+// The pages of a laid-out job one under the other, each painted only when
 // it comes into view: a report of a thousand pages shows as fast as one of
 // ten.
 class ReportPageView : public QWidget
 {
     Q_OBJECT
 public:
-    explicit ReportPageView(const ReportDocument& document, QWidget* parent = nullptr);
+    ReportPageView(const PrintJob& job, const PreviewSheet& sheet, QWidget* parent = nullptr);
 
     // Screen pixels per pixel of the layout's device.
     qreal scale() const { return m_scale; }
@@ -30,7 +43,7 @@ public:
     // Page `page` (0-based) in the view's coordinates, and the page at `y`.
     QRect pageRect(int page) const;
     int pageAt(int y) const;
-    // Call when the document was laid out again.
+    // Call when the job was laid out again.
     void documentChanged();
 
     QSize sizeHint() const override;
@@ -47,18 +60,19 @@ protected:
 private:
     QSize pageSize() const;
 
-    const ReportDocument& m_document;
+    const PrintJob& m_job;
+    const PreviewSheet& m_sheet;
     qreal m_scale = 0.1;
 };
 
 // The preview window of a report: its pages as they will print, page by
 // page or scrolled through, zoomed; it prints the report and saves it as a
-// PDF file.
+// PDF file through the print sink.
 class ReportPreview : public QDialog
 {
     Q_OBJECT
 public:
-    ReportPreview(ReportDocument& document, const QString& title, QWidget* parent = nullptr);
+    explicit ReportPreview(PrintJob& job, QWidget* parent = nullptr);
     ~ReportPreview() override;
 
     // The page (1-based) at the top of the view, and scrolling to one.
@@ -94,11 +108,13 @@ private:
     void pageScrolled();
     void cmdPrint_Click();
     void cmdSavePdf_Click();
-    // Lays the document out again for the preview's paper (after a job laid
-    // it out for another printer).
+    // Lays the job out for the preview's paper and measures its sheet.
+    void measure();
+    // Lays the job out for the preview's paper (again after printing or
+    // saving laid it out for another printer).
     void layOut();
 
-    ReportDocument& m_document;
-    QString m_title;
+    PrintJob& m_job;
     std::unique_ptr<QPrinter> m_paper; // the paper the preview shows; never prints
+    PreviewSheet m_sheet;
 };
