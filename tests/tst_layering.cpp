@@ -4,9 +4,11 @@
 // the user nothing); and the program's rules under src/app/ include no window,
 // except where the program is put together (start-up and main).
 #include <QDirIterator>
+
 #include <QFile>
 #include <QRegularExpression>
 #include <QtTest>
+#include <algorithm>
 
 namespace {
 
@@ -22,7 +24,10 @@ QStringList offenders(const QString& folder, const QRegularExpression& pattern,
                     QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
-        if (exempt.contains(path.mid(root.size() + 1)))
+        const QString relative = path.mid(root.size() + 1);
+        if (std::any_of(exempt.cbegin(), exempt.cend(), [&](const QString& name) {
+                return name.endsWith(u'/') ? relative.startsWith(name) : relative == name;
+            }))
             continue;
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
@@ -76,6 +81,19 @@ private slots:
             << "src/app"
             << "^\\s*#\\s*include\\s*[<\"]ui/"
             << QStringList{"src/app/Startup.cpp", "src/app/main.cpp"};
+        // Windows read and write rows through named functions of the data
+        // layer; the shared cursors refresh themselves after a write.
+        QTest::newRow("windows walk no record set")
+            << "src/ui"
+            << "\\bRecordSet\\b|[^A-Za-z_]Cursor\\(|\\brequery\\(" << QStringList();
+        // Database errors reach the user through the one guard.
+        QTest::newRow("windows catch no database error")
+            << "src/ui"
+            << "catch\\s*\\(\\s*(const\\s+)?DbError" << QStringList();
+        QTest::newRow("feature windows know no main window")
+            << "src/ui"
+            << "#\\s*include\\s*\"ui/main/frmTrainees\\.h\"|MainWindow\\(\\)"
+            << QStringList{"src/ui/main/"};
     }
 
     void noReachPastTheLayer()
