@@ -6,6 +6,8 @@
 #include "ui/catalogue/ChooserRouting.h"
 #include "ui/catalogue/frmNewWhat.h"
 #include "ui/catalogue/frmOpenWhat.h"
+#include "ui/diary/frmNewDiaryWizard.h"
+#include "ui/main/WindowOpeners.h"
 #include "ui/main/frmTrainees.h"
 #include "ui/trainees/frmOpenTraineeFile.h"
 #include "ui/trainees/frmOpenTrainees.h"
@@ -38,6 +40,15 @@ struct Started
     }
 };
 
+// A chooser over the main window for its current trainee, connected to it as
+// the main window's opener connects it.
+template <typename T> std::unique_ptr<T> chooserOver(frmTrainees* main)
+{
+    auto chooser = std::make_unique<T>(main->currentTrainee(), main);
+    ConnectToMain(*main, *chooser);
+    return chooser;
+}
+
 // Chooses `kind` in the chooser's list as a click does.
 void choose(QDialog& chooser, const QString& kind)
 {
@@ -48,7 +59,7 @@ void choose(QDialog& chooser, const QString& kind)
 }
 
 // Presses OK; every window that opens over the chooser meanwhile is recorded
-// by its object name and closed.
+// by its object name (a diary wizard with its trainee) and closed.
 QStringList pressOK(QDialog& chooser)
 {
     QStringList opened;
@@ -57,6 +68,8 @@ QStringList pressOK(QDialog& chooser)
         QWidget* modal = QApplication::activeModalWidget();
         if (auto* dialog = qobject_cast<QDialog*>(modal); dialog && dialog != &chooser) {
             opened << dialog->objectName();
+            if (auto* wizard = qobject_cast<frmNewDiaryWizard*>(dialog))
+                opened.last() += u' ' + wizard->trainee();
             // Closed without the wizards' question about leaving.
             dialog->done(QDialog::Rejected);
         }
@@ -159,7 +172,8 @@ private slots:
     {
         Started s;
         QVERIFY(s.main);
-        frmNewWhat chooser(s.main);
+        const auto owned = chooserOver<frmNewWhat>(s.main);
+        frmNewWhat& chooser = *owned;
         chooser.show();
         QCOMPARE(chooser.windowTitle(), QStringLiteral("New..."));
         QCOMPARE(chooser.findChild<QListWidget*>("lvNew")->count(), 5);
@@ -194,9 +208,9 @@ private slots:
         QSignalSpy triggered(s.main->findChild<QAction*>(menuItem), &QAction::triggered);
         std::unique_ptr<QDialog> chooser;
         if (open)
-            chooser = std::make_unique<frmOpenWhat>(s.main);
+            chooser = chooserOver<frmOpenWhat>(s.main);
         else
-            chooser = std::make_unique<frmNewWhat>(s.main);
+            chooser = chooserOver<frmNewWhat>(s.main);
         chooser->show();
         choose(*chooser, kind);
         const QStringList opened = pressOK(*chooser);
@@ -210,27 +224,21 @@ private slots:
     {
         Started s;
         QVERIFY(s.main);
-        QStringList wizardFor;
-        const DiaryWizardOpener wizard = [&](QWidget*, const QString& trainee) {
-            wizardFor << trainee;
-        };
         {
-            frmNewWhat chooser(s.main, wizard);
-            chooser.show();
-            choose(chooser, "Diary");
-            pressOK(chooser);
+            const auto chooser = chooserOver<frmNewWhat>(s.main);
+            chooser->show();
+            choose(*chooser, "Diary");
+            QVERIFY(pressOK(*chooser).isEmpty());
             QCOMPARE(s.env.prompt().texts(),
                      QStringList{"First select a trainee, and then run the Diary Wizard for the "
                                  "selected trainee."});
-            QVERIFY(!chooser.isVisible());
-            QVERIFY(wizardFor.isEmpty());
+            QVERIFY(!chooser->isVisible());
         }
         s.main->SelectTrainee("Ann");
-        frmNewWhat chooser(s.main, wizard);
-        chooser.show();
-        choose(chooser, "Diary");
-        pressOK(chooser);
-        QCOMPARE(wizardFor, QStringList{"Ann"});
+        const auto chooser = chooserOver<frmNewWhat>(s.main);
+        chooser->show();
+        choose(*chooser, "Diary");
+        QCOMPARE(pressOK(*chooser), QStringList{"frmNewDiaryWizard Ann"});
     }
 
     void openATrainee()
@@ -238,14 +246,16 @@ private slots:
         Started s;
         QVERIFY(s.main);
         {
-            frmOpenWhat chooser(s.main);
+            const auto owned = chooserOver<frmOpenWhat>(s.main);
+            frmOpenWhat& chooser = *owned;
             chooser.show();
             QCOMPARE(chooser.windowTitle(), QStringLiteral("What do you want to edit?"));
             choose(chooser, "Trainee");
             QCOMPARE(pressOK(chooser), QStringList{"frmOpenTraineeFile"});
         }
         s.main->SelectTrainee("Bob");
-        frmOpenWhat chooser(s.main);
+        const auto owned = chooserOver<frmOpenWhat>(s.main);
+        frmOpenWhat& chooser = *owned;
         chooser.show();
         choose(chooser, "Trainee");
         QCOMPARE(pressOK(chooser), QStringList{"frmOpenTrainees"});
@@ -256,7 +266,8 @@ private slots:
     {
         Started s(false);
         QVERIFY(s.main);
-        frmOpenWhat chooser(s.main);
+        const auto owned = chooserOver<frmOpenWhat>(s.main);
+        frmOpenWhat& chooser = *owned;
         chooser.show();
         choose(chooser, "Trainee");
         QVERIFY(pressOK(chooser).isEmpty());
@@ -271,7 +282,8 @@ private slots:
     {
         Started s;
         QVERIFY(s.main);
-        frmOpenWhat chooser(s.main);
+        const auto owned = chooserOver<frmOpenWhat>(s.main);
+        frmOpenWhat& chooser = *owned;
         chooser.show();
         QVERIFY(QTest::qWaitForWindowExposed(&chooser));
         auto* list = chooser.findChild<QListWidget*>("lvNew");

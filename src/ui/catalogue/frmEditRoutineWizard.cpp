@@ -6,7 +6,6 @@
 #include "data/RoutineQueries.h"
 #include "data/SharedTables.h"
 #include "ui/main/RoutineTree.h"
-#include "ui/main/frmTrainees.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -34,7 +33,7 @@ frmEditRoutineWizard::frmEditRoutineWizard(QWidget* parent)
     setItemLoaded(false);
     setFinishEarly(true);
     setSlidePicture(1, slidePicture(QStringLiteral("icons/wizard-routine.svg")));
-    setWindowHelpTopic(EditRoutineHelpTopic);
+    setWindowHelpTopic(HelpTopic::EditRoutine);
 
     cboRoutineName = new QComboBox(pageContent(Choose));
     cboRoutineName->setObjectName(QStringLiteral("cboRoutineName"));
@@ -162,14 +161,4 @@ bool frmEditRoutineWizard::FinishWizard()
                               QStringLiteral("' has been successfully changed."));
     emit routineSaved(name);
     return true;
-}
-
-void OpenEditRoutineWizard(frmTrainees* main)
-{
-    frmEditRoutineWizard wizard(main);
-    QObject::connect(&wizard, &RoutineWizard::routineSaved, main, [main] {
-        if (!main->currentTrainee().isEmpty())
-            main->LoadRoutineTree();
-    });
-    wizard.exec();
 }

@@ -7,7 +7,6 @@
 #include "data/ListQueries.h"
 #include "data/SharedTables.h"
 #include "ui/dialogs/DialogRules.h"
-#include "ui/main/frmTrainees.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -59,7 +58,7 @@ frmOptions::frmOptions(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmOptions"));
     setWindowTitle(QStringLiteral("Preferences"));
-    SetHelpTopic(this, HelpTopic::Preferences);
+    SetWindowHelp(this, HelpTopic::Preferences);
 
     tabOptions = named(new QTabWidget(this), QStringLiteral("tabOptions"));
     tabOptions->addTab(createSettingsTab(), QStringLiteral("&Settings"));
@@ -76,9 +75,6 @@ frmOptions::frmOptions(QWidget* parent)
     column->addWidget(tabOptions);
     column->addLayout(buttons);
     column->setSizeConstraint(QLayout::SetFixedSize);
-
-    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(help, &QShortcut::activated, this, [] { ShowHelpTopic(HelpTopic::Preferences); });
 
     Form_Load();
 }
@@ -274,9 +270,7 @@ void frmOptions::cmdApply_Click()
         if (!ChangeSetting(this, value.first, value.second))
             break;
     // The bars follow at once; the view on startup waits for the next start.
-    if (auto* main = qobject_cast<frmTrainees*>(MainWindow()))
-        main->applyBarSettings();
-    ApplySpellCheckSetting();
+    emit settingsChanged();
 }
 
 void frmOptions::cmdApplyMeasurements_Click()
@@ -285,11 +279,11 @@ void frmOptions::cmdApplyMeasurements_Click()
          InternationalValues(optUSWeight->isChecked(), optUSMeasures->isChecked()))
         if (!ChangeSetting(this, value.first, value.second))
             break;
-    ApplySpellCheckSetting();
+    emit settingsChanged();
 }
 
 void frmOptions::cmdApplyOther_Click()
 {
     ChangeSetting(this, QStringLiteral("UseWordForSpellCheck"), YesNo(chkUseWord->isChecked()));
-    ApplySpellCheckSetting();
+    emit settingsChanged();
 }

@@ -20,7 +20,7 @@ frmLevelDescription::frmLevelDescription(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmLevelDescription"));
     setWindowTitle(QStringLiteral("Level descriptions"));
-    SetHelpTopic(this, HelpTopic::LevelDescriptions);
+    SetWindowHelp(this, HelpTopic::LevelDescriptions);
 
     auto* grid = new QGridLayout(this);
     for (int i = 0; i < 5; ++i) {
@@ -55,8 +55,6 @@ frmLevelDescription::frmLevelDescription(QWidget* parent)
 
     connect(cmdApplyLevel, &QPushButton::clicked, this, [this] { cmdApplyLevel_Click(); });
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
-    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(help, &QShortcut::activated, this, [] { ShowHelpTopic(HelpTopic::LevelDescriptions); });
 
     try {
         const QList<LevelRow> rows = LevelRows(Tables().database());

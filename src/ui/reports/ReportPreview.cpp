@@ -6,7 +6,6 @@
 #include "app/WhatsThis.h"
 #include "ui/reports/ReportDocument.h"
 #include "ui/reports/ReportOutput.h"
-#include "ui/reports/ReportsHelp.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -126,8 +125,7 @@ ReportPreview::ReportPreview(ReportDocument& document, const QString& title, QWi
 {
     setObjectName(QStringLiteral("dlgReportPreview"));
     setWindowTitle(title);
-    SetHelpTopic(this, ReportsHelp::ReportsWindowTopic);
-    ReportsHelp::AddHelpKey(this);
+    SetWindowHelp(this, HelpTopic::Reports);
     m_paper->setDocName(title);
     Printer::applySetup(*m_paper);
     m_document.layoutFor(*m_paper);

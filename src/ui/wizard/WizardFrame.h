@@ -92,7 +92,6 @@ protected:
     virtual void EnterWizardPage(int n);
     virtual bool FinishWizard() = 0;
 
-    void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -114,7 +113,7 @@ private:
     void drawPageText(int n);
     void showSlideFor(int n);
     void focusFirstControl(int n);
-    bool isHelpKey(const QKeyEvent* event) const;
+    void showPageHelp(int n);
     void noteFocusWindow();
 
     QString m_title;
