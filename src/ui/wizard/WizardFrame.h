@@ -77,7 +77,7 @@ public:
     void UpdateWizardButtons();
 
     // The buttons' actions, also for tests.
-    void help();       // "?" and F1
+    void help();       // "?" (F1 shows the same topic)
     void exitWizard(); // "E&xit" and Esc: asks "Are you sure you wish to exit?"
     void back();
     void next();
