@@ -10,6 +10,7 @@
 #include "ui/browser/BrowserRules.h"
 #include "ui/browser/BrowserView.h"
 #include "ui/browser/frmSportSiteManager.h"
+#include "ui/main/WindowOpeners.h"
 #include "ui/main/frmTrainees.h"
 
 #include <QAction>
@@ -192,6 +193,7 @@ private slots:
         QVERIFY(wave.open(QIODevice::WriteOnly));
         wave.close();
         frmSportSiteManager window(s.main);
+        ConnectToMain(*s.main, window);
         auto* frame = window.findChild<QGroupBox*>("fraNewSportSite");
         auto* sites = window.findChild<QComboBox*>("cboNewSportSite");
         QVERIFY(sites);

@@ -7,6 +7,8 @@
 #include "ui/catalogue/ChooserRouting.h"
 #include "ui/catalogue/frmNewWhat.h"
 #include "ui/catalogue/frmOpenWhat.h"
+#include "ui/diary/frmNewDiaryWizard.h"
+#include "ui/main/WindowOpeners.h"
 #include "ui/main/frmTrainees.h"
 #include "ui/trainees/frmOpenTraineeFile.h"
 #include "ui/trainees/frmOpenTrainees.h"
@@ -39,6 +41,15 @@ struct Started
     }
 };
 
+// A chooser over the main window for its current trainee, connected to it as
+// the main window's opener connects it.
+template <typename T> std::unique_ptr<T> chooserOver(frmTrainees* main)
+{
+    auto chooser = std::make_unique<T>(main->currentTrainee(), main);
+    ConnectToMain(*main, *chooser);
+    return chooser;
+}
+
 // Chooses `kind` in the chooser's list as a click does.
 void choose(QDialog& chooser, const QString& kind)
 {
@@ -50,7 +61,7 @@ void choose(QDialog& chooser, const QString& kind)
 }
 
 // Presses OK; every window that opens over the chooser meanwhile is recorded
-// by its object name and closed.
+// by its object name (a diary wizard with its trainee) and closed.
 QStringList pressOK(QDialog& chooser)
 {
     QStringList opened;
@@ -59,6 +70,8 @@ QStringList pressOK(QDialog& chooser)
         QWidget* modal = QApplication::activeModalWidget();
         if (auto* dialog = qobject_cast<QDialog*>(modal); dialog && dialog != &chooser) {
             opened << dialog->objectName();
+            if (auto* wizard = qobject_cast<frmNewDiaryWizard*>(dialog))
+                opened.last() += u' ' + wizard->trainee();
             // Closed without the wizards' question about leaving.
             dialog->done(QDialog::Rejected);
         }
@@ -163,7 +176,8 @@ private slots:
     {
         Started s;
         QVERIFY(s.main);
-        frmNewWhat chooser(s.main);
+        const auto owned = chooserOver<frmNewWhat>(s.main);
+        frmNewWhat& chooser = *owned;
         chooser.show();
         QCOMPARE(chooser.windowTitle(), QStringLiteral("New..."));
         auto* lvNew = Child<QListWidget>(chooser, "lvNew");
@@ -200,9 +214,9 @@ private slots:
         QSignalSpy triggered(s.main->findChild<QAction*>(menuItem), &QAction::triggered);
         std::unique_ptr<QDialog> chooser;
         if (open)
-            chooser = std::make_unique<frmOpenWhat>(s.main);
+            chooser = chooserOver<frmOpenWhat>(s.main);
         else
-            chooser = std::make_unique<frmNewWhat>(s.main);
+            chooser = chooserOver<frmNewWhat>(s.main);
         chooser->show();
         choose(*chooser, kind);
         const QStringList opened = pressOK(*chooser);
@@ -216,27 +230,21 @@ private slots:
     {
         Started s;
         QVERIFY(s.main);
-        QStringList wizardFor;
-        const DiaryWizardOpener wizard = [&](QWidget*, const QString& trainee) {
-            wizardFor << trainee;
-        };
         {
-            frmNewWhat chooser(s.main, wizard);
-            chooser.show();
-            choose(chooser, "Diary");
-            pressOK(chooser);
+            const auto chooser = chooserOver<frmNewWhat>(s.main);
+            chooser->show();
+            choose(*chooser, "Diary");
+            QVERIFY(pressOK(*chooser).isEmpty());
             QCOMPARE(s.env.prompt().texts(),
                      QStringList{"First select a trainee, and then run the Diary Wizard for the "
                                  "selected trainee."});
-            QVERIFY(!chooser.isVisible());
-            QVERIFY(wizardFor.isEmpty());
+            QVERIFY(!chooser->isVisible());
         }
         s.main->SelectTrainee("Ann");
-        frmNewWhat chooser(s.main, wizard);
-        chooser.show();
-        choose(chooser, "Diary");
-        pressOK(chooser);
-        QCOMPARE(wizardFor, QStringList{"Ann"});
+        const auto chooser = chooserOver<frmNewWhat>(s.main);
+        chooser->show();
+        choose(*chooser, "Diary");
+        QCOMPARE(pressOK(*chooser), QStringList{"frmNewDiaryWizard Ann"});
     }
 
     void openATrainee()
@@ -244,14 +252,16 @@ private slots:
         Started s;
         QVERIFY(s.main);
         {
-            frmOpenWhat chooser(s.main);
+            const auto owned = chooserOver<frmOpenWhat>(s.main);
+            frmOpenWhat& chooser = *owned;
             chooser.show();
             QCOMPARE(chooser.windowTitle(), QStringLiteral("What do you want to edit?"));
             choose(chooser, "Trainee");
             QCOMPARE(pressOK(chooser), QStringList{"frmOpenTraineeFile"});
         }
         s.main->SelectTrainee("Bob");
-        frmOpenWhat chooser(s.main);
+        const auto owned = chooserOver<frmOpenWhat>(s.main);
+        frmOpenWhat& chooser = *owned;
         chooser.show();
         choose(chooser, "Trainee");
         QCOMPARE(pressOK(chooser), QStringList{"frmOpenTrainees"});
@@ -262,7 +272,8 @@ private slots:
     {
         Started s(false);
         QVERIFY(s.main);
-        frmOpenWhat chooser(s.main);
+        const auto owned = chooserOver<frmOpenWhat>(s.main);
+        frmOpenWhat& chooser = *owned;
         chooser.show();
         choose(chooser, "Trainee");
         QVERIFY(pressOK(chooser).isEmpty());
@@ -277,7 +288,8 @@ private slots:
     {
         Started s;
         QVERIFY(s.main);
-        frmOpenWhat chooser(s.main);
+        const auto owned = chooserOver<frmOpenWhat>(s.main);
+        frmOpenWhat& chooser = *owned;
         chooser.show();
         QVERIFY(QTest::qWaitForWindowExposed(&chooser));
         auto* list = chooser.findChild<QListWidget*>("lvNew");

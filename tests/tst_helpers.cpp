@@ -400,31 +400,6 @@ private slots:
         QCOMPARE(image.pixelColor(199, 119), QColor(0, 0, 202));
     }
 
-    void applySpellCheckSetting_data()
-    {
-        QTest::addColumn<QString>("setting");
-        QTest::addColumn<bool>("enabled");
-        // clang-format off
-        QTest::newRow("Y") << "Y" << true;
-        QTest::newRow("N") << "N" << false;
-        QTest::newRow("lower-case y") << "y" << false;
-        QTest::newRow("empty") << "" << false;
-        // clang-format on
-    }
-    void applySpellCheckSetting()
-    {
-        QFETCH(QString, setting);
-        QFETCH(bool, enabled);
-        QMenu* utilities = m_main->menuBar()->addMenu(QStringLiteral("&Utilities"));
-        QAction* item = utilities->addAction(QStringLiteral("&Spelling check"));
-        item->setObjectName(QStringLiteral("mnuSpellCheck"));
-        item->setEnabled(!enabled);
-
-        Settings().UseWordForSpellCheck = setting;
-        ApplySpellCheckSetting();
-        QCOMPARE(item->isEnabled(), enabled);
-    }
-
     void helpTopicOf()
     {
         QWidget form;

@@ -1,13 +1,17 @@
 // The help pages as shipped: every link leads to a page that exists, every page
-// can be reached from the contents and leads back to it, and every help topic
-// the windows use has a page of its own (a topic without one silently shows
-// the contents).
+// can be reached from the contents and leads back to it, and every topic of the
+// table of help topics has a page of its own (a topic without one silently
+// shows the contents); the windows take their topics from that table.
+#include "app/HelpTopics.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 #include <QtTest>
+#include <algorithm>
 
 namespace {
 
@@ -49,47 +53,18 @@ QStringList localLinks(const QString& html)
     return targets;
 }
 
-// The help topic numbers the code gives windows and controls: the constants
-// of the HelpTopic namespaces, and the arguments of SetHelpTopic,
-// setWindowHelpTopic and ShowHelpTopic, a named constant looked up where it
-// is defined.
-QSet<int> topicsInCode()
+// The texts of the program's sources, by path relative to src.
+QHash<QString, QString> sources()
 {
-    QStringList texts;
-    QDirIterator it(sourceRoot() + QStringLiteral("/src"),
-                    {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+    QHash<QString, QString> texts;
+    const QDir src(sourceRoot() + QStringLiteral("/src"));
+    QDirIterator it(src.path(), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
                     QDirIterator::Subdirectories);
-    while (it.hasNext())
-        texts << readText(it.next());
-    const QString all = texts.join(u'\n');
-
-    static const QRegularExpression call(
-        QStringLiteral(R"(\b(?:SetHelpTopic\([^;()]*,|setWindowHelpTopic\(|ShowHelpTopic\()\s*)"
-                       R"(([A-Za-z_][\w:]*|\d+)\s*\))"));
-    QSet<int> topics;
-    static const QRegularExpression block(QStringLiteral(R"(namespace\s+HelpTopic\s*\{([^}]*)\})"));
-    static const QRegularExpression constant(QStringLiteral(R"(\bint\s+\w+\s*=\s*(\d+)\s*;)"));
-    for (auto match = block.globalMatch(all); match.hasNext();) {
-        const QString body = match.next().captured(1);
-        for (auto c = constant.globalMatch(body); c.hasNext();)
-            topics << c.next().captured(1).toInt();
+    while (it.hasNext()) {
+        const QString path = it.next();
+        texts.insert(src.relativeFilePath(path), readText(path));
     }
-    for (auto match = call.globalMatch(all); match.hasNext();) {
-        const QString argument = match.next().captured(1);
-        bool isNumber = false;
-        const int number = argument.toInt(&isNumber);
-        if (isNumber) {
-            topics << number;
-            continue;
-        }
-        const QString name = argument.section(QStringLiteral("::"), -1);
-        const QRegularExpression definition(
-            QStringLiteral(R"(\bint\s+%1\s*=\s*(\d+)\s*;)").arg(QRegularExpression::escape(name)));
-        const QRegularExpressionMatch defined = definition.match(all);
-        if (defined.hasMatch())
-            topics << defined.captured(1).toInt();
-    }
-    return topics;
+    return texts;
 }
 
 } // namespace
@@ -138,13 +113,10 @@ private slots:
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral("; "))));
     }
 
-    void everyTopicInUseHasItsPage()
+    void everyTopicOfTheTableHasItsPage()
     {
-        const QSet<int> topics = topicsInCode();
-        // The main window's own topics at least: the routine tree, Save, the toolbar.
-        QVERIFY(topics.contains(160) && topics.contains(12) && topics.contains(61));
         QStringList missing;
-        for (int topic : topics) {
+        for (int topic : HelpTopic::All) {
             const QString page =
                 topic == 0 ? QStringLiteral("index.html") : QStringLiteral("%1.html").arg(topic);
             if (!QFileInfo(QDir(helpFolder()).filePath(page)).isFile())
@@ -152,6 +124,56 @@ private slots:
         }
         QVERIFY2(missing.isEmpty(),
                  qPrintable(QStringLiteral("topics without a page: ") + missing.join(u' ')));
+    }
+
+    // The table names each topic once, and its list holds every topic it names.
+    void theTableListsEachTopicOnce()
+    {
+        const QString table = readText(sourceRoot() + QStringLiteral("/src/app/HelpTopics.h"));
+        QVERIFY(!table.isEmpty());
+        static const QRegularExpression constant(
+            QStringLiteral(R"(\bint\s+(\w+)\s*=\s*(\d+)\s*;)"));
+        QList<int> named;
+        for (auto match = constant.globalMatch(table); match.hasNext();)
+            named << match.next().captured(2).toInt();
+        QList<int> listed(std::begin(HelpTopic::All), std::end(HelpTopic::All));
+        std::sort(named.begin(), named.end());
+        std::sort(listed.begin(), listed.end());
+        QCOMPARE(listed, named);
+        QVERIFY(std::adjacent_find(named.begin(), named.end()) == named.end());
+        // The main window's own topics at least: the routine tree, Save, the toolbar.
+        QVERIFY(named.contains(160) && named.contains(12) && named.contains(61));
+    }
+
+    // Windows and controls take their topics from the table through one call:
+    // no topic number or topic constant elsewhere, no F1 key of a window's own.
+    void topicsComeFromTheTable()
+    {
+        static const QRegularExpression call(QStringLiteral(
+            R"(\b(SetWindowHelp|SetHelpTopic|setWindowHelpTopic|ShowHelpTopic)\(([^;]*)\))"));
+        static const QRegularExpression number(QStringLiteral(R"(^\s*\d+\s*$|,\s*\d+\s*$)"));
+        static const QRegularExpression ownConstant(QStringLiteral(
+            R"(\bconstexpr\s+int\s+\w*(Help|Topic)\w*\s*=|namespace\s+HelpTopic\b)"));
+        static const QRegularExpression f1(QStringLiteral(R"(\bKey_F1\b)"));
+        QStringList wrong;
+        const QHash<QString, QString> texts = sources();
+        QVERIFY(!texts.isEmpty());
+        for (auto it = texts.cbegin(); it != texts.cend(); ++it) {
+            const QString& path = it.key();
+            const QString& text = it.value();
+            for (auto match = call.globalMatch(text); match.hasNext();) {
+                const QRegularExpressionMatch m = match.next();
+                if (number.match(m.captured(2)).hasMatch())
+                    wrong << path + QStringLiteral(": ") + m.captured(0);
+            }
+            if (path != QLatin1String("app/HelpTopics.h") && ownConstant.match(text).hasMatch())
+                wrong << path + QStringLiteral(": a help topic defined outside the table");
+            // F1 is the help's own key (SetWindowHelp), and the main window's Help > Contents.
+            if (path != QLatin1String("app/WhatsThis.cpp") &&
+                path != QLatin1String("ui/main/frmTrainees.cpp") && f1.match(text).hasMatch())
+                wrong << path + QStringLiteral(": F1 handled by hand");
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
     }
 };
 

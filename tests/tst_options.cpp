@@ -7,6 +7,7 @@
 #include "support/TestEnv.h"
 #include "ui/dialogs/DialogRules.h"
 #include "ui/dialogs/frmOptions.h"
+#include "ui/main/WindowOpeners.h"
 #include "ui/main/frmTrainees.h"
 
 #include <QAction>
@@ -76,6 +77,7 @@ private slots:
         QCOMPARE(startup.start(), Startup::Result::Ready);
         frmTrainees* main = startup.mainWindow();
         frmOptions window(main);
+        ConnectToMain(*main, window);
         QCOMPARE(child<QComboBox>(&window, "cboDefaultRoutine")->currentText(), "(none)");
         child<QCheckBox>(&window, "chkToolbar")->setChecked(false);
         child<QCheckBox>(&window, "chkTips")->setChecked(false);
@@ -95,7 +97,55 @@ private slots:
         child<QCheckBox>(&window, "chkUseWord")->setChecked(true);
         child<QPushButton>(&window, "cmdApplyOther")->click();
         QCOMPARE(Settings().UseWordForSpellCheck, "Y");
-        QVERIFY(child<QAction>(main, "mnuSpellCheck")->isEnabled());
+        // Shown in the Log view, the spelling check stays off.
+        QVERIFY(!child<QAction>(main, "mnuSpellCheck")->isEnabled());
+    }
+
+    // Utilities > Spelling check is on exactly when the setting is "Y" and the
+    // Diary view is shown, whether the setting is applied or the view switched.
+    void spellCheckFollowsTheSettingAndTheView_data()
+    {
+        QTest::addColumn<bool>("useWord");
+        QTest::addColumn<int>("view");
+        for (bool useWord : {true, false}) {
+            for (int view : {0, 1, 2}) {
+                const QByteArray name =
+                    QByteArray(useWord ? "Y" : "N") + " in view " + QByteArray::number(view);
+                QTest::newRow(name.constData()) << useWord << view;
+            }
+        }
+    }
+    void spellCheckFollowsTheSettingAndTheView()
+    {
+        QFETCH(bool, useWord);
+        QFETCH(int, view);
+        TestEnv env;
+        Startup startup(HiddenStartup());
+        QCOMPARE(startup.start(), Startup::Result::Ready);
+        frmTrainees* main = startup.mainWindow();
+        auto* item = main->findChild<QAction*>("mnuSpellCheck");
+        QVERIFY(item);
+        const bool expected = useWord && view == 1;
+
+        main->mnuExerciseView_Click(view);
+        {
+            frmOptions window(main);
+            ConnectToMain(*main, window);
+            auto* check = window.findChild<QCheckBox*>("chkUseWord");
+            auto* apply = window.findChild<QPushButton*>("cmdApplyOther");
+            QVERIFY(check && apply);
+            check->setChecked(useWord);
+            apply->click();
+        }
+        QCOMPARE(Settings().UseWordForSpellCheck, useWord ? "Y" : "N");
+        QCOMPARE(item->isEnabled(), expected);
+
+        // Switching away and back gives the same answer.
+        const int other = view == 0 ? 1 : 0;
+        main->mnuExerciseView_Click(other);
+        QCOMPARE(item->isEnabled(), useWord && other == 1);
+        main->mnuExerciseView_Click(view);
+        QCOMPARE(item->isEnabled(), expected);
     }
 
     void settingsTabAppliesBarsAtOnceAndTheViewAtNextStart()
@@ -106,6 +156,7 @@ private slots:
         frmTrainees* main = startup.mainWindow();
         {
             frmOptions window(main);
+            ConnectToMain(*main, window);
             choose(child<QComboBox>(&window, "cboDefaultRoutine"),
                    child<QComboBox>(&window, "cboDefaultRoutine")->itemText(1));
             choose(child<QComboBox>(&window, "cboDefaultLocation"), "club");

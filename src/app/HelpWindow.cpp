@@ -127,7 +127,7 @@ HelpWindow* ShowHelpTopic(int topic)
     // A modal window (a wizard) blocks every window but its own: the help
     // window then belongs to it, so it can be read while the wizard is open.
     QWidget* modal = QApplication::activeModalWidget();
-    QWidget* owner = modal ? modal : static_cast<QWidget*>(MainWindow());
+    QWidget* owner = modal ? modal : MainWindow();
     if (window && window->parentWidget() != owner) {
         window->close();
         delete window;

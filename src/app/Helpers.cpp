@@ -1,15 +1,12 @@
 #include "app/Helpers.h"
 
 #include "app/ProgramDirectory.h"
-#include "app/Settings.h"
 #include "app/Sound.h"
 
-#include <QAction>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QIcon>
 #include <QLineEdit>
-#include <QMainWindow>
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
@@ -17,9 +14,9 @@
 #include <cmath>
 
 namespace {
-QPointer<QMainWindow>& MainWindowSlot()
+QPointer<QWidget>& MainWindowSlot()
 {
-    static QPointer<QMainWindow> window;
+    static QPointer<QWidget> window;
     return window;
 }
 } // namespace
@@ -39,19 +36,19 @@ QString TooLongText(const QString& box, int size)
            QString::number(size) + QStringLiteral(" characters.");
 }
 
-void RegisterMainWindow(QMainWindow* window)
+void RegisterMainWindow(QWidget* window)
 {
     MainWindowSlot() = window;
 }
 
-QMainWindow* MainWindow()
+QWidget* MainWindow()
 {
     return MainWindowSlot().data();
 }
 
 void CentreOverMainWindow(QWidget* window)
 {
-    const QMainWindow* main = MainWindow();
+    const QWidget* main = MainWindow();
     if (!window || !main || window == main)
         return;
     // A window never sized yet takes its natural size when shown; centre for that size.
@@ -142,13 +139,4 @@ void PaintGradient(QPainter& painter, QWidget* window, bool red, bool green, boo
     const int screenWidth = screen ? screen->geometry().width() : window->width();
     PaintGradient(painter, QRect(0, 0, std::max(screenWidth, window->width()), window->height()),
                   screenHeight, red, green, blue);
-}
-
-void ApplySpellCheckSetting()
-{
-    QMainWindow* main = MainWindow();
-    if (!main)
-        return;
-    if (auto* item = main->findChild<QAction*>(QStringLiteral("mnuSpellCheck")))
-        item->setEnabled(Settings().UseWordForSpellCheck == QLatin1String("Y"));
 }

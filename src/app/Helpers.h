@@ -16,7 +16,6 @@
 
 class QComboBox;
 class QIcon;
-class QMainWindow;
 class QPainter;
 class QWidget;
 
@@ -35,9 +34,10 @@ constexpr int TwipsToPixels(int twips, int dpi)
     return twips * dpi / 1440;
 }
 
-// The main window that dialogs centre over and that holds the menus.
-void RegisterMainWindow(QMainWindow* window);
-QMainWindow* MainWindow();
+// The main window that windows centre over and that owns the help window and
+// the What's This menu; nothing else of it is reached through here.
+void RegisterMainWindow(QWidget* window);
+QWidget* MainWindow();
 
 // Moves `window` so that it is centred over the main window (it may end up at a
 // negative position when it is the larger one). Without a main window it stays
@@ -75,7 +75,3 @@ void PaintGradient(QPainter& painter, const QRect& area, int screenHeight, bool 
                    bool blue);
 // The same for a window's paint event, with the height of the window's screen.
 void PaintGradient(QPainter& painter, QWidget* window, bool red, bool green, bool blue);
-
-// Enables the main window's Utilities > Spelling check item (mnuSpellCheck)
-// exactly when the current setting UseWordForSpellCheck is "Y".
-void ApplySpellCheckSetting();

@@ -89,7 +89,6 @@ Startup::Result Startup::start()
     m_main = std::make_unique<frmTrainees>();
     RegisterMainWindow(m_main.get());
     RegisterStatusBar(m_main->statusPanels());
-    ApplySpellCheckSetting();
 
     frmAbout about(false);
     about.show();

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QShortcut>
 #include <QTimer>
 #include <QVariant>
 
@@ -35,6 +36,27 @@ void SetHelpTopic(QWidget* control, int topic)
 {
     if (control)
         control->setProperty(kTopicProperty, topic);
+}
+
+void SetWindowHelp(QWidget* window, int topic)
+{
+    if (!window)
+        return;
+    SetHelpTopic(window, topic);
+    const QString name = QStringLiteral("F1");
+    if (window->findChild<QShortcut*>(name, Qt::FindDirectChildrenOnly))
+        return;
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), window);
+    help->setObjectName(name);
+    help->setContext(Qt::WindowShortcut);
+    QObject::connect(help, &QShortcut::activated, window,
+                     [window] { ShowHelpTopic(WindowHelpTopic(window)); });
+}
+
+int WindowHelpTopic(const QWidget* window)
+{
+    const QWidget* focus = window ? window->focusWidget() : nullptr;
+    return HelpTopicOf(focus && window->isAncestorOf(focus) ? focus : window);
 }
 
 int HelpTopicOf(const QWidget* control)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/HelpTopics.h"
+
 #include <QObject>
 #include <QPoint>
 #include <Qt>
@@ -13,14 +15,17 @@ class QWidget;
 // help topic in the help window.
 //
 // A control's topic is its int property "helpTopic"; a control without one uses
-// the topic of the nearest parent that has one. Topics of the main window:
-namespace HelpTopic {
-constexpr int SaveButton = 12;   // the Save button of the log panel
-constexpr int ToolBar = 61;      // the toolbar
-constexpr int RoutineTree = 160; // the routine tree
-constexpr int DiaryBox = 320;    // the diary box
-} // namespace HelpTopic
+// the topic of the nearest parent that has one. The topics are those of
+// app/HelpTopics.h.
 
+// Gives `window` its help: its topic, which its controls without one of their
+// own share, and F1, which shows the topic of the control with the focus (F1
+// with Shift, Ctrl or Alt does nothing). Calling it again changes the topic.
+void SetWindowHelp(QWidget* window, int topic);
+// What F1 in `window` shows: the topic of its control with the focus, or its own.
+int WindowHelpTopic(const QWidget* window);
+
+// The topic of a single control of a window.
 void SetHelpTopic(QWidget* control, int topic);
 // The topic of `control` or its nearest parent with one; 0 (the contents) for none.
 int HelpTopicOf(const QWidget* control);

@@ -7,12 +7,6 @@
 // The rules of the Browser view, apart from the web engine: addresses, the
 // visited-page list and whether the engine can start.
 
-// Help topics of the browser windows.
-namespace HelpTopic {
-constexpr int Browser = 1010;
-constexpr int SportSiteManager = 1020;
-} // namespace HelpTopic
-
 // The start page's address: "file://localhost/" and the program directory
 // (its leading slash dropped), then "/browser/index.html".
 QString StartPageAddress(const QString& programDirectory);

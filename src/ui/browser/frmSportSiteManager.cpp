@@ -8,7 +8,6 @@
 #include "data/ListQueries.h"
 #include "data/SharedTables.h"
 #include "ui/browser/BrowserRules.h"
-#include "ui/main/frmTrainees.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -38,7 +37,7 @@ frmSportSiteManager::frmSportSiteManager(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmSportSiteManager"));
     setWindowTitle(QStringLiteral("SportSite Manager"));
-    SetHelpTopic(this, HelpTopic::SportSiteManager);
+    SetWindowHelp(this, HelpTopic::SportSiteManager);
 
     auto* Label1 = new QLabel(QStringLiteral("SportSites"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -119,8 +118,6 @@ frmSportSiteManager::frmSportSiteManager(QWidget* parent)
             [this] { cboNewSportSite_Click(); });
     connect(cmdApply, &QPushButton::clicked, this, [this] { cmdApply_Click(); });
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
-    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(help, &QShortcut::activated, this, [] { ShowHelpTopic(HelpTopic::SportSiteManager); });
 
     CentreOverMainWindow(this);
     GetSportSites();
@@ -191,6 +188,5 @@ void frmSportSiteManager::cmdApply_Click()
         return;
     lblSiteName[iMenuItem]->setText(site);
     lblSiteName[iMenuItem]->setAccessibleName(site);
-    if (auto* main = qobject_cast<frmTrainees*>(MainWindow()))
-        main->SetupSportSiteMenus();
+    emit sportSitesChanged();
 }

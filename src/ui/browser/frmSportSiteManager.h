@@ -20,6 +20,10 @@ public:
     void lblSiteName_Click(int index);
     int markedSlot() const { return iMenuItem; }
 
+signals:
+    // Apply assigned a site to a slot: the SportSites menu is to show it.
+    void sportSitesChanged();
+
 private:
     void GetSportSites();
     void GetMenuNames();

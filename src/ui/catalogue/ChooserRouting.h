@@ -8,9 +8,6 @@
 // opens, named here by the item's object name.
 namespace Chooser {
 
-// The choosers' page of the help (help/238.html).
-constexpr int HelpTopic = 238;
-
 enum class Target
 {
     MenuItem,            // the main window's menu item `menuItem`

@@ -8,9 +8,6 @@
 // tree and the texts of its question and messages.
 namespace Deletion {
 
-// The window's page of the help (help/237.html).
-constexpr int HelpTopic = 237;
-
 enum class Kind
 {
     Exercise,

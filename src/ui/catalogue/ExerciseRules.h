@@ -7,9 +7,6 @@
 // order of their lists, the page texts, the reviews and the messages.
 namespace ExerciseRules {
 
-// The wizards' page of the help (help/431.html).
-constexpr int ExerciseHelpTopic = 431;
-
 // The pages both wizards share, after the introduction and the name page.
 enum Page
 {

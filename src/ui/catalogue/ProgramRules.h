@@ -8,9 +8,6 @@
 // messages.
 namespace ProgramRules {
 
-// The wizards' page of the help (help/432.html).
-constexpr int ProgramHelpTopic = 432;
-
 // The option captions of the new program wizard's muscle-group page, in the
 // order of the major muscle groups.
 const QStringList& MuscleGroupCaptions();

@@ -15,9 +15,6 @@
 // for no set.
 namespace StartingSets {
 
-// The window's page of the help (help/433.html).
-constexpr int StartingSetsHelpTopic = 433;
-
 constexpr int LevelCount = 5;
 constexpr int SetsPerLevel = 6;
 

@@ -7,7 +7,6 @@
 #include "data/SharedTables.h"
 #include "data/TraineeQueries.h"
 #include "ui/main/TraineeDeletion.h"
-#include "ui/main/frmTrainees.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -45,9 +44,7 @@ frmDeleteItems::frmDeleteItems(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("frmDeleteItems"));
     setWindowTitle(QStringLiteral("Delete Liftwise items"));
     setModal(true);
-    SetHelpTopic(this, Deletion::HelpTopic);
-    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(help, &QShortcut::activated, this, [] { ShowHelpTopic(Deletion::HelpTopic); });
+    SetWindowHelp(this, HelpTopic::DeleteItems);
 
     Frame2 = new QGroupBox(QStringLiteral("Select the item to be deleted"), this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
@@ -198,14 +195,4 @@ bool frmDeleteItems::deleteItem(Deletion::Kind kind, const QString& item)
     ShowInformation(this, Deletion::DeletedMessage(kind, item));
     emit catalogueChanged();
     return true;
-}
-
-void OpenDeleteItems(frmTrainees* main)
-{
-    frmDeleteItems window(main);
-    QObject::connect(&window, &frmDeleteItems::traineeDeleted, main, &frmTrainees::TraineeDeleted);
-    // An exercise leaves the programs of the current trainee's routine too.
-    QObject::connect(&window, &frmDeleteItems::catalogueChanged, main,
-                     [main] { main->SelectTrainee(main->currentTrainee()); });
-    window.exec();
 }

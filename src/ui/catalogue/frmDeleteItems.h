@@ -9,7 +9,6 @@ class QGroupBox;
 class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
-class frmTrainees;
 
 // The deletion window: every trainee, routine, program and exercise in a tree
 // grouped by kind. Delete asks, then deletes the chosen item with the rows
@@ -48,7 +47,3 @@ private:
     QString m_category;
     QString m_categoryShown; // the category of the last item deleted
 };
-
-// Opens the deletion window over the main window; the trainee list and the
-// routine tree follow what it deleted.
-void OpenDeleteItems(frmTrainees* main);

@@ -19,7 +19,7 @@ frmEditExercisesWizard::frmEditExercisesWizard(QWidget* parent)
     setFinishEarly(true);
     setItemLoaded(false);
     setSlidePicture(1, slidePicture(QStringLiteral("icons/wizard-exercise.svg")));
-    setWindowHelpTopic(ExerciseHelpTopic);
+    setWindowHelpTopic(HelpTopic::Exercises);
     CentreOverMainWindow(this);
 
     lstExerciseName = new QListWidget(pageContent(Name));

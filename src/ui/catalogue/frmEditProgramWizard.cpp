@@ -41,7 +41,7 @@ frmEditProgramWizard::frmEditProgramWizard(QWidget* parent)
     setFinishEarly(true);
     setItemLoaded(false);
     setSlidePicture(1, slidePicture(QStringLiteral("icons/wizard-program.svg")));
-    setWindowHelpTopic(ProgramHelpTopic);
+    setWindowHelpTopic(HelpTopic::Programs);
 
     auto* nameLabel = new QLabel(QStringLiteral("&Program:"), pageContent(Name));
     cboProgramName = new QComboBox(pageContent(Name));

@@ -7,7 +7,6 @@
 #include "data/RoutineQueries.h"
 #include "data/SharedTables.h"
 #include "ui/main/RoutineTree.h"
-#include "ui/main/frmTrainees.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -35,7 +34,7 @@ frmEditRoutineWizard::frmEditRoutineWizard(QWidget* parent)
     setItemLoaded(false);
     setFinishEarly(true);
     setSlidePicture(1, slidePicture(QStringLiteral("icons/wizard-routine.svg")));
-    setWindowHelpTopic(EditRoutineHelpTopic);
+    setWindowHelpTopic(HelpTopic::EditRoutine);
 
     cboRoutineName = new QComboBox(pageContent(Choose));
     cboRoutineName->setObjectName(QStringLiteral("cboRoutineName"));
@@ -155,14 +154,4 @@ bool frmEditRoutineWizard::FinishWizard()
                               QStringLiteral("' has been successfully changed."));
     emit routineSaved(name);
     return true;
-}
-
-void OpenEditRoutineWizard(frmTrainees* main)
-{
-    frmEditRoutineWizard wizard(main);
-    QObject::connect(&wizard, &RoutineWizard::routineSaved, main, [main] {
-        if (!main->currentTrainee().isEmpty())
-            main->LoadRoutineTree();
-    });
-    wizard.exec();
 }

@@ -3,7 +3,6 @@
 #include "ui/catalogue/RoutinePages.h"
 
 class QComboBox;
-class frmTrainees;
 class QPlainTextEdit;
 
 // The edit routine wizard: choose a routine, change its description and its
@@ -14,9 +13,6 @@ class frmEditRoutineWizard : public RoutineWizard
 {
     Q_OBJECT
 public:
-    // The wizard's page of the help (help/370.html).
-    static constexpr int EditRoutineHelpTopic = 370;
-
     explicit frmEditRoutineWizard(QWidget* parent = nullptr);
 
     QComboBox* routineNameBox() const { return cboRoutineName; }
@@ -35,7 +31,3 @@ private:
     QComboBox* cboRoutineName = nullptr;
     QPlainTextEdit* txtDescription = nullptr;
 };
-
-// Edit > Routines: the edit routine wizard over the main window, modal. A
-// changed routine shows at once in the routine tree.
-void OpenEditRoutineWizard(frmTrainees* main);

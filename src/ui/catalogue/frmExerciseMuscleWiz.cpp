@@ -19,7 +19,7 @@ frmExerciseMuscleWiz::frmExerciseMuscleWiz(QWidget* parent)
 {
     BusyPointer busy;
     setSlidePicture(1, slidePicture(QStringLiteral("icons/wizard-exercise.svg")));
-    setWindowHelpTopic(ExerciseHelpTopic);
+    setWindowHelpTopic(HelpTopic::Exercises);
     CentreOverMainWindow(this);
 
     txtExerciseName = new QLineEdit(pageContent(Name));

@@ -2,9 +2,7 @@
 
 #include "app/Helpers.h"
 #include "app/Prompt.h"
-#include "ui/main/frmTrainees.h"
 
-#include <QAction>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -30,15 +28,13 @@ QIcon kindIcon(const QString& kind)
 
 } // namespace
 
-ChooserWindow::ChooserWindow(const Look& look, frmTrainees* main, QWidget* parent)
-    : QDialog(parent), m_main(main)
+ChooserWindow::ChooserWindow(const Look& look, const QString& trainee, QWidget* parent)
+    : QDialog(parent), m_trainee(trainee)
 {
     setObjectName(look.name);
     setWindowTitle(look.caption);
     setModal(true);
-    SetHelpTopic(this, Chooser::HelpTopic);
-    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(help, &QShortcut::activated, this, [] { ShowHelpTopic(Chooser::HelpTopic); });
+    SetWindowHelp(this, HelpTopic::Choosers);
 
     TabStrip1 = new QTabWidget(this);
     TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
@@ -103,11 +99,6 @@ void ChooserWindow::BuildItems(const QStringList& kinds)
     lvNew->setFixedHeight(rows * lvNew->gridSize().height() + frame + 2 * lvNew->spacing() + 4);
 }
 
-QString ChooserWindow::currentTrainee() const
-{
-    return m_main ? m_main->currentTrainee() : QString();
-}
-
 void ChooserWindow::cmdOK_Click()
 {
     const Chooser::Route chosen = route();
@@ -117,14 +108,10 @@ void ChooserWindow::cmdOK_Click()
         if (chosen.keepOpen)
             return;
         break;
-    case Chooser::Target::MenuItem:
-        // The window opens as its menu item opens it, over the main window,
-        // while the chooser stays behind it.
-        if (QAction* item = m_main ? m_main->findChild<QAction*>(chosen.menuItem) : nullptr)
-            item->trigger();
-        break;
     default:
-        openTarget(chosen);
+        // The window opens over the main window while the chooser stays
+        // behind it.
+        emit routeChosen(chosen);
         break;
     }
     hide();
@@ -133,13 +120,12 @@ void ChooserWindow::cmdOK_Click()
     QCoreApplication::processEvents();
 }
 
-frmNewWhat::frmNewWhat(frmTrainees* main, DiaryWizardOpener diaryWizard)
+frmNewWhat::frmNewWhat(const QString& trainee, QWidget* parent)
     : ChooserWindow({QStringLiteral("frmNewWhat"), QStringLiteral("New..."), QStringLiteral("New"),
                      QStringLiteral("Create new items"),
                      QStringLiteral("Select the type of new item you want to create"),
                      Chooser::NewKinds()},
-                    main, main),
-      m_diaryWizard(std::move(diaryWizard))
+                    trainee, parent)
 {
     // The buttons offer their context help on the right button.
     InstallWhatsThis(findChild<QPushButton*>(QStringLiteral("cmdOK")));
@@ -149,16 +135,4 @@ frmNewWhat::frmNewWhat(frmTrainees* main, DiaryWizardOpener diaryWizard)
 Chooser::Route frmNewWhat::route() const
 {
     return Chooser::NewRoute(chosenKind(), !currentTrainee().isEmpty());
-}
-
-void frmNewWhat::openTarget(const Chooser::Route& route)
-{
-    if (route.target == Chooser::Target::DiaryWizard && m_diaryWizard)
-        m_diaryWizard(mainWindow(), currentTrainee());
-}
-
-void OpenNewWhat(frmTrainees* main, const DiaryWizardOpener& diaryWizard)
-{
-    frmNewWhat window(main, diaryWizard);
-    window.exec();
 }

@@ -3,15 +3,13 @@
 #include "app/Guard.h"
 #include "data/SharedTables.h"
 #include "data/TraineeQueries.h"
-#include "ui/main/frmTrainees.h"
-#include "ui/trainees/frmOpenTraineeFile.h"
 
-frmOpenWhat::frmOpenWhat(frmTrainees* main)
+frmOpenWhat::frmOpenWhat(const QString& trainee, QWidget* parent)
     : ChooserWindow({QStringLiteral("frmOpenWhat"), QStringLiteral("What do you want to edit?"),
                      QStringLiteral("Edit"), QStringLiteral("Open items for editing"),
                      QStringLiteral("Select the type of item you want to change"),
                      Chooser::OpenKinds()},
-                    main, main)
+                    trainee, parent)
 {
 }
 
@@ -23,18 +21,4 @@ Chooser::Route frmOpenWhat::route() const
         Guarded([&] { traineesExist = !TraineeNames(Tables()).isEmpty(); }, {});
     }
     return Chooser::OpenRoute(chosenKind(), !currentTrainee().isEmpty(), traineesExist);
-}
-
-void frmOpenWhat::openTarget(const Chooser::Route& route)
-{
-    if (route.target == Chooser::Target::PersonalInformation)
-        OpenPersonalInformation(mainWindow(), currentTrainee());
-    else if (route.target == Chooser::Target::TraineeChooser)
-        OpenTraineeFile(mainWindow());
-}
-
-void OpenOpenWhat(frmTrainees* main)
-{
-    frmOpenWhat window(main);
-    window.exec();
 }

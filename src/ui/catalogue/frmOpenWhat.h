@@ -8,12 +8,9 @@ class frmOpenWhat : public ChooserWindow
 {
     Q_OBJECT
 public:
-    explicit frmOpenWhat(frmTrainees* main);
+    // `trainee` is the current trainee; empty for none.
+    explicit frmOpenWhat(const QString& trainee, QWidget* parent = nullptr);
 
 protected:
     Chooser::Route route() const override;
-    void openTarget(const Chooser::Route& route) override;
 };
-
-// Opens the Open chooser over the main window.
-void OpenOpenWhat(frmTrainees* main);

@@ -68,7 +68,7 @@ frmProgramWizard::frmProgramWizard(QWidget* parent)
     BusyPointer busy;
     CentreOverMainWindow(this);
     setSlidePicture(1, slidePicture(QStringLiteral("icons/wizard-program.svg")));
-    setWindowHelpTopic(ProgramHelpTopic);
+    setWindowHelpTopic(HelpTopic::Programs);
 
     txtProgramName = new QLineEdit(pageContent(Name));
     txtProgramName->setObjectName(QStringLiteral("txtProgramName"));

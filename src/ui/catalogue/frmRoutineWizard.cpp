@@ -6,7 +6,6 @@
 #include "app/Prompt.h"
 #include "data/RoutineQueries.h"
 #include "data/SharedTables.h"
-#include "ui/main/frmTrainees.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -33,7 +32,7 @@ frmRoutineWizard::frmRoutineWizard(QWidget* parent)
                     {Programs, FirstDay, DayList::Order::Added, false}, parent)
 {
     setSlidePicture(1, slidePicture(QStringLiteral("icons/wizard-routine.svg")));
-    setWindowHelpTopic(NewRoutineHelpTopic);
+    setWindowHelpTopic(HelpTopic::NewRoutine);
 
     txtRoutineName = new QLineEdit(pageContent(Name));
     txtRoutineName->setObjectName(QStringLiteral("txtRoutineName"));
@@ -161,10 +160,4 @@ bool frmRoutineWizard::FinishWizard()
                                              "routine, you need to assign it to a trainee."));
     emit routineSaved(name);
     return true;
-}
-
-void OpenRoutineWizard(frmTrainees* main)
-{
-    frmRoutineWizard wizard(main);
-    wizard.exec();
 }

@@ -3,7 +3,6 @@
 #include "ui/catalogue/RoutinePages.h"
 
 class QLineEdit;
-class frmTrainees;
 class QPlainTextEdit;
 
 // The new routine wizard: a name, a description, the available programs, the
@@ -13,9 +12,6 @@ class frmRoutineWizard : public RoutineWizard
 {
     Q_OBJECT
 public:
-    // The wizard's page of the help (help/360.html).
-    static constexpr int NewRoutineHelpTopic = 360;
-
     explicit frmRoutineWizard(QWidget* parent = nullptr);
 
     QLineEdit* routineNameBox() const { return txtRoutineName; }
@@ -31,6 +27,3 @@ private:
     QLineEdit* txtRoutineName = nullptr;
     QPlainTextEdit* txtDescription = nullptr;
 };
-
-// File > New > Routines: the new routine wizard over the main window, modal.
-void OpenRoutineWizard(frmTrainees* main);

@@ -31,7 +31,7 @@ frmStartingSetsAndReps::frmStartingSetsAndReps(QWidget* parent) : QDialog(parent
     setWindowFlags(windowFlags() &
                    ~(Qt::WindowMinMaxButtonsHint | Qt::WindowContextHelpButtonHint));
     setModal(true);
-    SetHelpTopic(this, StartingSetsHelpTopic);
+    SetWindowHelp(this, HelpTopic::StartingSets);
 
     Label1 = new QLabel(QStringLiteral("&Exercise"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -205,15 +205,4 @@ bool frmStartingSetsAndReps::eventFilter(QObject* watched, QEvent* event)
         if (auto* edit = qobject_cast<QLineEdit*>(watched))
             QTimer::singleShot(0, edit, &QLineEdit::selectAll);
     return QDialog::eventFilter(watched, event);
-}
-
-void frmStartingSetsAndReps::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_F1 &&
-        !(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) {
-        event->accept();
-        ShowHelpTopic(StartingSetsHelpTopic);
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }

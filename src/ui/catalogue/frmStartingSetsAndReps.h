@@ -30,8 +30,6 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    // F1 opens the window's help page.
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void loadLevels();

@@ -8,14 +8,6 @@
 
 // The rules of the preferences, tip and about windows, apart from the windows.
 
-// Help topics of these windows.
-namespace HelpTopic {
-constexpr int Preferences = 1600;
-constexpr int TipWindow = 1700;
-constexpr int GetStarted = 1710;
-constexpr int About = 1720;
-} // namespace HelpTopic
-
 // A setting key and the value to store.
 using SettingValue = QPair<QString, QString>;
 

@@ -146,11 +146,11 @@ frmAbout::frmAbout(bool aboutMode, QWidget* parent)
     top->addLayout(text, 1);
     top->setSizeConstraint(QLayout::SetFixedSize);
 
-    SetHelpTopic(this, HelpTopic::About);
-    if (aboutMode) {
-        auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-        connect(help, &QShortcut::activated, this, [] { ShowHelpTopic(HelpTopic::About); });
-    }
+    // Opened as the splash, the window takes no F1.
+    if (aboutMode)
+        SetWindowHelp(this, HelpTopic::About);
+    else
+        SetHelpTopic(this, HelpTopic::About);
     CentreOverMainWindow(this);
 }
 

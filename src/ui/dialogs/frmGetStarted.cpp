@@ -72,7 +72,7 @@ frmGetStarted::frmGetStarted(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmGetStarted"));
     setWindowTitle(QStringLiteral("Getting started"));
-    SetHelpTopic(this, HelpTopic::GetStarted);
+    SetWindowHelp(this, HelpTopic::GetStarted);
     const int dpi = logicalDpiX();
     setFixedSize(TwipsToPixels(9375, dpi), TwipsToPixels(6240, dpi));
 
@@ -115,8 +115,6 @@ frmGetStarted::frmGetStarted(QWidget* parent)
     column->addLayout(row);
 
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
-    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(help, &QShortcut::activated, this, [] { ShowHelpTopic(HelpTopic::GetStarted); });
     CentreOverMainWindow(this);
 }
 

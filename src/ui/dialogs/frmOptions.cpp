@@ -8,7 +8,6 @@
 #include "data/ListQueries.h"
 #include "data/SharedTables.h"
 #include "ui/dialogs/DialogRules.h"
-#include "ui/main/frmTrainees.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -60,7 +59,7 @@ frmOptions::frmOptions(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmOptions"));
     setWindowTitle(QStringLiteral("Preferences"));
-    SetHelpTopic(this, HelpTopic::Preferences);
+    SetWindowHelp(this, HelpTopic::Preferences);
 
     tabOptions = named(new QTabWidget(this), QStringLiteral("tabOptions"));
     tabOptions->addTab(createSettingsTab(), QStringLiteral("&Settings"));
@@ -77,9 +76,6 @@ frmOptions::frmOptions(QWidget* parent)
     column->addWidget(tabOptions);
     column->addLayout(buttons);
     column->setSizeConstraint(QLayout::SetFixedSize);
-
-    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(help, &QShortcut::activated, this, [] { ShowHelpTopic(HelpTopic::Preferences); });
 
     Form_Load();
 }
@@ -272,9 +268,7 @@ void frmOptions::cmdApply_Click()
         if (!ChangeSetting(this, value.first, value.second))
             break;
     // The bars follow at once; the view on startup waits for the next start.
-    if (auto* main = qobject_cast<frmTrainees*>(MainWindow()))
-        main->applyBarSettings();
-    ApplySpellCheckSetting();
+    emit settingsChanged();
 }
 
 void frmOptions::cmdApplyMeasurements_Click()
@@ -283,11 +277,11 @@ void frmOptions::cmdApplyMeasurements_Click()
          InternationalValues(optUSWeight->isChecked(), optUSMeasures->isChecked()))
         if (!ChangeSetting(this, value.first, value.second))
             break;
-    ApplySpellCheckSetting();
+    emit settingsChanged();
 }
 
 void frmOptions::cmdApplyOther_Click()
 {
     ChangeSetting(this, QStringLiteral("UseWordForSpellCheck"), YesNo(chkUseWord->isChecked()));
-    ApplySpellCheckSetting();
+    emit settingsChanged();
 }

@@ -17,6 +17,11 @@ class frmOptions : public QDialog
 public:
     explicit frmOptions(QWidget* parent = nullptr);
 
+signals:
+    // An Apply saved settings: what shows them (the bars, the menus) is to
+    // follow them now.
+    void settingsChanged();
+
 private:
     void Form_Load();
     void cmdApply_Click();

@@ -20,7 +20,7 @@ frmTip::frmTip(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmTip"));
     setWindowTitle(QStringLiteral("Workout tips"));
-    SetHelpTopic(this, HelpTopic::TipWindow);
+    SetWindowHelp(this, HelpTopic::TipWindow);
 
     lblTips = new QLabel(this);
     lblTips->setObjectName(QStringLiteral("lblTips"));
@@ -54,8 +54,6 @@ frmTip::frmTip(QWidget* parent)
     column->addLayout(row);
     column->setSizeConstraint(QLayout::SetFixedSize);
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
-    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(help, &QShortcut::activated, this, [] { ShowHelpTopic(HelpTopic::TipWindow); });
 
     CentreOverMainWindow(this);
     QString text;

@@ -10,7 +10,6 @@
 #include <QLocale>
 
 namespace {
-constexpr int kDiaryWizardHelpTopic = 322;
 }
 
 frmNewDiaryWizard::frmNewDiaryWizard(const QString& trainee, QWidget* parent)
@@ -19,7 +18,7 @@ frmNewDiaryWizard::frmNewDiaryWizard(const QString& trainee, QWidget* parent)
       m_trainee(trainee)
 {
     setSlidePicture(1, slidePicture(QStringLiteral("icons/wizard-diary.svg")));
-    setWindowHelpTopic(kDiaryWizardHelpTopic);
+    setWindowHelpTopic(HelpTopic::DiaryWizard);
     CentreOverMainWindow(this);
     ShowWizardPage();
 }

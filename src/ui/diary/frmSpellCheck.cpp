@@ -14,7 +14,6 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int kSpellingHelpTopic = 321;
 }
 
 QString SpellCheckCompleteMessage()
@@ -27,7 +26,7 @@ frmSpellCheck::frmSpellCheck(QTextEdit* editor, SpellChecker& checker, QWidget* 
 {
     setObjectName(QStringLiteral("frmSpellCheck"));
     setWindowTitle(QStringLiteral("Spelling"));
-    SetHelpTopic(this, kSpellingHelpTopic);
+    SetWindowHelp(this, HelpTopic::SpellCheck);
 
     auto* lblContext = new QLabel(QStringLiteral("Not in the dictionary:"), this);
     txtContext = new QTextEdit(this);

@@ -9,16 +9,6 @@
 // The rules of the reference-list editors, apart from their windows: what each
 // one refuses and says, and how the tips editor steps through its tips.
 
-// Help topics of the list editors.
-namespace HelpTopic {
-constexpr int Equipment = 810;
-constexpr int Locations = 811;
-constexpr int Courses = 812;
-constexpr int BuildTips = 813;
-constexpr int Muscles = 820;
-constexpr int LevelDescriptions = 830;
-} // namespace HelpTopic
-
 namespace ListRules {
 
 // Equipment.

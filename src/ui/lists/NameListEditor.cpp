@@ -35,7 +35,7 @@ NameListEditor::NameListEditor(const Words& words, QWidget* parent)
 {
     setObjectName(words.windowName);
     setWindowTitle(words.caption);
-    SetHelpTopic(this, words.helpTopic);
+    SetWindowHelp(this, words.helpTopic);
 
     const bool equipment = confirms();
     m_prompt = new QLabel(words.prompt, this);
@@ -122,11 +122,6 @@ NameListEditor::NameListEditor(const Words& words, QWidget* parent)
     connect(m_list, &QListWidget::itemSelectionChanged, this, [this] {
         if (!m_list->selectedItems().isEmpty())
             lstNames_Click();
-    });
-    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(help, &QShortcut::activated, this, [this] {
-        ShowHelpTopic(
-            HelpTopicOf(QApplication::focusWidget() ? QApplication::focusWidget() : this));
     });
 
     if (!LoadList() && !confirms())

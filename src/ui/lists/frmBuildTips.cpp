@@ -19,7 +19,7 @@ frmBuildTips::frmBuildTips(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmBuildTips"));
     setWindowTitle(QStringLiteral("Workout tips"));
-    SetHelpTopic(this, HelpTopic::BuildTips);
+    SetWindowHelp(this, HelpTopic::BuildTips);
 
     txtTip = new QPlainTextEdit(this);
     txtTip->setObjectName(QStringLiteral("txtTip"));
@@ -85,8 +85,6 @@ frmBuildTips::frmBuildTips(QWidget* parent)
         if (!m_showing)
             cmdUpdate->setEnabled(true);
     });
-    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(help, &QShortcut::activated, this, [] { ShowHelpTopic(HelpTopic::BuildTips); });
 
     ReadTips();
     m_steps.load(static_cast<int>(m_tips.size()));

@@ -21,7 +21,7 @@ frmLevelDescription::frmLevelDescription(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmLevelDescription"));
     setWindowTitle(QStringLiteral("Level descriptions"));
-    SetHelpTopic(this, HelpTopic::LevelDescriptions);
+    SetWindowHelp(this, HelpTopic::LevelDescriptions);
 
     auto* grid = new QGridLayout(this);
     for (int i = 0; i < 5; ++i) {
@@ -56,8 +56,6 @@ frmLevelDescription::frmLevelDescription(QWidget* parent)
 
     connect(cmdApplyLevel, &QPushButton::clicked, this, [this] { cmdApplyLevel_Click(); });
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
-    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(help, &QShortcut::activated, this, [] { ShowHelpTopic(HelpTopic::LevelDescriptions); });
 
     Guarded(this, QStringLiteral("An error occurred loading the level descriptions."), [&] {
         const QList<LevelRow> rows = LevelRows(Tables().database());

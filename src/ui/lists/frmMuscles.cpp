@@ -27,7 +27,7 @@ frmMuscles::frmMuscles(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmMuscles"));
     setWindowTitle(QStringLiteral("Muscles"));
-    SetHelpTopic(this, HelpTopic::Muscles);
+    SetWindowHelp(this, HelpTopic::Muscles);
 
     auto* Frame4 = new QGroupBox(QStringLiteral("Select muscle group"), this);
     Frame4->setObjectName(QStringLiteral("Frame4"));
@@ -99,8 +99,6 @@ frmMuscles::frmMuscles(QWidget* parent)
     connect(cmdUpdateMuscles, &QPushButton::clicked, this, [this] { cmdUpdateMuscles_Click(); });
     connect(cmdDelete, &QPushButton::clicked, this, [this] { cmdDelete_Click(); });
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
-    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(help, &QShortcut::activated, this, [] { ShowHelpTopic(HelpTopic::Muscles); });
 
     optMuscleGroup[0]->setChecked(true);
     m_group = ListRules::MuscleGroupValue(0);

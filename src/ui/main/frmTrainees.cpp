@@ -10,15 +10,8 @@
 #include "data/SharedTables.h"
 #include "data/TraineeQueries.h"
 #include "ui/browser/BrowserPage.h"
-#include "ui/browser/frmSportSiteManager.h"
-#include "ui/catalogue/ExerciseProgramWindows.h"
-#include "ui/catalogue/frmDeleteItems.h"
-#include "ui/catalogue/frmEditRoutineWizard.h"
-#include "ui/catalogue/frmNewWhat.h"
-#include "ui/catalogue/frmOpenWhat.h"
-#include "ui/catalogue/frmRoutineWizard.h"
+#include "ui/catalogue/ChooserRouting.h"
 #include "ui/dialogs/frmAbout.h"
-#include "ui/dialogs/frmOptions.h"
 #include "ui/dialogs/frmTip.h"
 #include "ui/diary/DiaryFile.h"
 #include "ui/diary/DiaryView.h"
@@ -31,6 +24,7 @@
 #include "ui/main/MaintenanceActions.h"
 #include "ui/main/RoutineTreeView.h"
 #include "ui/main/TraineeDeletion.h"
+#include "ui/main/WindowOpeners.h"
 #include "ui/measurements/frmGrowthChart.h"
 #include "ui/measurements/frmGrowthWizard.h"
 #include "ui/measurements/frmPersonalBest.h"
@@ -38,7 +32,6 @@
 #include "ui/reports/frmPrintWorkoutSheet.h"
 #include "ui/reports/frmReports.h"
 #include "ui/statistics/frmWorkoutCalendar.h"
-#include "ui/trainees/frmAssignRoutines.h"
 #include "ui/trainees/frmNewUserWiz.h"
 #include "ui/trainees/frmOpenTraineeFile.h"
 
@@ -325,6 +318,7 @@ QAction* frmTrainees::addMenuItem(QMenu* menu, const QString& name, const QStrin
 {
     QAction* item = menu->addAction(caption);
     item->setObjectName(name);
+    m_menuItems.insert(name, item);
     if (!shortcut.isEmpty())
         item->setShortcut(shortcut);
     if (action)
@@ -360,7 +354,7 @@ void frmTrainees::createMenus()
     addMenuItem(newMenu, QStringLiteral("mnuNewTrainee"), QStringLiteral("&Trainee"), Qt::Key_F2,
                 [this] { OpenNewTraineeWizard(); });
     addMenuItem(newMenu, QStringLiteral("mnuNewRoutines"), QStringLiteral("&Routines"), Qt::Key_F3,
-                [this] { OpenRoutineWizard(this); });
+                [this] { OpenRoutineWizard(*this); });
     addMenuItem(newMenu, QStringLiteral("mnuNewPrograms"), QStringLiteral("&Programs"), Qt::Key_F4,
                 [this] { OpenNewProgramWizard(*this); });
     addMenuItem(newMenu, QStringLiteral("mnuNewExercise"), QStringLiteral("&Exercise"), Qt::Key_F5,
@@ -369,7 +363,7 @@ void frmTrainees::createMenus()
         if (m_view == DiaryView)
             m_diary->OpenDiary(false);
         else
-            OpenTraineeFile(this);
+            OpenTraineeFile(*this);
     });
     mnuFile->addSeparator();
     mnuSave = addMenuItem(mnuFile, QStringLiteral("mnuSave"), QStringLiteral("&Save"), {},
@@ -393,7 +387,7 @@ void frmTrainees::createMenus()
                 [this] { Printer::setUp(this); });
     mnuFile->addSeparator();
     addMenuItem(mnuFile, QStringLiteral("mnuOptions"), QStringLiteral("Pre&ferences"), {},
-                [this] { frmOptions(this).exec(); });
+                [this] { OpenOptions(*this); });
     mnuFile->addSeparator();
     mnuExit = addMenuItem(mnuFile, QStringLiteral("mnuExit"), QStringLiteral("&Exit"), {},
                           [this] { mnuExit_Click(); });
@@ -413,9 +407,9 @@ void frmTrainees::createMenus()
     mnuEdit->addSeparator();
     addMenuItem(mnuEdit, QStringLiteral("mnuEditTrainee"),
                 QStringLiteral("&Trainee (personal information)"),
-                QKeySequence(Qt::CTRL | Qt::Key_T), [this] { OpenTraineeFile(this); });
+                QKeySequence(Qt::CTRL | Qt::Key_T), [this] { OpenTraineeFile(*this); });
     addMenuItem(mnuEdit, QStringLiteral("mnuRoutines"), QStringLiteral("&Routines"),
-                QKeySequence(Qt::CTRL | Qt::Key_R), [this] { OpenEditRoutineWizard(this); });
+                QKeySequence(Qt::CTRL | Qt::Key_R), [this] { OpenEditRoutineWizard(*this); });
     addMenuItem(mnuEdit, QStringLiteral("mnuPrograms"), QStringLiteral("&Programs"),
                 QKeySequence(Qt::CTRL | Qt::Key_P), [this] { OpenEditProgramWizard(*this); });
     addMenuItem(mnuEdit, QStringLiteral("mnuExerciseSet"), QStringLiteral("&Exercises"),
@@ -485,7 +479,7 @@ void frmTrainees::createMenus()
     mnuTraining->addSeparator();
     addNeedsTrainee(mnuTraining, QStringLiteral("mnuChangeRoutine"),
                     QStringLiteral("C&hange routine"), QKeySequence(Qt::CTRL | Qt::Key_C),
-                    [this] { OpenAssignRoutines(this); });
+                    [this] { OpenAssignRoutines(*this); });
 
     // Utilities
     QMenu* mnuUtilities = bar->addMenu(QStringLiteral("&Utilities"));
@@ -518,8 +512,7 @@ void frmTrainees::createMenus()
     mnuSpellCheck->setEnabled(false);
     mnuUtilities->addSeparator();
     addMenuItem(mnuUtilities, QStringLiteral("mnuSportSiteManager"),
-                QStringLiteral("Sp&ortsite manager"), {},
-                [this] { frmSportSiteManager(this).exec(); });
+                QStringLiteral("Sp&ortsite manager"), {}, [this] { OpenSportSiteManager(*this); });
 
     // SportSites
     mnuSportSites = bar->addMenu(QStringLiteral("&SportSites"));
@@ -554,7 +547,7 @@ void frmTrainees::createMenus()
     QMenu* mnuHelp = bar->addMenu(QStringLiteral("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
     addMenuItem(mnuHelp, QStringLiteral("mnuContents"), QStringLiteral("&Contents"), Qt::Key_F1,
-                [] { ShowHelpTopic(0); });
+                [] { ShowHelpTopic(HelpTopic::Contents); });
     mnuHelp->addSeparator();
     addMenuItem(mnuHelp, QStringLiteral("mnuAbout"), QStringLiteral("&About"), {},
                 [this] { frmAbout(true, this).exec(); });
@@ -585,8 +578,7 @@ void frmTrainees::PrepareViews(const std::function<void(int)>& progress)
     report(9);
     const int view = Settings().ExerciseView;
     mnuExerciseView_Click(view >= 0 && view <= 2 ? view : 0);
-    mnuSpellCheck->setEnabled(Settings().UseWordForSpellCheck == QLatin1String("Y") &&
-                              m_view == DiaryView);
+    UpdateSpellCheckItem();
     report(10);
     SetupSportSiteMenus();
     report(12);
@@ -726,12 +718,7 @@ void frmTrainees::mnuExerciseView_Click(int index)
         mnuFonts->setEnabled(diary);
         mnuColors->setEnabled(diary);
         setMenuShown(mnuSportSites, browser);
-        if (diary) {
-            if (Settings().UseWordForSpellCheck == QLatin1String("Y"))
-                mnuSpellCheck->setEnabled(true);
-        } else {
-            mnuSpellCheck->setEnabled(false);
-        }
+        UpdateSpellCheckItem();
 
         const QString noTrainee = noTraineeHint();
         if (log) {
@@ -793,6 +780,45 @@ void frmTrainees::applyBarSettings()
     layoutTraineeList();
 }
 
+bool SpellCheckEnabled(const QString& useWordForSpellCheck, bool diaryShown)
+{
+    return useWordForSpellCheck == QLatin1String("Y") && diaryShown;
+}
+
+void frmTrainees::UpdateSpellCheckItem()
+{
+    mnuSpellCheck->setEnabled(
+        SpellCheckEnabled(Settings().UseWordForSpellCheck, m_view == DiaryView));
+}
+
+void frmTrainees::SettingsChanged()
+{
+    applyBarSettings();
+    UpdateSpellCheckItem();
+}
+
+void frmTrainees::OpenChosen(const Chooser::Route& route)
+{
+    switch (route.target) {
+    case Chooser::Target::MenuItem:
+        // The window opens as its menu item opens it.
+        if (QAction* item = m_menuItems.value(route.menuItem))
+            item->trigger();
+        break;
+    case Chooser::Target::DiaryWizard:
+        OpenNewDiaryWizard(this, m_currentTrainee);
+        break;
+    case Chooser::Target::PersonalInformation:
+        OpenPersonalInformation(this, m_currentTrainee);
+        break;
+    case Chooser::Target::TraineeChooser:
+        OpenTraineeFile(*this);
+        break;
+    case Chooser::Target::Message:
+        break;
+    }
+}
+
 void frmTrainees::setViewIcon(const QString& file)
 {
     sbTrainees->setViewIcon(ProgramIcon(file).pixmap(16, 16), QFileInfo(file).completeBaseName());
@@ -816,22 +842,21 @@ void frmTrainees::tbTrainees_ButtonClick(const QString& tag)
 {
     // One block per button. New, Open, Delete, Programs and ShowTips need no trainee.
     if (tag == QLatin1String("New")) {
-        // The Diary choice runs the diary wizard passed here.
-        OpenNewWhat(this, OpenNewDiaryWizard);
+        OpenNewWhat(*this);
         return;
     }
     if (tag == QLatin1String("Open")) {
-        OpenOpenWhat(this);
+        OpenOpenWhat(*this);
         return;
     }
     if (tag == QLatin1String("Delete")) {
-        OpenDeleteItems(this);
+        OpenDeleteItems(*this);
         return;
     }
     if (tag == QLatin1String("Routines")) {
         if (!NeedsTrainee(kSelectTraineeFirst))
             return;
-        OpenAssignRoutines(this);
+        OpenAssignRoutines(*this);
         return;
     }
     if (tag == QLatin1String("Exercises")) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QMainWindow>
 #include <functional>
@@ -17,6 +18,13 @@ class QToolBar;
 class QWidget;
 class RoutineTreeView;
 class StatusBarPanels;
+namespace Chooser {
+struct Route;
+}
+
+// Utilities > Spelling check is enabled exactly when the setting
+// UseWordForSpellCheck is "Y" and the Diary view is shown.
+bool SpellCheckEnabled(const QString& useWordForSpellCheck, bool diaryShown);
 
 // The trainee window: the main window with its three views (Log, Diary,
 // Browser), the trainee list, the routine tree and the exercise log panel, the
@@ -54,6 +62,10 @@ public:
     void SetupSportSiteMenus();
     // Shows the bars (toolbar, status bar, address box) as the settings say.
     void applyBarSettings();
+    // Settings were saved: the bars and the menu items follow them.
+    void SettingsChanged();
+    // A chooser's route: opens the window the chosen kind leads to.
+    void OpenChosen(const Chooser::Route& route);
 
     // The view switch of the View menu (0 log, 1 diary, 2 browser).
     void mnuExerciseView_Click(int index);
@@ -120,6 +132,7 @@ private:
     void setMenuShown(QMenu* menu, bool shown);
     void showLogOrLogo();
     void setViewIcon(const QString& file);
+    void UpdateSpellCheckItem();
     void layoutTraineeList();
     void mnuExit_Click();
     void shutDown();
@@ -148,7 +161,8 @@ private:
     // Menus.
     QList<QAction*> mnuExerciseView;
     QList<QAction*> mnuSite;
-    QList<QAction*> m_menuOrder; // the menu bar's menus in their order
+    QList<QAction*> m_menuOrder;          // the menu bar's menus in their order
+    QHash<QString, QAction*> m_menuItems; // every menu item by its name
     QMenu* mnuSportSites = nullptr;
     QMenu* mnuFormat = nullptr;
     QAction* mnuNew = nullptr;

@@ -14,9 +14,6 @@
 // estimated one-repetition maximum of every set).
 namespace GrowthChart {
 
-// The window's page of the help (help/520.html).
-constexpr int GrowthChartHelpTopic = 520;
-
 // The names of the nine measurements, in the order of GrowthFields().
 const QStringList& MeasurementNames();
 // The index of a measurement name in GrowthFields(); -1 for another name.

@@ -13,9 +13,6 @@
 // values a finished wizard saves.
 namespace GrowthWizard {
 
-// The wizard's page of the help (help/510.html).
-constexpr int MeasuresHelpTopic = 510;
-
 enum Page
 {
     Introduction = 1,

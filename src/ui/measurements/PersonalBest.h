@@ -12,9 +12,6 @@
 // one-repetition maximum of its sets.
 namespace PersonalBest {
 
-// The window's page of the help (help/730.html).
-constexpr int PersonalBestHelpTopic = 730;
-
 struct Entry
 {
     QString exercise;

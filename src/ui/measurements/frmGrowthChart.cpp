@@ -52,7 +52,7 @@ frmGrowthChart::frmGrowthChart(const QString& trainee, QWidget* parent)
     setObjectName(QStringLiteral("frmGrowthChart"));
     setWindowTitle(QStringLiteral("Growth chart for ") + trainee);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    SetHelpTopic(this, GrowthChartHelpTopic);
+    SetWindowHelp(this, HelpTopic::GrowthChart);
     buildControls();
     // Measurements that cannot be read chart as none.
     if (!Guarded([&] { m_growthRows = GrowthRows(Tables().database(), m_trainee); }, {}))
@@ -390,16 +390,6 @@ void frmGrowthChart::paintPage(QPainter& painter, const QRect& page)
     const QString footer = PrintFooter(AppTitle(), Clock::today());
     painter.drawText((width - metrics.horizontalAdvance(footer)) / 2,
                      height - px(720) + metrics.ascent(), footer);
-}
-
-void frmGrowthChart::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-        event->accept();
-        ShowHelpTopic(GrowthChartHelpTopic);
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 void OpenGrowthChart(QWidget* parent, const QString& trainee)

@@ -37,9 +37,6 @@ public:
     // Prints the chart on one page; false when nothing was printed.
     bool PrintChart();
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
     class ChartPrintJob;
     void buildControls();

@@ -32,7 +32,7 @@ frmGrowthWizard::frmGrowthWizard(const QString& trainee, QWidget* parent)
 {
     BusyPointer busy;
     setSlidePicture(Introduction, slidePicture(QStringLiteral("icons/wizard-measure.svg")));
-    setWindowHelpTopic(MeasuresHelpTopic);
+    setWindowHelpTopic(HelpTopic::Measures);
     setFinishEarly(true);
     buildPages();
     CentreOverMainWindow(this);

@@ -55,7 +55,7 @@ frmPersonalBest::frmPersonalBest(const QString& trainee, QWidget* parent)
     setObjectName(QStringLiteral("frmPersonalBest"));
     setWindowTitle(QStringLiteral("Personal best"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    SetHelpTopic(this, PersonalBestHelpTopic);
+    SetWindowHelp(this, HelpTopic::PersonalBest);
     buildControls();
     loadBests();
     fitToContents();
@@ -218,16 +218,6 @@ void frmPersonalBest::lvPersonalBest_ColumnClick(int column)
     m_model->sort(column, order);
     lvPersonalBest->header()->setSortIndicatorShown(true);
     lvPersonalBest->header()->setSortIndicator(column, order);
-}
-
-void frmPersonalBest::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-        event->accept();
-        ShowHelpTopic(PersonalBestHelpTopic);
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 void OpenPersonalBest(QWidget* parent, const QString& trainee)

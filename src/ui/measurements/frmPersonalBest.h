@@ -31,9 +31,6 @@ public:
     // A click on a column header of the list.
     void lvPersonalBest_ColumnClick(int column);
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
     void buildControls();
     void loadBests();

@@ -5,7 +5,6 @@
 #include "app/Printer.h"
 #include "app/ProgramDirectory.h"
 #include "app/WhatsThis.h"
-#include "ui/reports/ReportsHelp.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -122,8 +121,7 @@ ReportPreview::ReportPreview(PrintJob& job, QWidget* parent)
 {
     setObjectName(QStringLiteral("dlgReportPreview"));
     setWindowTitle(m_job.title());
-    SetHelpTopic(this, ReportsHelp::ReportsWindowTopic);
-    ReportsHelp::AddHelpKey(this);
+    SetWindowHelp(this, HelpTopic::Reports);
     m_paper->setDocName(m_job.title());
     Printer::applySetup(*m_paper);
     measure();

@@ -10,7 +10,6 @@
 #include "ui/reports/ExerciseLogModel.h"
 #include "ui/reports/LogCsv.h"
 #include "ui/reports/ReportEngine.h"
-#include "ui/reports/ReportsHelp.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -46,8 +45,7 @@ frmExercises::frmExercises(const QString& trainee, QWidget* parent)
     BusyPointer busy;
     setObjectName(QStringLiteral("frmExercises"));
     setWindowTitle(QStringLiteral("Exercise log"));
-    SetHelpTopic(this, ReportsHelp::ExerciseLogTopic);
-    ReportsHelp::AddHelpKey(this);
+    SetWindowHelp(this, HelpTopic::ExerciseLog);
 
     m_model = new ExerciseLogModel(Tables().database(), this);
     dbgSetsAndReps = new QTableView(this);

@@ -6,7 +6,6 @@
 #include "data/ReportQueries.h"
 #include "data/SharedTables.h"
 #include "ui/reports/ReportEngine.h"
-#include "ui/reports/ReportsHelp.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -39,8 +38,7 @@ frmPrintWorkoutSheet::frmPrintWorkoutSheet(const QString& trainee, QWidget* pare
 {
     setObjectName(QStringLiteral("frmPrintWorkoutSheet"));
     setWindowTitle(QStringLiteral("Print workout sheets"));
-    SetHelpTopic(this, ReportsHelp::WorkoutSheetTopic);
-    ReportsHelp::AddHelpKey(this);
+    SetWindowHelp(this, HelpTopic::WorkoutSheet);
 
     Frame1 = new QGroupBox(QStringLiteral("Select a workout day"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));

@@ -5,7 +5,6 @@
 #include "app/Prompt.h"
 #include "data/SharedTables.h"
 #include "ui/reports/ReportEngine.h"
-#include "ui/reports/ReportsHelp.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -32,8 +31,7 @@ frmReports::frmReports(const QString& trainee, QWidget* parent)
     setWindowTitle(trainee.isEmpty() ? QStringLiteral("Reports")
                                      : QStringLiteral("Reports") + QStringLiteral(" (") + trainee +
                                            QStringLiteral(")"));
-    SetHelpTopic(this, ReportsHelp::ReportsWindowTopic);
-    ReportsHelp::AddHelpKey(this);
+    SetWindowHelp(this, HelpTopic::Reports);
 
     Label1 = new QLabel(QStringLiteral("&Select a report"), this);
     Label1->setObjectName(QStringLiteral("Label1"));

@@ -92,10 +92,10 @@ QStringList StatisticsChartView::legends() const
     return names;
 }
 
-void StatisticsChartView::draw(const StatisticsChart& spec)
+void StatisticsChartView::draw(const StatisticsChart& definition)
 {
     auto* chart = new QChart;
-    chart->setTitle(spec.title);
+    chart->setTitle(definition.title);
     QFont titleFont = chart->titleFont();
     titleFont.setBold(true);
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.15);
@@ -104,15 +104,15 @@ void StatisticsChartView::draw(const StatisticsChart& spec)
     chart->setAnimationOptions(QChart::NoAnimation);
     chart->setMargins(QMargins(4, 4, 4, 4));
 
-    switch (spec.kind) {
+    switch (definition.kind) {
     case StatisticsChart::Kind::None:
         break;
     case StatisticsChart::Kind::Bar: {
-        if (spec.points.isEmpty())
+        if (definition.points.isEmpty())
             break;
         auto* series = new QBarSeries;
         double top = 0;
-        for (const ChartPoint& point : spec.points) {
+        for (const ChartPoint& point : definition.points) {
             auto* set = new QBarSet(point.legend);
             *set << point.value;
             series->append(set);
@@ -129,20 +129,20 @@ void StatisticsChartView::draw(const StatisticsChart& spec)
         series->attachAxis(categories);
         auto* values = new QValueAxis;
         values->setRange(0, top * 1.15);
-        values->setTitleText(spec.valueAxisTitle);
+        values->setTitleText(definition.valueAxisTitle);
         values->applyNiceNumbers();
         chart->addAxis(values, Qt::AlignLeft);
         series->attachAxis(values);
         break;
     }
     case StatisticsChart::Kind::Pie: {
-        if (spec.points.isEmpty())
+        if (definition.points.isEmpty())
             break;
         auto* series = new QPieSeries;
         double sum = 0;
-        for (const ChartPoint& point : spec.points)
+        for (const ChartPoint& point : definition.points)
             sum += point.value;
-        for (const ChartPoint& point : spec.points) {
+        for (const ChartPoint& point : definition.points) {
             QPieSlice* slice = series->append(point.legend, point.value);
             if (sum > 0 && point.value / sum >= 0.04)
                 slice->setLabel(QStringLiteral("%1%").arg(point.value / sum * 100, 0, 'f', 0));
@@ -160,15 +160,15 @@ void StatisticsChartView::draw(const StatisticsChart& spec)
         }
         // The legend names the slices (the labels hold the shares).
         const QList<QLegendMarker*> markers = chart->legend()->markers(series);
-        for (qsizetype i = 0; i < markers.size() && i < spec.points.size(); ++i)
-            markers[i]->setLabel(spec.points.at(i).legend);
+        for (qsizetype i = 0; i < markers.size() && i < definition.points.size(); ++i)
+            markers[i]->setLabel(definition.points.at(i).legend);
         break;
     }
     case StatisticsChart::Kind::StackedBar: {
-        if (spec.series.isEmpty())
+        if (definition.series.isEmpty())
             break;
         auto* bars = new QStackedBarSeries;
-        for (const ChartSeries& s : spec.series) {
+        for (const ChartSeries& s : definition.series) {
             auto* set = new QBarSet(s.name);
             for (double v : s.values)
                 *set << v;
@@ -177,12 +177,12 @@ void StatisticsChartView::draw(const StatisticsChart& spec)
         chart->addSeries(bars);
         colourSets(bars->barSets());
         auto* weeks = new QBarCategoryAxis;
-        weeks->append(spec.categories);
+        weeks->append(definition.categories);
         weeks->setLabelsAngle(-90);
         chart->addAxis(weeks, Qt::AlignBottom);
         bars->attachAxis(weeks);
         auto* volume = new QValueAxis;
-        volume->setTitleText(spec.valueAxisTitle);
+        volume->setTitleText(definition.valueAxisTitle);
         volume->setLabelFormat(QStringLiteral("%.0f"));
         volume->setMin(0);
         chart->addAxis(volume, Qt::AlignLeft);
@@ -191,11 +191,11 @@ void StatisticsChartView::draw(const StatisticsChart& spec)
         volume->setMin(0);
 
         auto* line = new QLineSeries;
-        line->setName(spec.line.name);
+        line->setName(definition.line.name);
         double most = 1;
-        for (qsizetype i = 0; i < spec.line.values.size(); ++i) {
-            line->append(static_cast<double>(i), spec.line.values.at(i));
-            most = std::max(most, spec.line.values.at(i));
+        for (qsizetype i = 0; i < definition.line.values.size(); ++i) {
+            line->append(static_cast<double>(i), definition.line.values.at(i));
+            most = std::max(most, definition.line.values.at(i));
         }
         line->setPointsVisible(true);
         QPen pen(Qt::black);
@@ -204,7 +204,7 @@ void StatisticsChartView::draw(const StatisticsChart& spec)
         chart->addSeries(line);
         line->attachAxis(weeks);
         auto* workouts = new QValueAxis;
-        workouts->setTitleText(spec.lineAxisTitle);
+        workouts->setTitleText(definition.lineAxisTitle);
         workouts->setRange(0, std::max(7.0, most));
         workouts->setTickCount(static_cast<int>(std::max(7.0, most)) + 1);
         workouts->setLabelFormat(QStringLiteral("%d"));
@@ -219,11 +219,12 @@ void StatisticsChartView::draw(const StatisticsChart& spec)
     QChart* old = m_view->chart();
     m_view->setChart(chart);
     delete old;
-    m_view->setVisible(!spec.hidden);
-    m_bottom->setText(spec.bottomTitle);
-    m_bottom->setVisible(!spec.bottomTitle.isEmpty());
-    m_message->setText(spec.message);
-    m_message->setVisible(!spec.message.isEmpty());
-    setAccessibleName(spec.title);
-    setAccessibleDescription(spec.message.isEmpty() ? spec.bottomTitle : spec.message);
+    m_view->setVisible(!definition.hidden);
+    m_bottom->setText(definition.bottomTitle);
+    m_bottom->setVisible(!definition.bottomTitle.isEmpty());
+    m_message->setText(definition.message);
+    m_message->setVisible(!definition.message.isEmpty());
+    setAccessibleName(definition.title);
+    setAccessibleDescription(definition.message.isEmpty() ? definition.bottomTitle
+                                                          : definition.message);
 }

@@ -18,8 +18,8 @@ class StatisticsChartView : public QWidget
 public:
     StatisticsChartView(const QString& name, QWidget* parent = nullptr);
 
-    // Draws `chart` (replacing what was drawn before).
-    void draw(const StatisticsChart& chart);
+    // Draws `definition` (replacing what was drawn before).
+    void draw(const StatisticsChart& definition);
 
     QChartView* chartView() const { return m_view; }
     QString bottomTitle() const;

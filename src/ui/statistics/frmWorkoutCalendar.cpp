@@ -81,7 +81,7 @@ frmWorkoutCalendar::frmWorkoutCalendar(const QString& trainee, QWidget* parent)
     setObjectName(QStringLiteral("frmWorkoutCalendar"));
     setWindowTitle(QStringLiteral("Workout statistics for ") + trainee);
     setWindowIcon(ProgramIcon(QStringLiteral("icons/calendar.svg")));
-    SetHelpTopic(this, kStatisticsHelpTopic);
+    SetWindowHelp(this, HelpTopic::Statistics);
 
     TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
     for (int i = 0; i < PageCount; ++i) {
@@ -142,9 +142,6 @@ frmWorkoutCalendar::frmWorkoutCalendar(const QString& trainee, QWidget* parent)
     setTabOrder(TabStrip1, m_calendar);
     setTabOrder(m_calendar, lstExercises);
     setTabOrder(lstExercises, cmdOK);
-
-    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(help, &QShortcut::activated, this, [] { ShowHelpTopic(kStatisticsHelpTopic); });
 
     connect(m_calendar, &cWorkoutCalendar::pressed, this, &frmWorkoutCalendar::Picture1_MouseDown);
     connect(TabStrip1, &QTabWidget::currentChanged, this, &frmWorkoutCalendar::TabStrip1_Click);

@@ -14,9 +14,6 @@ class QTabWidget;
 class StatisticsChartView;
 class cWorkoutCalendar;
 
-// The help page of the statistics window.
-constexpr int kStatisticsHelpTopic = 700;
-
 // The workout statistics window: what one trainee has logged, on seven tabs.
 // The first holds the month calendar with the exercises of the chosen day and
 // the activity summary; the others print their figures beside a chart

@@ -10,9 +10,6 @@ class Database;
 // profile codes and their texts, the review, and the starting routine.
 namespace NewTrainee {
 
-// The wizard's page of the help (help/200.html).
-constexpr int HelpTopic = 200;
-
 // The sports offered, in the order they are added to the (sorted) list.
 const QStringList& Sports();
 

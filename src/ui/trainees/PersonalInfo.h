@@ -7,9 +7,6 @@
 // the checks of each tab's Apply and the codes the workout tab stores.
 namespace PersonalInfo {
 
-// The window's page of the help (help/241.html).
-constexpr int HelpTopic = 241;
-
 // The entries of the state list: an empty entry, then each state code once,
 // sorted.
 QStringList StateEntries();

@@ -8,7 +8,6 @@
 #include "data/TraineeQueries.h"
 #include "ui/catalogue/DayList.h"
 #include "ui/main/RoutineTree.h"
-#include "ui/main/frmTrainees.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -69,7 +68,7 @@ frmAssignRoutines::frmAssignRoutines(const QString& trainee, QWidget* parent)
     setObjectName(QStringLiteral("frmAssignRoutines"));
     setWindowTitle(QStringLiteral("Routine assignment"));
     setModal(true);
-    SetHelpTopic(this, AssignRoutinesHelpTopic);
+    SetWindowHelp(this, HelpTopic::AssignRoutines);
     buildControls();
 
     BusyPointer busy;
@@ -285,23 +284,4 @@ void frmAssignRoutines::cmdOK_Click()
     }
     accept();
     emit routineTreeChanged();
-}
-
-void frmAssignRoutines::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_F1 &&
-        !(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) {
-        event->accept();
-        ShowHelpTopic(AssignRoutinesHelpTopic);
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
-void OpenAssignRoutines(frmTrainees* main)
-{
-    frmAssignRoutines window(main->currentTrainee(), main);
-    QObject::connect(&window, &frmAssignRoutines::routineTreeChanged, main,
-                     [main] { main->LoadRoutineTree(); });
-    window.exec();
 }

@@ -8,7 +8,6 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 class QTreeWidget;
-class frmTrainees;
 
 // The routine assignment window: the current trainee's routine with its
 // description, and the list of every routine with a preview of its week
@@ -18,9 +17,6 @@ class frmAssignRoutines : public QDialog
 {
     Q_OBJECT
 public:
-    // The window's page of the help (help/430.html).
-    static constexpr int AssignRoutinesHelpTopic = 430;
-
     // `trainee` is the current trainee; empty for none.
     explicit frmAssignRoutines(const QString& trainee, QWidget* parent = nullptr);
 
@@ -36,9 +32,6 @@ public:
 signals:
     // The trainee's routine may have changed: the routine tree is to be rebuilt.
     void routineTreeChanged();
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buildControls();
@@ -67,7 +60,3 @@ private:
     QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;
 };
-
-// Training > Change routine and the toolbar's Routines button: the window over
-// the main window for its current trainee, modal.
-void OpenAssignRoutines(frmTrainees* main);

@@ -56,7 +56,7 @@ frmNewUserWiz::frmNewUserWiz(QWidget* parent)
     BusyPointer busy;
     setSlidePicture(1, wizardPicture());
     setSlidePicture(8, closingPicture());
-    setWindowHelpTopic(NewTrainee::HelpTopic);
+    setWindowHelpTopic(HelpTopic::NewTrainee);
     buildPages();
     CentreOverMainWindow(this);
 

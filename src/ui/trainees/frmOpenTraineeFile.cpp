@@ -5,7 +5,6 @@
 #include "app/Prompt.h"
 #include "data/SharedTables.h"
 #include "data/TraineeQueries.h"
-#include "ui/main/frmTrainees.h"
 #include "ui/trainees/frmOpenTrainees.h"
 
 #include <QHBoxLayout>
@@ -21,9 +20,7 @@ frmOpenTraineeFile::frmOpenTraineeFile(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("frmOpenTraineeFile"));
     setWindowTitle(QStringLiteral("Open a trainee file"));
     setModal(true);
-    SetHelpTopic(this, HelpTopic);
-    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(help, &QShortcut::activated, this, [] { ShowHelpTopic(HelpTopic); });
+    SetWindowHelp(this, HelpTopic::TraineeChooser);
 
     TabStrip1 = new QTabWidget(this);
     TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
@@ -104,14 +101,6 @@ void frmOpenTraineeFile::cmdOK_Click()
     emit traineeChosen(m_chosen);
     OpenPersonalInformation(this, m_chosen);
     accept();
-}
-
-void OpenTraineeFile(frmTrainees* main)
-{
-    frmOpenTraineeFile window(main);
-    QObject::connect(&window, &frmOpenTraineeFile::traineeChosen, main,
-                     &frmTrainees::SelectTrainee);
-    window.exec();
 }
 
 void OpenPersonalInformation(QWidget* parent, const QString& trainee)

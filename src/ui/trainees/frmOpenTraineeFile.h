@@ -6,7 +6,6 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 class QTabWidget;
-class frmTrainees;
 
 // The trainee chooser: every trainee with a large icon. OK makes the chosen
 // trainee current and opens their personal information.
@@ -14,9 +13,6 @@ class frmOpenTraineeFile : public QDialog
 {
     Q_OBJECT
 public:
-    // The window's page of the help (help/242.html).
-    static constexpr int HelpTopic = 242;
-
     explicit frmOpenTraineeFile(QWidget* parent = nullptr);
 
     // The chosen trainee; empty until one is clicked.
@@ -39,8 +35,5 @@ private:
     QString m_chosen;
 };
 
-// Opens the trainee chooser over the main window; the chosen trainee becomes
-// the main window's current trainee.
-void OpenTraineeFile(frmTrainees* main);
 // Opens the personal information of `trainee` over `parent`.
 void OpenPersonalInformation(QWidget* parent, const QString& trainee);

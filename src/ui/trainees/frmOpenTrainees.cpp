@@ -49,9 +49,7 @@ frmOpenTrainees::frmOpenTrainees(const QString& trainee, QWidget* parent)
     setObjectName(QStringLiteral("frmOpenTrainees"));
     setWindowTitle(PersonalInfo::Caption(trainee));
     setModal(true);
-    SetHelpTopic(this, PersonalInfo::HelpTopic);
-    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(help, &QShortcut::activated, this, [] { ShowHelpTopic(PersonalInfo::HelpTopic); });
+    SetWindowHelp(this, HelpTopic::PersonalInfo);
 
     tabTrainee = new QTabWidget(this);
     tabTrainee->setObjectName(QStringLiteral("tabTrainee"));

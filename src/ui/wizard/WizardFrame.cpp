@@ -82,6 +82,8 @@ WizardFrame::WizardFrame(const QString& name, const QString& title, int pageCoun
     setObjectName(name);
     setWindowTitle(m_title);
     setModal(true);
+    // F1 shows the contents until the wizard names its topic.
+    SetWindowHelp(this, HelpTopic::Contents);
 
     const int dpiX = logicalDpiX();
     const int dpiY = logicalDpiY();
@@ -193,8 +195,8 @@ WizardFrame::WizardFrame(const QString& name, const QString& title, int pageCoun
     if (m_pageCount > 1)
         setSlidePicture(m_pageCount, closingPicture());
 
-    // Key preview: F1 and the text boxes' focus are seen before the controls'
-    // own handlers, whichever control of the window has the focus.
+    // The text boxes' focus is seen before the controls' own handlers,
+    // whichever control of the window has the focus.
     qApp->installEventFilter(this);
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &WizardFrame::noteFocusWindow);
 }
@@ -281,7 +283,9 @@ void WizardFrame::setWindowHelpTopic(int topic)
 {
     m_windowHelpTopic = topic;
     // The wizard's controls without a topic of their own use the window's.
-    SetHelpTopic(this, topic);
+    SetWindowHelp(this, topic);
+    if (isVisible())
+        showPageHelp(m_page);
     m_buttons[0]->setVisible(topic != 0);
 }
 
@@ -307,6 +311,7 @@ void WizardFrame::ShowWizardPage()
     showSlideFor(n);
 
     drawPageText(n);
+    showPageHelp(n);
 
     UpdateWizardButtons();
     focusFirstControl(n);
@@ -342,12 +347,17 @@ void WizardFrame::UpdateWizardButtons()
     }
 }
 
+void WizardFrame::showPageHelp(int n)
+{
+    // F1 and "?" show the page's topic, else the window's, wherever the focus
+    // is: the page's topic stands as the window's while the page is shown.
+    SetWindowHelp(this, m_windowHelpTopic);
+    SetWindowHelp(this, HelpTopicOf(page(n)));
+}
+
 void WizardFrame::help()
 {
-    int topic = HelpTopicOf(page(m_page));
-    if (topic == 0)
-        topic = m_windowHelpTopic;
-    ShowHelpTopic(topic);
+    ShowHelpTopic(HelpTopicOf(this));
 }
 
 void WizardFrame::exitWizard()
@@ -401,16 +411,6 @@ bool WizardFrame::CheckPageBeforeNext(int)
 
 void WizardFrame::EnterWizardPage(int) {}
 
-void WizardFrame::keyPressEvent(QKeyEvent* event)
-{
-    if (isHelpKey(event)) {
-        event->accept();
-        help();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
 void WizardFrame::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
@@ -439,18 +439,13 @@ void WizardFrame::changeEvent(QEvent* event)
 bool WizardFrame::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
-    if (type != QEvent::KeyPress && type != QEvent::FocusIn)
+    if (type != QEvent::FocusIn)
         return QDialog::eventFilter(watched, event);
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || widget->window() != this)
         return QDialog::eventFilter(watched, event);
 
-    if (type == QEvent::KeyPress && isHelpKey(static_cast<QKeyEvent*>(event))) {
-        event->accept();
-        help();
-        return true;
-    }
-    if (type == QEvent::FocusIn && widget->property(kSelectsAllOnFocus).toBool()) {
+    if (widget->property(kSelectsAllOnFocus).toBool()) {
         // Later, so that the click that brought the focus does not undo it.
         QTimer::singleShot(0, static_cast<QLineEdit*>(widget), &QLineEdit::selectAll);
     }
@@ -537,12 +532,6 @@ void WizardFrame::focusFirstControl(int n)
         w->setFocus(Qt::TabFocusReason);
         return;
     }
-}
-
-bool WizardFrame::isHelpKey(const QKeyEvent* event) const
-{
-    return event->key() == Qt::Key_F1 &&
-           !(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
 }
 
 void WizardFrame::noteFocusWindow()

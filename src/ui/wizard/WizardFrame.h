@@ -77,7 +77,7 @@ public:
     void UpdateWizardButtons();
 
     // The buttons' actions, also for tests.
-    void help();       // "?" and F1
+    void help();       // "?" (F1 shows the same topic)
     void exitWizard(); // "E&xit" and Esc: asks "Are you sure you wish to exit?"
     void back();
     void next();
@@ -92,7 +92,6 @@ protected:
     virtual void EnterWizardPage(int n);
     virtual bool FinishWizard() = 0;
 
-    void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -114,7 +113,7 @@ private:
     void drawPageText(int n);
     void showSlideFor(int n);
     void focusFirstControl(int n);
-    bool isHelpKey(const QKeyEvent* event) const;
+    void showPageHelp(int n);
     void noteFocusWindow();
 
     QString m_title;
