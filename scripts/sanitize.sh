@@ -18,19 +18,7 @@ seconds="${LIFTWISE_FUZZ_SECONDS:-60}"
 status=0
 
 # clang and its sanitizer and libFuzzer runtime, for the fuzz targets.
-packages=(clang libclang-rt-14-dev llvm)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if ((${#missing[@]})); then
-  echo "Installing: ${missing[*]}"
-  sudo_cmd=()
-  [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
-  "${sudo_cmd[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends \
-    "${missing[@]}" || exit 1
-fi
+"$here/scripts/install-packages.sh" clang libclang-rt-14-dev llvm || exit 1
 
 echo "== The suite with the address and undefined-behaviour sanitizers ($build)"
 sanitize="-fsanitize=address,undefined -fno-omit-frame-pointer"
