@@ -78,7 +78,9 @@ QStringList pressOK(QDialog& chooser)
     });
     closer.start(10);
     auto* cmdOK = Child<QPushButton>(chooser, QStringLiteral("cmdOK"));
-    QVERIFY(cmdOK);
+    if (!QTest::qVerify(cmdOK != nullptr, "cmdOK", "the chooser has its OK button", __FILE__,
+                        __LINE__))
+        return opened;
     cmdOK->click();
     return opened;
 }
