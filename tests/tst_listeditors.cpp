@@ -291,9 +291,9 @@ private slots:
         QCOMPARE(count("SELECT COUNT(*) FROM muscles WHERE Muscle = 'Serratus'"), 0);
 
         frmMuscles again;
-        auto* optMuscleGroup1 = Child<QRadioButton>(again, "optMuscleGroup1");
-        QVERIFY(optMuscleGroup1);
-        optMuscleGroup1->click();
+        auto* againChest = Child<QRadioButton>(again, "optMuscleGroup1");
+        QVERIFY(againChest);
+        againChest->click();
         auto* cmdAddMuscles = Child<QPushButton>(again, "cmdAddMuscles");
         QVERIFY(cmdAddMuscles);
         cmdAddMuscles->click();

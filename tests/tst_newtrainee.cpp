@@ -413,10 +413,11 @@ private slots:
                 QTest::keyClick(edit, Qt::Key_Return);
             else if (action == "Next")
                 click(wizard.cmdWizard(3));
-            else
+            else {
                 auto* SpinButton1 = Child<SpinButton>(wizard, "SpinButton1");
-            QVERIFY(SpinButton1);
-            QTest::mouseClick(SpinButton1->upButton(), Qt::LeftButton);
+                QVERIFY(SpinButton1);
+                QTest::mouseClick(SpinButton1->upButton(), Qt::LeftButton);
+            }
             QCOMPARE(env.prompt().texts(), QStringList{message});
             QCOMPARE(wizard.currentPage(), page);
 
@@ -504,10 +505,11 @@ private slots:
             for (const QLabel* label : wizard.page(page)->findChildren<QLabel*>())
                 if (label->buddy())
                     note(label, label->text());
-            if (page == 7)
+            if (page == 7) {
                 auto* optExpertise0 = Child<QRadioButton>(wizard, "optExpertise0");
-            QVERIFY(optExpertise0);
-            QCOMPARE(optExpertise0->text(), QStringLiteral("Fit && able"));
+                QVERIFY(optExpertise0);
+                QCOMPARE(optExpertise0->text(), QStringLiteral("Fit && able"));
+            }
 
             if (page > 1) {
                 QTest::keyClick(wizard.windowHandle(), Qt::Key_B, Qt::AltModifier);
