@@ -2,7 +2,6 @@
 
 #include "data/Database.h"
 #include "data/RecordSet.h"
-#include "data/SharedTables.h"
 
 #include <QSqlQuery>
 
@@ -47,26 +46,25 @@ std::optional<LogEntryValues> LatestLogEntry(Database& db, const QString& traine
     return entry;
 }
 
-void AddLogEntry(SharedTables& tables, const QList<std::pair<QString, QVariant>>& fields,
+void AddLogEntry(Database& db, const QList<std::pair<QString, QVariant>>& fields,
                  LogEntryRefusal* refusal)
 {
-    RecordSet* rows = nullptr;
+    // A set of no rows: adding through it reads none of the log.
+    RecordSet rows(db, QStringLiteral("SELECT * From SetsAndReps Where rowid = ?"), {QVariant()});
     QString column; // the column being set when the engine refuses a value
     try {
-        rows = &tables.cursor(QStringLiteral("setsAndReps"));
-        rows->addNew();
+        rows.addNew();
         for (const auto& [field, value] : fields) {
             column = field;
-            rows->setValue(field, value);
+            rows.setValue(field, value);
         }
         column.clear();
-        rows->update();
+        rows.update();
     } catch (const DbError&) {
-        if (rows)
-            rows->cancelUpdate(); // nothing is written
+        rows.cancelUpdate(); // nothing is written
         if (refusal) {
             refusal->column = column;
-            refusal->columnSize = rows && !column.isEmpty() ? rows->fieldSize(column) : 0;
+            refusal->columnSize = column.isEmpty() ? 0 : rows.fieldSize(column);
         }
         throw;
     }

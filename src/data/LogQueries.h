@@ -8,7 +8,6 @@
 #include <utility>
 
 class Database;
-class SharedTables;
 
 // The queries on a trainee's log (the setsAndReps table).
 
@@ -42,9 +41,10 @@ struct LogEntryRefusal
 };
 
 // Appends a setsAndReps row with `fields` (column and value, set in this
-// order) through the shared setsAndReps cursor. Each value is checked against
+// order). The log's rows are not read for it (the shared cursor reads them
+// again when next asked for). Each value is checked against
 // its column as it is set; a refused one (DbError FieldTooSmall, Overflow,
 // TypeConversion) writes nothing, and `refusal`, when given, tells where the
 // entry stopped. Throws DbError.
-void AddLogEntry(SharedTables& tables, const QList<std::pair<QString, QVariant>>& fields,
+void AddLogEntry(Database& db, const QList<std::pair<QString, QVariant>>& fields,
                  LogEntryRefusal* refusal = nullptr);

@@ -677,7 +677,7 @@ bool ExerciseLogPanel::Save()
     }
 
     LogEntryRefusal refusal;
-    const bool saved = Guarded([&] { AddLogEntry(Tables(), result.fields, &refusal); },
+    const bool saved = Guarded([&] { AddLogEntry(Tables().database(), result.fields, &refusal); },
                                [&](const DbError& error) {
                                    const LogField refused = LogFieldOfColumn(refusal.column);
                                    QString detail;
