@@ -19,6 +19,7 @@
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTextEdit>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -446,6 +447,50 @@ private slots:
                      "Ann was deleted, but the diary file Ann.rtf could not be deleted."),
                  qPrintable(s.env.prompt().last().text));
         QVERIFY(!s.env.prompt().texts().contains("Ann successfully deleted."));
+    }
+
+    // Deleting an exercise rebuilds the tree of the current trainee and leaves
+    // their unsaved diary alone: no question about it, and its text stays.
+    void deletingAnExerciseKeepsTheUnsavedDiary()
+    {
+        Started s;
+        QVERIFY(s.main);
+        s.main->SelectTrainee(QStringLiteral("Bob"));
+        QCOMPARE(s.main->currentTrainee(), QStringLiteral("Bob"));
+        auto* diary = Child<QTextEdit>(s.main, "rtfData");
+        QVERIFY(diary);
+        diary->setPlainText(QStringLiteral("Felt strong today"));
+        diary->document()->setModified(true);
+        auto* tree = Child<QTreeWidget>(s.main, "tvPrograms");
+        QVERIFY(tree);
+        const auto treeText = [tree] {
+            QStringList names;
+            for (QTreeWidgetItemIterator it(tree); *it; ++it)
+                names << (*it)->text(0);
+            return names.join(QLatin1Char('|'));
+        };
+        QVERIFY(treeText().contains(QStringLiteral("Bench press")));
+        const qsizetype asked = s.env.prompt().texts().size();
+        QTimer::singleShot(0, [&] {
+            auto* window = s.main->findChild<frmDeleteItems*>();
+            if (window && choose(*window, "Exercises", "Bench press")) {
+                s.env.prompt().answer(Prompt::Answer::Yes);
+                button(*window, "cmdDelete")->click();
+            }
+            if (window)
+                button(*window, "cmdOK")->click();
+        });
+        s.main->tbTrainees_ButtonClick("Delete");
+
+        QCOMPARE(s.env.prompt().texts().mid(asked),
+                 QStringList({"Are you sure you want to delete Bench press?\n\n"
+                              "This will permanently delete the item.",
+                              "The exercise, Bench press, was successfully deleted."}));
+        QCOMPARE(diary->toPlainText(), QStringLiteral("Felt strong today"));
+        QVERIFY(diary->document()->isModified());
+        QCOMPARE(s.main->currentTrainee(), QStringLiteral("Bob"));
+        QVERIFY(!treeText().contains(QStringLiteral("Bench press")));
+        QVERIFY(treeText().contains(QStringLiteral("Curl")));
     }
 
     // Through the toolbar: the main window's trainee list follows.

@@ -150,10 +150,23 @@ private slots:
         QCOMPARE(stored(db.env, "NextTip").toString(), "0");
     }
 
+    // The first paint opens the tip window when tips are on: at once with
+    // trainees, after the question about adding one without them, whatever the
+    // answer (the new trainee wizard is closed here at once).
+    void tipWindowOpensAtFirstPaintOnlyWhenAsked_data()
+    {
+        QTest::addColumn<bool>("trainees");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("trainees") << true << int(Prompt::Answer::No);
+        QTest::newRow("no trainees, not added now") << false << int(Prompt::Answer::No);
+        QTest::newRow("no trainees, wizard opened") << false << int(Prompt::Answer::Yes);
+    }
     void tipWindowOpensAtFirstPaintOnlyWhenAsked()
     {
+        QFETCH(bool, trainees);
+        QFETCH(int, answer);
         TestEnv env;
-        {
+        if (trainees) {
             Database db = Database::open(env.dbPath());
             db.exec("INSERT INTO user (LikesToBeCalled) VALUES ('Bob')");
         }
@@ -162,11 +175,20 @@ private slots:
         QVERIFY(SaveSettingValue("GetStarted", "N"));
         Startup startup(options);
         QCOMPARE(startup.start(), Startup::Result::Ready);
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, [] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                dialog->done(QDialog::Rejected);
+        });
+        closer.start(10);
+        env.prompt().answer(Prompt::Answer(answer));
         startup.mainWindow()->FirstPaint();
+        QCOMPARE(env.prompt().asked.size(), trainees ? 0 : 1);
         QCOMPARE(startup.mainWindow()->findChildren<frmTip*>().size(), 1);
         qDeleteAll(startup.mainWindow()->findChildren<frmTip*>());
 
         QVERIFY(ChangeSetting(nullptr, "ShowTips", "N"));
+        env.prompt().answer(Prompt::Answer::No);
         startup.mainWindow()->FirstPaint();
         QCOMPARE(startup.mainWindow()->findChildren<frmTip*>().size(), 0);
     }

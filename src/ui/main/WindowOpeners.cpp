@@ -82,9 +82,8 @@ void OpenDeleteItems(frmTrainees& main)
 {
     frmDeleteItems window(&main);
     QObject::connect(&window, &frmDeleteItems::traineeDeleted, &main, &frmTrainees::TraineeDeleted);
-    // An exercise leaves the programs of the current trainee's routine too.
     QObject::connect(&window, &frmDeleteItems::catalogueChanged, &main,
-                     [&main] { main.SelectTrainee(main.currentTrainee()); });
+                     &frmTrainees::CatalogueItemDeleted);
     window.exec();
 }
 

@@ -63,6 +63,7 @@ const QString kSelectTraineeFirst = QStringLiteral("You need to select a trainee
 // The status texts while no trainee is chosen, and the diary view's hint.
 const QString kSelectATrainee = QStringLiteral("Select a trainee.");
 const QString kOpenADiary = QStringLiteral("Open a diary");
+const QString kClickOnADay = QStringLiteral("Click on a day to view programs");
 
 // Pixels of a length given in twips (1440 per inch) on `widget`'s screen.
 int twips(const QWidget* widget, int value)
@@ -661,8 +662,7 @@ void frmTrainees::cboTrainee_Click()
 
     if (m_view == LogView) {
         if (!none)
-            SetStatusText(chosen + QStringLiteral(": ") + routine,
-                          QStringLiteral("Click on a day to view programs"));
+            SetStatusText(chosen + QStringLiteral(": ") + routine, kClickOnADay);
         else
             SetStatusText(kSelectATrainee, QString());
         mnuDetails->setEnabled(!none);
@@ -914,6 +914,18 @@ void frmTrainees::TraineeDeleted(const QString& trainee)
     selectNone();
 }
 
+void frmTrainees::CatalogueItemDeleted()
+{
+    if (m_currentTrainee.isEmpty())
+        return;
+    BusyPointer busy;
+    const QString routine = LoadRoutineTree();
+    fraExerciseLog->ResetLog();
+    fraExerciseLog->setEnabled(false);
+    if (m_view == LogView)
+        SetStatusText(m_currentTrainee + QStringLiteral(": ") + routine, kClickOnADay);
+}
+
 void frmTrainees::OpenNewTraineeWizard()
 {
     frmNewUserWiz wizard(this);
@@ -948,9 +960,10 @@ void frmTrainees::FirstPaint()
                      QStringLiteral("There are no trainees. Do you want to add a trainee now?"),
                      QStringLiteral("Add trainees?")))
             OpenNewTraineeWizard();
-    } else if (m_tipsAtStart && Settings().ShowTips == QLatin1String("Y")) {
-        OpenTipWindow(this);
     }
+    // The tip comes after the question, whatever its answer.
+    if (m_tipsAtStart && Settings().ShowTips == QLatin1String("Y"))
+        OpenTipWindow(this);
 }
 
 void frmTrainees::layoutTraineeList()

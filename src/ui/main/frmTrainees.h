@@ -79,6 +79,9 @@ public:
     void mnuDelete_Click();
     // `trainee` was deleted: leaves the trainee list, which shows "(none)".
     void TraineeDeleted(const QString& trainee);
+    // An exercise, program or routine was deleted: the tree is built again and
+    // the log panel emptied (what it held may be gone); the diary stays as it is.
+    void CatalogueItemDeleted();
     // File > New > Trainee: the new trainee wizard, modal.
     void OpenNewTraineeWizard();
     // A wizard added `trainee`: refill the list and make them current.
