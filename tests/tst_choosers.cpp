@@ -174,10 +174,29 @@ private slots:
         }
     }
 
-    void okBeforeChoosingKeepsTheChooserOpen()
+    // The list has the focus at opening with its first kind chosen; the keys
+    // that move in the list choose, and Enter opens what is chosen.
+    void theKeyboardChoosesAndOpens_data()
     {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QStringList>("opened");
+        QTest::newRow("at opening") << QList<int>{} << "Trainee" << QStringList{"frmNewUserWiz"};
+        QTest::newRow("End") << QList<int>{Qt::Key_End} << "Diary"
+                             << QStringList{"frmNewDiaryWizard Bob"};
+        QTest::newRow("End, Home")
+            << QList<int>{Qt::Key_End, Qt::Key_Home} << "Trainee" << QStringList{"frmNewUserWiz"};
+        QTest::newRow("Right") << QList<int>{Qt::Key_Right} << "Routine"
+                               << QStringList{"frmRoutineWizard"};
+    }
+    void theKeyboardChoosesAndOpens()
+    {
+        QFETCH(QList<int>, keys);
+        QFETCH(QString, kind);
+        QFETCH(QStringList, opened);
         Started s;
         QVERIFY(s.main);
+        s.main->SelectTrainee("Bob");
         const auto owned = chooserOver<frmNewWhat>(s.main);
         frmNewWhat& chooser = *owned;
         chooser.show();
@@ -185,9 +204,104 @@ private slots:
         auto* lvNew = Child<QListWidget>(chooser, "lvNew");
         QVERIFY(lvNew);
         QCOMPARE(lvNew->count(), 5);
-        QVERIFY(pressOK(chooser).isEmpty());
-        QCOMPARE(s.env.prompt().texts(), QStringList{"You need to select an item."});
-        QVERIFY(chooser.isVisible());
+        QCOMPARE(chooser.focusWidget(), lvNew);
+        for (int key : keys)
+            QTest::keyClick(lvNew, Qt::Key(key));
+        QCOMPARE(chooser.chosenKind(), kind);
+        QCOMPARE(lvNew->currentItem()->text(), kind);
+        QVERIFY(lvNew->currentItem()->isSelected());
+
+        QStringList seen;
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (dialog && dialog != &chooser) {
+                seen << dialog->objectName();
+                if (auto* wizard = qobject_cast<frmNewDiaryWizard*>(dialog))
+                    seen.last() += u' ' + wizard->trainee();
+                dialog->done(QDialog::Rejected);
+            }
+        });
+        closer.start(10);
+        QTest::keyClick(lvNew, Qt::Key_Return);
+        QCOMPARE(seen, opened);
+        QVERIFY(!chooser.isVisible());
+        QVERIFY(s.env.prompt().asked.isEmpty());
+    }
+
+    // With no trainee the trainee chooser's list is empty and OK says so.
+    void anEmptyTraineeChooserAsksForAChoice()
+    {
+        Started s(false);
+        QVERIFY(s.main);
+        frmOpenTraineeFile window(s.main);
+        auto* list = Child<QListWidget>(window, "lvTrainees");
+        QVERIFY(list);
+        QCOMPARE(list->count(), 0);
+        auto* cmdOK = Child<QPushButton>(window, "cmdOK");
+        QVERIFY(cmdOK);
+        cmdOK->click();
+        QCOMPARE(s.env.prompt().texts(), QStringList{"You need to select a trainee from the list"});
+        QCOMPARE(window.result(), 0);
+    }
+
+    // Tab goes from the list to OK and Cancel; the one-tab strip is not a stop.
+    void tabSkipsTheTabStrip()
+    {
+        Started s;
+        QVERIFY(s.main);
+        const auto owned = chooserOver<frmOpenWhat>(s.main);
+        frmOpenWhat& chooser = *owned;
+        chooser.show();
+        QVERIFY(QTest::qWaitForWindowActive(&chooser));
+        QStringList stops;
+        for (int i = 0; i < 3; ++i) {
+            stops << QApplication::focusWidget()->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(stops, QStringList({"lvNew", "cmdOK", "cmdCancel"}));
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("lvNew"));
+    }
+
+    // Ctrl+T reaches a trainee's personal information by keyboard alone: the
+    // trainee chooser opens on its list with the first trainee chosen.
+    void ctrlTChoosesATraineeByKeyboard()
+    {
+        Started s;
+        QVERIFY(s.main);
+        QStringList seen;
+        QString listFocused;
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* chooser = qobject_cast<frmOpenTraineeFile*>(modal)) {
+                auto* list = chooser->findChild<QListWidget*>(QStringLiteral("lvTrainees"));
+                if (!list || !seen.isEmpty())
+                    return;
+                seen << list->currentItem()->text();
+                listFocused =
+                    chooser->focusWidget() ? chooser->focusWidget()->objectName() : QString();
+                // Typed after this timer's turn, so that it can close the window
+                // that Enter opens.
+                QTimer::singleShot(0, list, [&seen, list] {
+                    QTest::keyClick(list, Qt::Key_End);
+                    seen << list->currentItem()->text();
+                    QTest::keyClick(list, Qt::Key_Return);
+                });
+            } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+                seen << dialog->windowTitle();
+                dialog->done(QDialog::Rejected);
+            }
+        });
+        closer.start(10);
+        auto* mnuEditTrainee = Child<QAction>(s.main, "mnuEditTrainee");
+        QVERIFY(mnuEditTrainee);
+        QCOMPARE(mnuEditTrainee->shortcut(), QKeySequence(QStringLiteral("Ctrl+T")));
+        mnuEditTrainee->trigger();
+        QCOMPARE(listFocused, QStringLiteral("lvTrainees"));
+        QCOMPARE(seen, QStringList({"Bob", "Ann", "Personal information - Ann"}));
+        QCOMPARE(s.main->currentTrainee(), QStringLiteral("Ann"));
+        QVERIFY(s.env.prompt().asked.isEmpty());
     }
 
     // A choice triggers the main window's menu item of that kind.

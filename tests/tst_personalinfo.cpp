@@ -345,7 +345,7 @@ private slots:
         QVERIFY(window.isVisible());
     }
 
-    void traineeChooserAsksForAChoice()
+    void traineeChooserOpensWithTheFirstTraineeChosen()
     {
         Started s;
         QVERIFY(s.main);
@@ -354,9 +354,8 @@ private slots:
         auto* list = control<QListWidget>(window, "lvTrainees");
         QCOMPARE(list->count(), 2);
         QCOMPARE(list->item(0)->text(), QStringLiteral("Bob"));
-        control<QPushButton>(window, "cmdOK")->click();
-        QCOMPARE(s.env.prompt().texts(), QStringList{"You need to select a trainee from the list"});
-        QCOMPARE(window.result(), 0);
+        QCOMPARE(list->currentItem(), list->item(0));
+        QVERIFY(list->item(0)->isSelected());
     }
 
     // OK switches the main window to the chosen trainee, then opens their

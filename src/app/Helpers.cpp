@@ -7,9 +7,12 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
+#include <QTabBar>
+#include <QTabWidget>
 #include <algorithm>
 #include <cmath>
 
@@ -58,6 +61,21 @@ void CentreOverMainWindow(QWidget* window)
     const QRect over = main->frameGeometry();
     window->move(over.left() + (over.width() - size.width()) / 2,
                  over.top() + (over.height() - size.height()) / 2);
+}
+
+void MakeChoiceList(QTabWidget* strip, QListWidget* list,
+                    const std::function<void(const QString&)>& choose)
+{
+    strip->tabBar()->setFocusPolicy(Qt::NoFocus);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    QObject::connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, list,
+                     [choose](const QItemSelection& selected) {
+                         if (!selected.indexes().isEmpty())
+                             choose(selected.indexes().first().data().toString());
+                     });
+    if (list->count() > 0)
+        list->setCurrentRow(0);
+    list->setFocus();
 }
 
 QIcon ProgramIcon(const QString& file)

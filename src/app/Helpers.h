@@ -14,9 +14,13 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
+
 class QComboBox;
 class QIcon;
+class QListWidget;
 class QPainter;
+class QTabWidget;
 class QWidget;
 
 // The SQL literal of a text: Null for the empty text (so that comparing with an
@@ -43,6 +47,14 @@ QWidget* MainWindow();
 // negative position when it is the larger one). Without a main window it stays
 // where it is. Called when a window loads, before it is shown.
 void CentreOverMainWindow(QWidget* window);
+
+// Makes the icon list of a one-tab chooser keyboard-first: `choose` is told
+// the text of each item that becomes selected (a click, or the arrow keys, Home
+// and End, which select the item they move to); the list has the focus with its
+// first item chosen; the tab strip is left out of the Tab order; Enter reaches
+// the window's default button. Called once the items are in the list.
+void MakeChoiceList(QTabWidget* strip, QListWidget* list,
+                    const std::function<void(const QString&)>& choose);
 
 // The picture `file` of the program directory (a relative path such as
 // "icons/day.svg") as an icon; a null icon when there is no such file.

@@ -72,16 +72,12 @@ ChooserWindow::ChooserWindow(const Look& look, const QString& trainee, QWidget* 
     column->addWidget(TabStrip1, 1);
     column->addLayout(buttons);
 
-    // Clicking (or moving to) an item chooses it; only OK opens a window.
-    connect(lvNew, &QListWidget::itemSelectionChanged, this, [this] {
-        const QList<QListWidgetItem*> chosen = lvNew->selectedItems();
-        if (!chosen.isEmpty())
-            m_kind = chosen.first()->text();
-    });
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 
     BuildItems(look.kinds);
+    // Clicking or moving to an item chooses it; only OK (or Enter) opens a window.
+    MakeChoiceList(TabStrip1, lvNew, [this](const QString& kind) { m_kind = kind; });
     adjustSize();
     CentreOverMainWindow(this);
 }

@@ -17,7 +17,7 @@ class ChooserWindow : public QDialog
 {
     Q_OBJECT
 public:
-    // The chosen kind; empty until an item is clicked.
+    // The chosen kind: the current item of the list, the first one at opening.
     QString chosenKind() const { return m_kind; }
 
 signals:

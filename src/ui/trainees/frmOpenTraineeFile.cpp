@@ -62,16 +62,12 @@ frmOpenTraineeFile::frmOpenTraineeFile(QWidget* parent) : QDialog(parent)
     column->addWidget(TabStrip1, 1);
     column->addLayout(buttons);
 
-    connect(lvTrainees, &QListWidget::itemSelectionChanged, this, [this] {
-        const QList<QListWidgetItem*> chosen = lvTrainees->selectedItems();
-        if (!chosen.isEmpty())
-            m_chosen = chosen.first()->text();
-    });
     connect(lvTrainees, &QListWidget::itemDoubleClicked, this, [this] { cmdOK_Click(); });
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 
     BuildItems();
+    MakeChoiceList(TabStrip1, lvTrainees, [this](const QString& name) { m_chosen = name; });
     adjustSize();
     CentreOverMainWindow(this);
 }
