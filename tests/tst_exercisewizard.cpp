@@ -224,6 +224,26 @@ private slots:
         QCOMPARE(count("SELECT count(*) FROM startingSetsAndReps"), sets);
     }
 
+    // A list the database cannot give is reported; the fixed groups are
+    // offered all the same.
+    void groupsAreThereWhenTheListsCannotBeRead()
+    {
+        TestEnv env;
+        Tables().open(env.dbPath(), true, Database::Mode::ReadWrite);
+        Tables().database().exec("ALTER TABLE muscles RENAME TO muscles_away");
+        frmExerciseMuscleWiz wizard;
+        QVERIFY2(
+            env.prompt().last().text.startsWith("An error occurred loading the exercise lists."),
+            qPrintable(env.prompt().last().text));
+        QStringList groups = entries(wizard.pages()->lstMajorMuscle);
+        QCOMPARE(groups.size(), MuscleGroups().size() + 1);
+        QCOMPARE(groups.takeFirst(), QStringLiteral("(none)"));
+        groups.sort();
+        QStringList fixed = MuscleGroups();
+        fixed.sort();
+        QCOMPARE(groups, fixed);
+    }
+
     void noneIsNoExerciseName()
     {
         TestEnv env;
@@ -314,6 +334,41 @@ private slots:
         QCOMPARE(pages->specificMuscle(), QStringLiteral("(none)"));
         QVERIFY(entries(pages->lstSpecificMuscle).contains("Calves"));
         QVERIFY(!wizard.cmdWizard(3)->isEnabled());
+
+        // Back to the stored group: its own muscles again, the stored one chosen.
+        wizard.back();
+        pick(pages->lstMajorMuscle, "arms");
+        next(wizard);
+        QCOMPARE(pages->specificMuscle(), stored);
+        QVERIFY(!entries(pages->lstSpecificMuscle).contains("Calves"));
+        // A pick survives Next and Back while the group stays.
+        pick(pages->lstSpecificMuscle, "Triceps");
+        next(wizard);
+        wizard.back();
+        QCOMPARE(pages->specificMuscle(), QStringLiteral("Triceps"));
+    }
+
+    // Finish right after changing the group on page 3 stores no muscle of the
+    // group shown before.
+    void editFinishStoresOnlyAMuscleOfTheGroup()
+    {
+        TestEnv env;
+        Tables().open(env.dbPath(), true, Database::Mode::ReadWrite);
+        {
+            frmEditExercisesWizard wizard;
+            QVERIFY(showWizard(wizard));
+            next(wizard);
+            pick(wizard.findChild<QListWidget*>("lstExerciseName"), "Barbell curl");
+            next(wizard);
+            pick(wizard.pages()->lstMajorMuscle, "legs");
+            env.prompt().answer(Prompt::Answer::Yes);
+            wizard.cmdWizard(4)->click();
+            QVERIFY(!wizard.isVisible());
+        }
+        const QVariantList stored = row(
+            "SELECT MuscleGroup, Muscle FROM exercises WHERE ExerciseNickName = 'Barbell curl'");
+        QCOMPARE(stored.value(0).toString(), QStringLiteral("legs"));
+        QCOMPARE(stored.value(1).toString(), QStringLiteral("(none)"));
     }
 };
 

@@ -141,15 +141,28 @@ void ExercisePages::updateButtons()
 
 void ExercisePages::FillLists(Database& db)
 {
+    // The groups are fixed: they are there even when the database cannot be read.
+    FillSortedList(lstMajorMuscle, MuscleGroups());
     FillSortedList(lstSpecificMuscle, MuscleNames(db));
+    m_musclesGroup.reset();
     FillSortedList(lstEquipment, EquipmentNames(db));
     FillSortedList(lstPosition, PositionNames(db));
-    FillSortedList(lstMajorMuscle, MuscleGroups());
 }
 
 void ExercisePages::LoadMusclesOfGroup(Database& db, const QString& group)
 {
     FillSortedList(lstSpecificMuscle, MusclesOfGroup(db, group));
+    m_musclesGroup = group;
+    updateButtons();
+}
+
+void ExercisePages::FollowMajorMuscle(Database& db, const QString& muscle)
+{
+    if (m_musclesGroup == majorMuscle())
+        return;
+    LoadMusclesOfGroup(db, majorMuscle());
+    if (!muscle.isEmpty())
+        SelectEntry(lstSpecificMuscle, muscle);
     updateButtons();
 }
 
@@ -182,7 +195,7 @@ void ExercisePages::showExercise(Database& db, const ExerciseRecord& record)
         txtDescription->setPlainText(record.description);
     if (!record.benefit.isNull())
         txtBenefit->setPlainText(record.benefit);
-    FillSortedList(lstSpecificMuscle, MusclesOfGroup(db, majorMuscle()));
+    LoadMusclesOfGroup(db, majorMuscle());
     SelectEntry(lstSpecificMuscle, record.muscle);
 }
 

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class Database;
 class QListWidget;
 class QPlainTextEdit;
@@ -23,12 +25,17 @@ class ExercisePages : public QObject
 public:
     explicit ExercisePages(WizardFrame* wizard);
 
-    // LoadMuscles, LoadEquipment and LoadPosition, then the major groups;
+    // The major groups, then LoadMuscles, LoadEquipment and LoadPosition;
     // every list with its first entry selected. Throws DbError (the lists
-    // keep what was read before the error).
+    // keep what was read before the error; the groups are always there).
     void FillLists(Database& db);
     // The specific muscles of `group`, "(none)" selected. Throws DbError.
     void LoadMusclesOfGroup(Database& db, const QString& group);
+    // Makes the specific muscles those of the group now selected: when the
+    // list holds another group's (or every group's) muscles it is built again
+    // with `muscle` selected if it is one of them, otherwise "(none)"; when it
+    // holds this group's already, the pick stays. Throws DbError.
+    void FollowMajorMuscle(Database& db, const QString& muscle = QString());
 
     // The page rule of pages 3 to 8; false for the others.
     bool isPageIncomplete(int n) const;
@@ -55,13 +62,15 @@ public:
     QPlainTextEdit* txtBenefit = nullptr;
     QPlainTextEdit* txtDescription = nullptr;
 
-protected:
 private:
     QListWidget* makeList(int page, const QString& name, const QString& accessibleName);
     QPlainTextEdit* makeTextBox(int page, const QString& name, const QString& accessibleName);
     void updateButtons();
 
     WizardFrame* m_wizard;
+    // The group whose muscles lstSpecificMuscle holds; unset while it holds
+    // every group's.
+    std::optional<QString> m_musclesGroup;
 };
 
 // Fills `list` with "(none)" and `names` in the lists' order and selects the

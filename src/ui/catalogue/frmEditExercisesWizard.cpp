@@ -1,5 +1,6 @@
 #include "ui/catalogue/frmEditExercisesWizard.h"
 
+#include "app/ElidedNames.h"
 #include "app/Guard.h"
 #include "app/Helpers.h"
 #include "app/Prompt.h"
@@ -26,6 +27,7 @@ frmEditExercisesWizard::frmEditExercisesWizard(QWidget* parent)
     lstExerciseName->setObjectName(QStringLiteral("lstExerciseName"));
     lstExerciseName->setAccessibleName(QStringLiteral("Exercise name"));
     lstExerciseName->setUniformItemSizes(true);
+    ElideLongNames(lstExerciseName);
     ShowRows(lstExerciseName, 8);
     setPageColumn(Name, {lstExerciseName});
     connect(lstExerciseName, &QListWidget::currentRowChanged, this, [this] {
@@ -71,12 +73,18 @@ void frmEditExercisesWizard::EnterWizardPage(int n)
                 m_pages->showExercise(db, *m_record);
                 setItemLoaded(true);
             }
-        } else if (n == SpecificMuscle && m_record &&
-                   m_record->muscleGroup != m_pages->majorMuscle()) {
-            // Another group than the stored one: its muscles, none chosen yet.
-            m_pages->LoadMusclesOfGroup(db, m_pages->majorMuscle());
+        } else if (n == SpecificMuscle && m_record) {
+            followGroup(db);
         }
     });
+}
+
+void frmEditExercisesWizard::followGroup(Database& db)
+{
+    // The stored muscle again when the stored group is chosen again;
+    // "(none)" in any other group.
+    const bool storedGroup = m_record->muscleGroup == m_pages->majorMuscle();
+    m_pages->FollowMajorMuscle(db, storedGroup ? m_record->muscle : QString());
 }
 
 bool frmEditExercisesWizard::FinishWizard()
@@ -91,13 +99,19 @@ bool frmEditExercisesWizard::FinishWizard()
     const QString name = m_record->nickName;
     ExerciseRecord record = *m_record;
     record.nickName = name;
-    record.muscleGroup = m_pages->majorMuscle();
-    record.muscle = m_pages->specificMuscle();
-    record.equipmentType = m_pages->equipment();
-    record.position = m_pages->position();
-    record.description = m_pages->description();
-    record.benefit = m_pages->benefit();
-    if (!Guarded(this, SaveErrorMessage(), [&] { UpdateExercise(Tables().database(), record); }))
+    if (!Guarded(this, SaveErrorMessage(), [&] {
+            Database& db = Tables().database();
+            // A group changed on page 3 without visiting page 4 takes one of
+            // its own muscles, never the muscle of the group shown before.
+            followGroup(db);
+            record.muscleGroup = m_pages->majorMuscle();
+            record.muscle = m_pages->specificMuscle();
+            record.equipmentType = m_pages->equipment();
+            record.position = m_pages->position();
+            record.description = m_pages->description();
+            record.benefit = m_pages->benefit();
+            UpdateExercise(db, record);
+        }))
         return false;
     ShowInformation(this, SavedMessage(name));
     emit exerciseChanged(name);

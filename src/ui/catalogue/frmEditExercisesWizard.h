@@ -5,6 +5,7 @@
 
 #include <optional>
 
+class Database;
 class ExercisePages;
 class QListWidget;
 
@@ -32,6 +33,8 @@ protected:
 
 private:
     QString chosenName() const;
+    // The muscle list follows the group chosen on page 3. Throws DbError.
+    void followGroup(Database& db);
 
     QListWidget* lstExerciseName = nullptr;
     ExercisePages* m_pages = nullptr;

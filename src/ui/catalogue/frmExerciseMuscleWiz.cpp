@@ -73,7 +73,7 @@ void frmExerciseMuscleWiz::EnterWizardPage(int n)
         return;
     BusyPointer busy;
     Guarded(this, QStringLiteral("An error occurred loading the muscles."),
-            [&] { m_pages->LoadMusclesOfGroup(Tables().database(), m_pages->majorMuscle()); });
+            [&] { m_pages->FollowMajorMuscle(Tables().database()); });
 }
 
 bool frmExerciseMuscleWiz::FinishWizard()
