@@ -82,6 +82,36 @@ private slots:
         QCOMPARE(history.back(address).value_or(-1), back);
     }
 
+    // The address typed and the address the page reports are one entry, and
+    // Back from that page reaches the one before it.
+    void oneEntryPerPage_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("reported");
+        QTest::newRow("host without a path") << "http://example.org"
+                                             << "http://example.org/";
+        QTest::newRow("no scheme") << "example.org"
+                                   << "http://example.org/";
+        QTest::newRow("local file on localhost") << "file://localhost/opt/lw/browser/index.html"
+                                                 << "file:///opt/lw/browser/index.html";
+        QTest::newRow("dot segments") << "http://example.org/a/../b"
+                                      << "http://example.org/b";
+    }
+    void oneEntryPerPage()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, reported);
+        BrowserHistory history;
+        QVERIFY(history.add("http://start.example/"));
+        QVERIFY(history.add(typed));
+        QVERIFY(!history.add(reported));
+        QCOMPARE(history.entries(), QStringList({"http://start.example/", typed}));
+        history.select(1);
+        QCOMPARE(history.back(reported).value_or(-1), 0);
+        QVERIFY(!SameAddress("http://example.org/a", "http://example.org/b"));
+        QVERIFY(!SameAddress("http://example.org/", "https://example.org/"));
+    }
+
     void addresses()
     {
         QCOMPARE(OpenFileAddress("C:\\Pages\\a.htm"), "file:///C:/Pages/a.htm");

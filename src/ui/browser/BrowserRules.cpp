@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QUrl>
 #include <unistd.h>
 
 QString StartPageAddress(const QString& programDirectory)
@@ -58,12 +59,41 @@ std::optional<QString> EngineStartProblem()
                               QFileInfo(helper).isExecutable());
 }
 
+namespace {
+
+QUrl comparableUrl(const QString& address)
+{
+    QUrl url = QUrl::fromUserInput(address.trimmed());
+    if (url.scheme() == QLatin1String("file")) {
+        if (url.host() == QLatin1String("localhost"))
+            url.setHost(QString());
+    } else if (!url.host().isEmpty() && url.path().isEmpty()) {
+        url.setPath(QStringLiteral("/"));
+    }
+    return url.adjusted(QUrl::NormalizePathSegments);
+}
+
+} // namespace
+
+bool SameAddress(const QString& a, const QString& b)
+{
+    return a == b || comparableUrl(a) == comparableUrl(b);
+}
+
 bool BrowserHistory::add(const QString& address)
 {
-    if (m_entries.contains(address))
+    if (indexOf(address) >= 0)
         return false;
     m_entries << address;
     return true;
+}
+
+int BrowserHistory::indexOf(const QString& address) const
+{
+    for (int i = 0; i < m_entries.size(); ++i)
+        if (SameAddress(m_entries.at(i), address))
+            return i;
+    return -1;
 }
 
 void BrowserHistory::select(int index)

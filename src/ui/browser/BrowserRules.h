@@ -28,17 +28,21 @@ std::optional<QString> EngineStartProblem(bool runsAsRoot, const QString& disabl
 // The same for this process.
 std::optional<QString> EngineStartProblem();
 
+// Whether two addresses lead to the same page: compared as the address box
+// reads them ("example.org" is http://example.org), a host's empty path is
+// "/" and a file on "localhost" is a local file, so the address typed and the
+// one the page reports are one address.
+bool SameAddress(const QString& a, const QString& b);
+
 // The visited-page list: addresses in the order they were first added, no
-// duplicates, and the selected entry (-1: none).
+// two of the same page, and the selected entry (-1: none).
 class BrowserHistory
 {
 public:
-    // Appends `address` when no entry has exactly this text; true when added.
+    // Appends `address` when no entry is the same address; true when added.
     bool add(const QString& address);
-    int indexOf(const QString& address) const
-    {
-        return static_cast<int>(m_entries.indexOf(address));
-    }
+    // The entry that is the same address as `address`; -1 when none is.
+    int indexOf(const QString& address) const;
     void select(int index);
     int selected() const { return m_selected; }
     const QStringList& entries() const { return m_entries; }

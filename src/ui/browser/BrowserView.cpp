@@ -266,11 +266,11 @@ void BrowserView::retrievalBegins(const QString& address)
     QString shown = address;
     if (shown.startsWith(QLatin1String("view-source:")))
         shown.remove(0, 12);
-    // Addresses of local files come back as file:///...; the list keeps the
-    // text it was given when it already holds the same file.
-    for (const QString& entry : m_history.entries())
-        if (QUrl::fromUserInput(entry) == QUrl(shown))
-            shown = entry;
+    // The page reports its address in its own form (http://example.org/ for
+    // the typed example.org, file:///... for file://localhost/...); the list
+    // keeps the text it was given when it holds the same address.
+    if (const int at = m_history.indexOf(shown); at >= 0)
+        shown = m_history.entries().at(at);
     addEntry(shown);
     showAddress(shown);
 }
