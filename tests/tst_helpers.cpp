@@ -1,4 +1,5 @@
 #include "app/Clock.h"
+#include "app/ElidedNames.h"
 #include "app/Helpers.h"
 #include "app/ProgramDirectory.h"
 #include "app/Settings.h"
@@ -14,6 +15,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -21,10 +23,12 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSoundEffect>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QToolTip>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -51,6 +55,30 @@ private:
     std::unique_ptr<QMainWindow> m_main;
 
 private slots:
+    // A name too long for its list is cut to the list's width (no sideways
+    // scrolling) and shows in full as the tool tip; a name that fits has none.
+    void longNamesAreCutWithTheirNameAsTip()
+    {
+        const QString longName =
+            QStringLiteral("Incline dumbbell press with a pause at the bottom of every repetition");
+        QListWidget list;
+        list.addItems({QStringLiteral("Squat"), longName});
+        ElideLongNames(&list);
+        list.resize(160, 120);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        QVERIFY(list.visualItemRect(list.item(1)).width() <= list.viewport()->width());
+        QVERIFY(!list.horizontalScrollBar()->isVisible());
+        const auto tipOf = [&list](int row) {
+            const QPoint at = list.visualItemRect(list.item(row)).center();
+            QHelpEvent help(QEvent::ToolTip, at, list.viewport()->mapToGlobal(at));
+            QApplication::sendEvent(list.viewport(), &help);
+            return QToolTip::isVisible() ? QToolTip::text() : QString();
+        };
+        QCOMPARE(tipOf(0), QString());
+        QCOMPARE(tipOf(1), longName);
+    }
+
     void init()
     {
         m_dir = std::make_unique<QTemporaryDir>();

@@ -1,5 +1,6 @@
 #include "ui/catalogue/ProgramListFrame.h"
 
+#include "app/ElidedNames.h"
 #include "app/Prompt.h"
 #include "ui/catalogue/ExercisePages.h"
 
@@ -30,6 +31,7 @@ ProgramListFrame::ProgramListFrame(bool editing, QWidget* parent)
         list->setObjectName(name);
         list->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
         list->setUniformItemSizes(true);
+        ElideLongNames(list);
         ShowRows(list, 6);
         auto* label = new QLabel(caption, this);
         label->setBuddy(list);

@@ -1,5 +1,6 @@
 #include "ui/trainees/frmAssignRoutines.h"
 
+#include "app/ElidedNames.h"
 #include "app/Guard.h"
 #include "app/Helpers.h"
 #include "app/Prompt.h"
@@ -105,6 +106,7 @@ void frmAssignRoutines::buildControls()
     lstRoutines->setObjectName(QStringLiteral("lstRoutines"));
     lstRoutines->setAccessibleName(QStringLiteral("New routine"));
     lstRoutines->setEnabled(false);
+    ElideLongNames(lstRoutines);
     listLabel->setBuddy(lstRoutines);
     auto* pickedLabel = new QLabel(QStringLiteral("Description"), fraAssignNewRoutine);
     lblRoutineDescription = boxLabel(QStringLiteral("lblRoutineDescription"), fraAssignNewRoutine);
