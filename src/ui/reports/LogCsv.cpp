@@ -10,6 +10,41 @@ namespace LogCsv {
 
 namespace {
 
+// Whether a spreadsheet would take `text` for a formula: it begins with one of
+// = + - @ tab or carriage return, or with an apostrophe before such a text
+// (so that the apostrophe the export adds can always be told from the user's).
+bool formulaLike(QStringView text)
+{
+    if (text.isEmpty())
+        return false;
+    switch (text.front().unicode()) {
+    case u'=':
+    case u'+':
+    case u'-':
+    case u'@':
+    case u'\t':
+    case u'\r':
+        return true;
+    case u'\'':
+        return formulaLike(text.mid(1));
+    default:
+        return false;
+    }
+}
+
+// A text cell a spreadsheet shows as text: an apostrophe before formula-like
+// text, the common convention.
+QString guarded(const QString& text)
+{
+    return formulaLike(text) ? u'\'' + text : text;
+}
+
+// The text of a cell written by guarded().
+QString unguarded(const QString& cell)
+{
+    return cell.startsWith(u'\'') && formulaLike(QStringView(cell).mid(1)) ? cell.mid(1) : cell;
+}
+
 QString cellText(const QVariant& value)
 {
     if (value.isNull())
@@ -20,6 +55,8 @@ QString cellText(const QVariant& value)
     case QMetaType::Double:
     case QMetaType::Float:
         return QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
+    case QMetaType::QString:
+        return guarded(value.toString());
     default:
         return value.toString();
     }
@@ -227,7 +264,7 @@ Read Parse(const QByteArray& bytes, const QStringList& fields, const QStringList
                 }
                 entry.values.insert(field, d);
             } else {
-                entry.values.insert(field, cell);
+                entry.values.insert(field, unguarded(cell));
             }
         }
         if (!ok)

@@ -12,6 +12,9 @@
 // The workout log as CSV, without widgets or SQL: UTF-8, a heading row with
 // the field names, dates as YYYY-MM-DD, one row per entry with every field.
 // Texts with a comma, a quote or a line break are quoted, quotes doubled.
+// A text a spreadsheet would run as a formula (beginning with = + - @, a tab
+// or a carriage return) is written after an apostrophe, so that it shows as
+// text; the import takes that apostrophe off again.
 namespace LogCsv {
 
 QByteArray Write(const ExerciseLogTable& table);
