@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <atomic>
@@ -266,6 +267,31 @@ private slots:
                  qPrintable(told.text));
         QCOMPARE(FileBytes(env.dbPath()), before);
         QVERIFY(!QFileInfo::exists(DataFolder::backupsPath()));
+    }
+
+    // A copy onto a link replaces the file the link leads to, so the link
+    // goes on finding the log; the copy is its owner's alone.
+    void copyOntoALinkReplacesTheFileItLeadsTo()
+    {
+        TestEnv env;
+        {
+            Database db = Database::open(env.dbPath());
+            addTrainee(db, QStringLiteral("Bob"));
+        }
+        QTemporaryDir elsewhere;
+        const QString real = QDir(elsewhere.path()).filePath(QStringLiteral("log.MDB"));
+        QVERIFY(Backup::copy(env.dbPath(), real).ok());
+        Database(Database::open(real)).exec(QStringLiteral("DELETE FROM [user]"));
+        QCOMPARE(userRows(real), 0);
+        const QString link = QDir(env.dir()).filePath(QStringLiteral("linked.MDB"));
+        QVERIFY(QFile::link(real, link));
+
+        const Backup::Result copied = Backup::copy(env.dbPath(), link);
+        QVERIFY2(copied.ok(), qPrintable(copied.detail));
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(userRows(real), 1);
+        QCOMPARE(FileMode(real), 0600);
+        QVERIFY(!QFileInfo::exists(real + QStringLiteral(".partial")));
     }
 
     void restoreBringsBackABackup()

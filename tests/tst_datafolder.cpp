@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 // A user with no data folder yet: XDG_DATA_HOME in a temporary folder, no
@@ -155,6 +157,56 @@ private slots:
         QCOMPARE(QDir(user.dataDir()).entryList(QDir::Files),
                  QStringList{Schema::databaseFileName()});
         QVERIFY(QDir(user.earlierDir()).isEmpty());
+    }
+
+    // The data folder and what the program keeps in it are the user's alone,
+    // whatever the umask: what a wider umask left readable is made private at
+    // start, and what is written later is made so as it is written.
+    void theDataFolderIsTheUsersAlone()
+    {
+        const mode_t umaskBefore = ::umask(022);
+        FreshUser user;
+        QVERIFY(QDir().mkpath(user.dataDir()));
+        const QString oldDiary = QDir(user.dataDir()).filePath(QStringLiteral("Ann.rtf"));
+        {
+            QFile diary(oldDiary);
+            QVERIFY(diary.open(QIODevice::WriteOnly));
+        }
+        const QString reports = QDir(user.dataDir()).filePath(QStringLiteral("reports"));
+        QVERIFY(QDir().mkpath(reports));
+        {
+            QFile report(QDir(reports).filePath(QStringLiteral("log.rpt")));
+            QVERIFY(report.open(QIODevice::WriteOnly));
+        }
+        QCOMPARE(FileMode(oldDiary), 0644);
+        QCOMPARE(FileMode(reports), 0755);
+        const QString previousDir = QDir::currentPath();
+        {
+            Startup startup(HiddenStartup());
+            QCOMPARE(startup.start(), Startup::Result::Ready);
+            QVERIFY(DataFolder::takeDailyBackup(QDate(2026, 12, 14)).ok());
+            QVERIFY(SaveSettingValue(QStringLiteral("ShowTips"), QStringLiteral("N")));
+        }
+        QDir::setCurrent(previousDir);
+        ::umask(umaskBefore);
+        QMap<QString, int> modes;
+        const QString backups = DataFolder::backupsPath();
+        modes[QStringLiteral("folder")] = FileMode(user.dataDir());
+        modes[QStringLiteral("database")] = FileMode(user.dataDb());
+        modes[QStringLiteral("old diary")] = FileMode(oldDiary);
+        modes[QStringLiteral("reports")] = FileMode(reports);
+        modes[QStringLiteral("a report")] =
+            FileMode(QDir(reports).filePath(QStringLiteral("log.rpt")));
+        modes[QStringLiteral("backups")] = FileMode(backups);
+        modes[QStringLiteral("a backup")] =
+            FileMode(QDir(backups).filePath(Backup::dailyFileName(QDate(2026, 12, 14))));
+        modes[QStringLiteral("settings")] = FileMode(SettingsStore::fileName());
+        QMap<QString, int> expected;
+        for (const char* folder : {"folder", "reports", "backups"})
+            expected[QLatin1String(folder)] = 0700;
+        for (const char* file : {"database", "old diary", "a report", "a backup", "settings"})
+            expected[QLatin1String(file)] = 0600;
+        QCOMPARE(modes, expected);
     }
 
     void unusableFolderIsRefused()

@@ -20,6 +20,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QToolBar>
 #include <QtTest>
@@ -312,6 +313,39 @@ private slots:
 
     // The diary wizard writes the trainee's diary file in the data folder,
     // whatever the name holds.
+    // A link named after the trainee, even one leading nowhere, is a file the
+    // wizard offers to delete: the diary is never written through it, and
+    // the new diary is the user's alone to read.
+    void wizardNeverFollowsALink_data()
+    {
+        QTest::addColumn<bool>("deleteIt");
+        QTest::newRow("deleted") << true;
+        QTest::newRow("kept") << false;
+    }
+    void wizardNeverFollowsALink()
+    {
+        QFETCH(bool, deleteIt);
+        Started s;
+        QTemporaryDir elsewhere;
+        const QString outside = QDir(elsewhere.path()).filePath(QStringLiteral("outside.rtf"));
+        const QString path = DiaryFilePath(QStringLiteral("Bob"));
+        QVERIFY(QFile::link(outside, path));
+        s.env.prompt().answer(deleteIt ? Prompt::Answer::Yes : Prompt::Answer::No);
+        frmNewDiaryWizard wizard(QStringLiteral("Bob"), s.main);
+        wizard.next();
+        wizard.finish();
+        QVERIFY2(s.env.prompt().texts().first().startsWith(
+                     QStringLiteral("A file already exists by the name of Bob.rtf.")),
+                 qPrintable(s.env.prompt().texts().join(u'|')));
+        QVERIFY(!QFileInfo::exists(outside));
+        const QFileInfo diary(path);
+        QCOMPARE(diary.isSymLink(), !deleteIt);
+        if (deleteIt) {
+            QVERIFY(diary.isFile());
+            QCOMPARE(FileMode(path), 0600);
+        }
+    }
+
     void wizard_data()
     {
         QTest::addColumn<QString>("trainee");

@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
@@ -23,6 +24,17 @@ QString& earlierLogOverride()
 {
     static QString path;
     return path;
+}
+
+void makePrivate(const QFileInfo& info)
+{
+    if (info.isSymLink())
+        return;
+    if (info.isDir())
+        QFile::setPermissions(info.filePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                   QFileDevice::ExeOwner);
+    else if (info.isFile())
+        QFile::setPermissions(info.filePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 QString native(const QString& path)
@@ -215,7 +227,33 @@ bool DataFolder::prepare(QWidget* parent)
         QDir().mkpath(QDir(folder).filePath(reports)))
         copyMissing(ProgramDirectory::file(reports), QDir(folder).filePath(reports),
                     QStringLiteral("*.rpt"));
+    keepAllPrivate();
     return true;
+}
+
+void DataFolder::keepPrivate(const QString& path)
+{
+    const QString folder = QDir(ProgramDirectory::dataPath()).absolutePath();
+    const QFileInfo info(path);
+    const QString absolute = info.absoluteFilePath();
+    if (absolute == folder || absolute.startsWith(folder + QLatin1Char('/')))
+        makePrivate(info);
+}
+
+void DataFolder::keepAllPrivate()
+{
+    // With one folder for everything it is the user's own choice of folder,
+    // which may hold other things: only the program's files are made private,
+    // as they are written.
+    if (ProgramDirectory::isSingleFolder())
+        return;
+    const QString folder = ProgramDirectory::dataPath();
+    makePrivate(QFileInfo(folder));
+    QDirIterator entries(folder,
+                         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
+    while (entries.hasNext())
+        makePrivate(entries.nextFileInfo());
 }
 
 QString DataFolder::earlierLogFolder()
@@ -273,6 +311,7 @@ Backup::Result DataFolder::takeDailyBackup(const QDate& today, bool* taken)
     if (!QDir().mkpath(folder))
         return {Backup::Problem::CannotWrite,
                 QStringLiteral("the folder %1 cannot be created").arg(native(folder))};
+    keepPrivate(folder);
     const QString target = QDir(folder).filePath(Backup::dailyFileName(today));
     if (QFileInfo::exists(target))
         return {};
@@ -315,6 +354,7 @@ DataFolder::RestoreOutcome DataFolder::restore(const QString& file)
 
     const QString folder = backupsPath();
     QDir().mkpath(folder);
+    keepPrivate(folder);
     outcome.keptAs =
         QDir(folder).filePath(QStringLiteral("bodybuild-before-restore-%1.MDB")
                                   .arg(Clock::now().toString(QStringLiteral("yyyy-MM-dd-HHmmss"))));

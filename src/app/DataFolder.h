@@ -24,6 +24,14 @@ namespace DataFolder {
 // cannot be used; nothing half-made is left behind.
 bool prepare(QWidget* parent = nullptr);
 
+// What the program keeps in the data folder is the user's alone: the folder
+// and its folders are 0700, its files 0600, whatever the umask. `path` is made
+// so when it is in the data folder (a file just written, say); links are left
+// as they are. keepAllPrivate() does it for the whole folder (at start-up, for
+// what earlier versions or a wide umask left readable).
+void keepPrivate(const QString& path);
+void keepAllPrivate();
+
 // Where earlier versions kept the log: the executable's folder. Tests point it
 // elsewhere; an empty path restores the default.
 QString earlierLogFolder();

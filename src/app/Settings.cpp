@@ -4,6 +4,7 @@
 #include "app/Prompt.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <memory>
@@ -183,6 +184,8 @@ bool SaveSettingValue(const QString& key, const QString& value)
         return false;
     store->setValue(kGroup + QLatin1Char('/') + key, value.isEmpty() ? NoneItem() : value);
     store->sync();
+    // The settings name the user's sites and places: theirs alone to read.
+    QFile::setPermissions(store->fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     // A format error is the old content's, which the write has replaced.
     return store->status() == QSettings::NoError || store->status() == QSettings::FormatError;
 }

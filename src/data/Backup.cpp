@@ -184,7 +184,13 @@ Backup::Result Backup::check(const QString& path)
 
 Backup::Result Backup::copy(const QString& source, const QString& target)
 {
-    const QString partial = target + QStringLiteral(".partial");
+    // A target that is a link (a log kept on another disk, say) stays one:
+    // the file it leads to is replaced, so that the link goes on finding it.
+    const QFileInfo linkInfo(target);
+    const QString destination = linkInfo.isSymLink() && !linkInfo.canonicalFilePath().isEmpty()
+                                    ? linkInfo.canonicalFilePath()
+                                    : target;
+    const QString partial = destination + QStringLiteral(".partial");
     removeCopy(partial);
     try {
         Connection from = openExisting(source, QFileInfo(source).isWritable());
@@ -199,6 +205,9 @@ Backup::Result Backup::copy(const QString& source, const QString& target)
             } catch (const Failure& failure) {
                 throw Failure{Problem::CannotWrite, failure.detail};
             }
+            // A copy of the log is the user's alone, whatever the umask; the
+            // engine's journal beside it takes the same permissions.
+            QFile::setPermissions(partial, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
             sqlite3_backup* backup = sqlite3_backup_init(to.get(), "main", from.get(), "main");
             if (!backup)
                 throw Failure{Problem::CannotWrite,
@@ -236,10 +245,10 @@ Backup::Result Backup::copy(const QString& source, const QString& target)
 
         // A journal left by a crash beside the file replaced would be applied
         // to the copy: it belongs to the file that goes.
-        QFile::remove(target + QStringLiteral("-journal"));
+        QFile::remove(destination + QStringLiteral("-journal"));
         std::error_code error;
         std::filesystem::rename(QFile::encodeName(partial).toStdString(),
-                                QFile::encodeName(target).toStdString(), error);
+                                QFile::encodeName(destination).toStdString(), error);
         if (error)
             throw Failure{Problem::CannotWrite, QString::fromStdString(error.message())};
         return {};

@@ -43,6 +43,8 @@ Result check(const QString& path);
 // Copies the database at `source` to `target`, replacing `target` when it
 // exists. The copy is verified (integrity check, and the row count of every
 // table against the source as it was copied) before it takes `target`'s name.
+// The copy is readable and writable by its owner alone. When `target` is a
+// link to a file, that file is replaced and the link stays.
 Result copy(const QString& source, const QString& target);
 
 // The number of rows of every table of `path` (names as stored); empty when

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <sys/stat.h>
 
 namespace {
 
@@ -79,6 +80,14 @@ QString TestEnv::dbPath() const
 QString TestEnv::settingsFile() const
 {
     return QDir(m_dir.path()).filePath(QStringLiteral("LW.ini"));
+}
+
+int FileMode(const QString& path)
+{
+    struct stat info = {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return -1;
+    return static_cast<int>(info.st_mode & 07777);
 }
 
 QByteArray FileBytes(const QString& path)

@@ -37,6 +37,9 @@ private:
 
 // The bytes of a file; empty when it cannot be read.
 QByteArray FileBytes(const QString& path);
+// The permission bits of a file or folder itself (0600, 0755, ...), not
+// following a link; -1 when there is nothing of that name.
+int FileMode(const QString& path);
 // Start-up options of a test: the main window is built but not shown.
 Startup::Options HiddenStartup();
 // The objectName of the control that has the keyboard focus; the typing part

@@ -1,5 +1,6 @@
 #include "ui/diary/DiaryView.h"
 
+#include "app/DataFolder.h"
 #include "app/Helpers.h"
 #include "app/PrintSink.h"
 #include "app/Printer.h"
@@ -318,6 +319,7 @@ bool DiaryView::DiarySaveCheck(bool ask)
     // Rich text, whatever the name ends in.
     if (!Rtf::writeFile(path, rtfData->document()))
         return false;
+    DataFolder::keepPrivate(path);
     m_changed = false;
     return true;
 }

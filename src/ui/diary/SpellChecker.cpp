@@ -1,5 +1,6 @@
 #include "ui/diary/SpellChecker.h"
 
+#include "app/DataFolder.h"
 #include "app/ProgramDirectory.h"
 
 #include <QDir>
@@ -118,7 +119,10 @@ bool SpellChecker::addToPersonal(const QString& word)
     QFile file(m_personalFile);
     if (!file.open(QIODevice::Append | QIODevice::Text))
         return false;
-    return file.write(word.toUtf8() + '\n') > 0;
+    const bool written = file.write(word.toUtf8() + '\n') > 0;
+    file.close();
+    DataFolder::keepPrivate(m_personalFile);
+    return written;
 }
 
 SpellCheckSession::SpellCheckSession(QTextDocument* document, SpellChecker& checker)

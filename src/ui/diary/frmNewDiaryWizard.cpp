@@ -55,7 +55,9 @@ bool frmNewDiaryWizard::FinishWizard()
     // The trainee's own file in the data folder, whatever the name holds.
     const QString path = DiaryFilePath(m_trainee);
     const QString name = DiaryFileName(m_trainee);
-    if (QFileInfo::exists(path)) {
+    // A link of that name counts as a file, even one leading nowhere: the
+    // diary is never written through it to another place.
+    if (const QFileInfo existing(path); existing.exists() || existing.isSymLink()) {
         const Prompt::Answer answer =
             Prompt::current().show(this, {QStringLiteral("A file already exists by the name of ") +
                                               name + QStringLiteral(". Do you want to delete it? "),
@@ -72,8 +74,11 @@ bool frmNewDiaryWizard::FinishWizard()
             return false;
         }
     }
+    // Made afresh (never an existing name, nor a link put there meanwhile),
+    // readable by the user alone.
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) ||
+        !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
         file.write(NewDiaryText(Clock::today())) < 0 || !file.flush()) {
         file.close();
         ShowError(this, QStringLiteral("Sorry, unable to create the diary file ") + name +
