@@ -15,10 +15,13 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
+#include <QTemporaryDir>
+#include <QWebEngineView>
 #include <QtTest>
 
 namespace {
@@ -153,6 +156,42 @@ private slots:
         QCOMPARE(problem.has_value(), !says.isEmpty());
         if (problem)
             QVERIFY2(problem->contains(says), qPrintable(*problem));
+    }
+
+    // A page opened from disk shows its own pictures, but its scripts cannot
+    // read other local files.
+    void aLocalPageCannotReadLocalFiles()
+    {
+        if (EngineStartProblem())
+            QSKIP("The web engine cannot start here.");
+        TestEnv env;
+        QTemporaryDir pages;
+        const QDir dir(pages.path());
+        const auto write = [&dir](const QString& name, const QByteArray& bytes) {
+            QFile file(dir.filePath(name));
+            return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+        };
+        QVERIFY(write(QStringLiteral("secret.txt"), "the log"));
+        QVERIFY(write(QStringLiteral("dot.png"),
+                      QByteArray::fromBase64("iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQ"
+                                             "VR42mNk+M9QDwADhgGAWjR9awAAAABJRU5ErkJggg==")));
+        QVERIFY(write(QStringLiteral("page.html"),
+                      "<html><body><script>"
+                      "var read = 'refused';"
+                      "try { var x = new XMLHttpRequest(); x.open('GET', 'secret.txt', false);"
+                      "  x.send(); if (x.responseText.length) read = 'read'; } catch (e) {}"
+                      "var img = new Image();"
+                      "img.onload = function () { document.title = read + '|picture'; };"
+                      "img.onerror = function () { document.title = read + '|no picture'; };"
+                      "img.src = 'dot.png';"
+                      "</script></body></html>"));
+        BrowserView view;
+        view.resize(400, 300);
+        view.show();
+        QVERIFY(view.webView());
+        view.LoadPage(QUrl::fromLocalFile(dir.filePath(QStringLiteral("page.html"))).toString());
+        QTRY_VERIFY_WITH_TIMEOUT(view.webView()->title().contains(u'|'), 60000);
+        QCOMPARE(view.webView()->title(), QStringLiteral("refused|picture"));
     }
 
     void viewStartsNoEngineUnlessShown()

@@ -20,7 +20,42 @@
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineSettings>
+#include <QWebEngineUrlRequestInfo>
+#include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineView>
+
+namespace {
+
+// Keeps local files from the scripts of a page: what a script asks for itself
+// (a request, a frame, an object) is refused when it is a local file, while
+// pictures, style sheets and scripts of a page from disk load as usual.
+class LocalFileGuard : public QWebEngineUrlRequestInterceptor
+{
+public:
+    explicit LocalFileGuard(QObject* parent) : QWebEngineUrlRequestInterceptor(parent) {}
+
+    void interceptRequest(QWebEngineUrlRequestInfo& info) override
+    {
+        if (!info.requestUrl().isLocalFile())
+            return;
+        switch (info.resourceType()) {
+        case QWebEngineUrlRequestInfo::ResourceTypeXhr:
+        case QWebEngineUrlRequestInfo::ResourceTypeSubFrame:
+        case QWebEngineUrlRequestInfo::ResourceTypeObject:
+        case QWebEngineUrlRequestInfo::ResourceTypeSubResource:
+        case QWebEngineUrlRequestInfo::ResourceTypePluginResource:
+        case QWebEngineUrlRequestInfo::ResourceTypeWorker:
+        case QWebEngineUrlRequestInfo::ResourceTypeSharedWorker:
+        case QWebEngineUrlRequestInfo::ResourceTypeServiceWorker:
+            info.block(true);
+            break;
+        default:
+            break;
+        }
+    }
+};
+
+} // namespace
 
 void BrowserView::install()
 {
@@ -224,6 +259,10 @@ void BrowserView::startEngine()
     m_view->setObjectName(QStringLiteral("webView"));
     m_view->setAccessibleName(QStringLiteral("Web page"));
     m_view->settings()->setAttribute(QWebEngineSettings::AutoLoadImages, !m_deferImages);
+    // A page opened from disk shows its own pictures and follows its links,
+    // but its scripts cannot read other local files (the log among them).
+    m_view->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    m_view->page()->setUrlRequestInterceptor(new LocalFileGuard(m_view->page()));
     m_area->addWidget(m_view);
     m_area->setCurrentWidget(m_view);
 
