@@ -396,6 +396,48 @@ private slots:
                  QStringLiteral("The routine 'Split' has been successfully changed."));
     }
 
+    // Finish saves the routine that was loaded, also after going back to page
+    // 2 and picking another entry there without loading it; "(none)" is
+    // never stored as a routine.
+    void editSavesTheLoadedRoutine_data()
+    {
+        QTest::addColumn<QString>("picked");
+        QTest::newRow("another routine") << "Empty week";
+        QTest::newRow("(none)") << "(none)";
+    }
+    void editSavesTheLoadedRoutine()
+    {
+        QFETCH(QString, picked);
+        db().exec("INSERT INTO routineNames (Routine, Description) VALUES ('Empty week', "
+                  "'Nothing yet')");
+        Cursor(QStringLiteral("routineNames")).requery();
+        frmEditRoutineWizard wizard;
+        wizard.show();
+        wizard.next();
+        wizard.routineNameBox()->setCurrentText(QStringLiteral("Split"));
+        wizard.next();
+        wizard.descriptionBox()->setPlainText(QStringLiteral("New words"));
+        wizard.lstDays_DragDrop(3, QStringLiteral("Back"));
+        wizard.back();
+        QCOMPARE(wizard.currentPage(), 2);
+        wizard.routineNameBox()->setCurrentText(picked);
+        QCOMPARE(wizard.routineNameBox()->currentText(), picked);
+        QVERIFY(wizard.cmdWizard(4)->isEnabled());
+        prompt().answer(Prompt::Answer::Yes);
+        wizard.finish();
+        QVERIFY(!wizard.isVisible());
+        QCOMPARE(prompt().texts(), (QStringList{"Do you want to change the Split routine?",
+                                                "The routine 'Split' has been successfully "
+                                                "changed."}));
+        QCOMPARE(rows(QStringLiteral("Split")),
+                 (QStringList{"1 Chest", "2 off", "3 Chest", "3 Legs", "4 Back", "5 Back", "6 off",
+                              "7 repeat"}));
+        QCOMPARE(description(QStringLiteral("Split")), QStringLiteral("New words"));
+        QCOMPARE(rows(picked), QStringList());
+        QCOMPARE(description(QStringLiteral("Empty week")), QStringLiteral("Nothing yet"));
+        QCOMPARE(routineNameRows(QStringLiteral("(none)")), 0);
+    }
+
     void editAnsweredNoChangesNothing()
     {
         const QStringList before = rows(QStringLiteral("Split"));
