@@ -247,6 +247,51 @@ private slots:
                                        " You can not have the same program two times on one day")});
     }
 
+    // A drop uses up the program clicked before it: "-->" then adds nothing
+    // until another program is clicked.
+    void addAfterADropAddsNothing()
+    {
+        auto wizard = newWizard(QStringLiteral("Mine"));
+        goToPage(*wizard, 6);
+        clickProgram(*wizard, 1, 2); // Back
+        QCOMPARE(wizard->clickedProgram(), QStringLiteral("Back"));
+        dropProgram(*wizard, 1, 0); // Legs
+        QVERIFY(wizard->lvPrograms(1)->selectionModel()->selectedIndexes().isEmpty());
+        QTest::mouseClick(wizard->cmdAdd(0), Qt::LeftButton);
+        QCOMPARE(listed(wizard->lstDays(0)), QStringList{QStringLiteral("Legs")});
+        clickProgram(*wizard, 1, 1);
+        QTest::mouseClick(wizard->cmdAdd(0), Qt::LeftButton);
+        QCOMPARE(listed(wizard->lstDays(0)), (QStringList{"Legs", "Chest"}));
+    }
+
+    // The program lists cannot be read: the message asks for a report, and the
+    // wizard opens with empty lists.
+    void programListErrorAsksForAReport_data()
+    {
+        QTest::addColumn<bool>("edit");
+        QTest::newRow("new") << false;
+        QTest::newRow("edit") << true;
+    }
+    void programListErrorAsksForAReport()
+    {
+        QFETCH(bool, edit);
+        db().exec("ALTER TABLE programNames RENAME TO programNamesAway");
+        std::unique_ptr<RoutineWizard> wizard;
+        if (edit)
+            wizard = std::make_unique<frmEditRoutineWizard>();
+        else
+            wizard = std::make_unique<frmRoutineWizard>();
+        db().exec("ALTER TABLE programNamesAway RENAME TO programNames");
+        QCOMPARE(prompt().asked.size(), 1);
+        const QString text = prompt().last().text;
+        QVERIFY2(
+            text.startsWith(QStringLiteral("An error occurred building the list of programs.\n\n")),
+            qPrintable(text));
+        QVERIFY2(text.endsWith(QStringLiteral("\n\nPlease report this.")), qPrintable(text));
+        QVERIFY(!text.contains(QStringLiteral("Software")));
+        QCOMPARE(wizard->lvPrograms(0)->model()->rowCount(), 0);
+    }
+
     // Days are saved 1 to 7, each day's programs in the order they were added.
     void finishSavesInAddedOrder()
     {
