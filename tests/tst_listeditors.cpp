@@ -12,6 +12,7 @@
 #include "ui/lists/frmLevelDescription.h"
 #include "ui/lists/frmMuscles.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -360,6 +361,69 @@ private slots:
         QFETCH(QVariant, level);
         QFETCH(int, box);
         QCOMPARE(ListRules::LevelBoxIndex(level), box);
+    }
+
+    // Apply refuses an empty description and one that reads like another
+    // level's: the lists that offer the levels could not tell them apart.
+    void levelApplyRefusals_data()
+    {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("empty") << 2 << ""
+                               << "Level 3 has no description.\n\nType a description "
+                                  "for it and press Apply again.";
+        QTest::newRow("blanks") << 0 << "   "
+                                << "Level 1 has no description.\n\nType a "
+                                   "description for it and press Apply again.";
+        QTest::newRow("another level's") << 3 << "Beginner "
+                                         << "Level 1 and level 4 have the same description.\n\n"
+                                            "Give each level a description of its own and press "
+                                            "Apply again.";
+    }
+    void levelApplyRefusals()
+    {
+        QFETCH(int, box);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        Opened db({"DELETE FROM levels", "INSERT INTO levels VALUES (1, 'Beginner')",
+                   "INSERT INTO levels VALUES (2, 'Novice')",
+                   "INSERT INTO levels VALUES (3, 'Intermediate')",
+                   "INSERT INTO levels VALUES (4, 'Advanced')",
+                   "INSERT INTO levels VALUES (5, 'Expert')"});
+        frmLevelDescription window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto* edited = Child<QLineEdit>(window, QStringLiteral("txtLevelDescription%1").arg(box));
+        QVERIFY(edited);
+        edited->setText(text);
+        auto* cmdApplyLevel = Child<QPushButton>(window, "cmdApplyLevel");
+        QVERIFY(cmdApplyLevel);
+        cmdApplyLevel->click();
+        QCOMPARE(db.prompt().texts(), QStringList{message});
+        QCOMPARE(QApplication::focusWidget(), edited);
+        QCOMPARE(count("SELECT COUNT(*) FROM levels WHERE Description IN "
+                       "('Beginner', 'Novice', 'Intermediate', 'Advanced', 'Expert')"),
+                 5);
+    }
+
+    // Enter in a box applies the descriptions and keeps the window open.
+    void levelEnterApplies()
+    {
+        Opened db;
+        frmLevelDescription window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto* box = Child<QLineEdit>(window, "txtLevelDescription1");
+        QVERIFY(box);
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, "Steady");
+        QTest::keyClick(box, Qt::Key_Return);
+        QVERIFY(window.isVisible());
+        QCOMPARE(count("SELECT COUNT(*) FROM levels WHERE Level = 2 AND Description = 'Steady'"),
+                 1);
+        QVERIFY(db.prompt().asked.isEmpty());
     }
 
     void levelApplyWritesEveryRowOfALevelAndOkDiscards()

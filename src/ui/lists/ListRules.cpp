@@ -105,6 +105,26 @@ int LevelBoxIndex(const QVariant& level)
     return ok && number >= 2 && number <= 4 ? number - 1 : 4;
 }
 
+std::optional<LevelRefusal> LevelDescriptionsRefusal(const QStringList& texts)
+{
+    for (int i = 0; i < texts.size(); ++i) {
+        const QString text = texts.at(i).trimmed();
+        if (text.isEmpty())
+            return LevelRefusal{i, QStringLiteral("Level %1 has no description.\n\nType a "
+                                                  "description for it and press Apply again.")
+                                       .arg(i + 1)};
+        for (int j = 0; j < i; ++j)
+            if (text.compare(texts.at(j).trimmed(), Qt::CaseInsensitive) == 0)
+                return LevelRefusal{
+                    i, QStringLiteral("Level %1 and level %2 have the same description.\n\nGive "
+                                      "each level a description of its own and press Apply "
+                                      "again.")
+                           .arg(j + 1)
+                           .arg(i + 1)};
+    }
+    return std::nullopt;
+}
+
 } // namespace ListRules
 
 void TipSteps::load(int count)
