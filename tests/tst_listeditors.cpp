@@ -345,6 +345,35 @@ private slots:
         QCOMPARE(MusclesOfGroup(Tables().database(), "abdominals"), QStringList({"Obliques"}));
     }
 
+    // After a delete no muscle is selected, so Delete and Enter (Yes) cannot
+    // take the neighbour.
+    void muscleDeleteLeavesNothingSelected()
+    {
+        Opened db({"DELETE FROM muscles", "INSERT INTO muscles VALUES ('Biceps', 'arms')",
+                   "INSERT INTO muscles VALUES ('Forearm', 'arms')",
+                   "INSERT INTO muscles VALUES ('Triceps', 'arms')"});
+        frmMuscles window;
+        auto* arms = Child<QRadioButton>(window, "optMuscleGroup3");
+        QVERIFY(arms);
+        arms->click();
+        auto* list = Child<QListWidget>(window, "lstMuscles");
+        QVERIFY(list);
+        auto* remove = Child<QPushButton>(window, "cmdDelete");
+        QVERIFY(remove);
+        select(list, "Forearm");
+        db.prompt().answer(Prompt::Answer::Yes);
+        remove->click();
+        QCOMPARE(items(list), QStringList({"Biceps", "Triceps"}));
+        QVERIFY(list->selectedItems().isEmpty());
+
+        db.prompt().answer(Prompt::Answer::Yes);
+        remove->click();
+        QCOMPARE(
+            db.prompt().last().text,
+            QStringLiteral("You need to select a muscle from the list and then press Delete."));
+        QCOMPARE(MusclesOfGroup(Tables().database(), "arms"), QStringList({"Biceps", "Triceps"}));
+    }
+
     void levelBoxes_data()
     {
         QTest::addColumn<QVariant>("level");

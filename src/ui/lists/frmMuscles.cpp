@@ -175,6 +175,9 @@ void frmMuscles::cmdDelete_Click()
                  [&] { DeleteMuscle(Tables().database(), m_group, muscle); }))
         return;
     delete lstMuscles->takeItem(lstMuscles->row(item));
+    // No neighbour takes its place: a second Delete needs a muscle chosen anew.
+    lstMuscles->clearSelection();
+    lstMuscles->setCurrentItem(nullptr);
 }
 
 bool frmMuscles::eventFilter(QObject* watched, QEvent* event)
