@@ -127,6 +127,54 @@ private slots:
         QVERIFY(window.addButton()->isEnabled());
     }
 
+    // The equipment and muscle lists are alphabetical with case ignored.
+    void listsSortIgnoringCase()
+    {
+        Opened db({"DELETE FROM equipment", "INSERT INTO equipment VALUES ('barbell', 1)",
+                   "INSERT INTO equipment VALUES ('Trap bar', 2)",
+                   "INSERT INTO equipment VALUES ('Anvil', 3)",
+                   "INSERT INTO equipment VALUES ('anvil', 4)", "DELETE FROM muscles",
+                   "INSERT INTO muscles VALUES ('Trapezius', 'shoulders')",
+                   "INSERT INTO muscles VALUES ('deltoid', 'shoulders')"});
+        frmEquipment equipment;
+        QCOMPARE(items(equipment.list()), QStringList({"Anvil", "anvil", "barbell", "Trap bar"}));
+        frmMuscles muscles;
+        auto* lstMuscles = Child<QListWidget>(muscles, "lstMuscles");
+        QVERIFY(lstMuscles);
+        QCOMPARE(items(lstMuscles), QStringList({"deltoid", "Trapezius"}));
+    }
+
+    // A screen reader reads the name box and the list by their labels, without
+    // the "&" that marks the access key.
+    void accessibleNamesReadAsShown_data()
+    {
+        QTest::addColumn<int>("window");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("list");
+        QTest::newRow("equipment") << 0 << "Name of the new equipment"
+                                   << "Available equipment";
+        QTest::newRow("locations") << 1 << "Enter the name of the new workout location"
+                                   << "Workout locations";
+        QTest::newRow("courses") << 2 << "Enter the name of the new training course"
+                                 << "Training courses";
+    }
+    void accessibleNamesReadAsShown()
+    {
+        QFETCH(int, window);
+        QFETCH(QString, box);
+        QFETCH(QString, list);
+        Opened db;
+        std::unique_ptr<NameListEditor> editor;
+        if (window == 0)
+            editor = std::make_unique<frmEquipment>();
+        else if (window == 1)
+            editor = std::make_unique<frmLocations>();
+        else
+            editor = std::make_unique<frmCourses>();
+        QCOMPARE(editor->nameBox()->accessibleName(), box);
+        QCOMPARE(editor->list()->accessibleName(), list);
+    }
+
     void locationAndCourseRefusals_data()
     {
         QTest::addColumn<bool>("courses");

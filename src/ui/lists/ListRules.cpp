@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace ListRules {
 
 QString UpdateQuestion()
@@ -123,6 +125,31 @@ std::optional<LevelRefusal> LevelDescriptionsRefusal(const QStringList& texts)
                            .arg(i + 1)};
     }
     return std::nullopt;
+}
+
+QStringList Alphabetical(QStringList names)
+{
+    std::stable_sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        const int folded = a.compare(b, Qt::CaseInsensitive);
+        return folded != 0 ? folded < 0 : a < b;
+    });
+    return names;
+}
+
+QString WithoutMnemonic(const QString& caption)
+{
+    QString plain;
+    plain.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption.at(i) == u'&') {
+            // "&&" stands for one "&"; a single one only marks the next letter.
+            if (i + 1 < caption.size() && caption.at(i + 1) == u'&')
+                plain += caption.at(++i);
+            continue;
+        }
+        plain += caption.at(i);
+    }
+    return plain;
 }
 
 } // namespace ListRules

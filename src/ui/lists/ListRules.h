@@ -55,6 +55,14 @@ struct LevelRefusal
 };
 std::optional<LevelRefusal> LevelDescriptionsRefusal(const QStringList& texts);
 
+// Names as the sorted lists show them: alphabetically with case ignored, and
+// names that differ only in case in a fixed order.
+QStringList Alphabetical(QStringList names);
+
+// A caption without its "&" marks, as a control's accessible name:
+// "&Name of the new equipment" gives "Name of the new equipment", "&&" one "&".
+QString WithoutMnemonic(const QString& caption);
+
 } // namespace ListRules
 
 // The tips editor's position and the enabled states of its buttons. Position n
