@@ -12,6 +12,7 @@
 #include "ui/lists/frmLevelDescription.h"
 #include "ui/lists/frmMuscles.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -124,6 +125,54 @@ private slots:
         QCOMPARE(items(window.list()), QStringList({"Anvil", "Rack"}));
         QVERIFY(!window.deleteButton()->isEnabled());
         QVERIFY(window.addButton()->isEnabled());
+    }
+
+    // The equipment and muscle lists are alphabetical with case ignored.
+    void listsSortIgnoringCase()
+    {
+        Opened db({"DELETE FROM equipment", "INSERT INTO equipment VALUES ('barbell', 1)",
+                   "INSERT INTO equipment VALUES ('Trap bar', 2)",
+                   "INSERT INTO equipment VALUES ('Anvil', 3)",
+                   "INSERT INTO equipment VALUES ('anvil', 4)", "DELETE FROM muscles",
+                   "INSERT INTO muscles VALUES ('Trapezius', 'shoulders')",
+                   "INSERT INTO muscles VALUES ('deltoid', 'shoulders')"});
+        frmEquipment equipment;
+        QCOMPARE(items(equipment.list()), QStringList({"Anvil", "anvil", "barbell", "Trap bar"}));
+        frmMuscles muscles;
+        auto* lstMuscles = Child<QListWidget>(muscles, "lstMuscles");
+        QVERIFY(lstMuscles);
+        QCOMPARE(items(lstMuscles), QStringList({"deltoid", "Trapezius"}));
+    }
+
+    // A screen reader reads the name box and the list by their labels, without
+    // the "&" that marks the access key.
+    void accessibleNamesReadAsShown_data()
+    {
+        QTest::addColumn<int>("window");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("list");
+        QTest::newRow("equipment") << 0 << "Name of the new equipment"
+                                   << "Available equipment";
+        QTest::newRow("locations") << 1 << "Enter the name of the new workout location"
+                                   << "Workout locations";
+        QTest::newRow("courses") << 2 << "Enter the name of the new training course"
+                                 << "Training courses";
+    }
+    void accessibleNamesReadAsShown()
+    {
+        QFETCH(int, window);
+        QFETCH(QString, box);
+        QFETCH(QString, list);
+        Opened db;
+        std::unique_ptr<NameListEditor> editor;
+        if (window == 0)
+            editor = std::make_unique<frmEquipment>();
+        else if (window == 1)
+            editor = std::make_unique<frmLocations>();
+        else
+            editor = std::make_unique<frmCourses>();
+        QCOMPARE(editor->nameBox()->accessibleName(), box);
+        QCOMPARE(editor->list()->accessibleName(), list);
     }
 
     void locationAndCourseRefusals_data()
@@ -344,6 +393,35 @@ private slots:
         QCOMPARE(MusclesOfGroup(Tables().database(), "abdominals"), QStringList({"Obliques"}));
     }
 
+    // After a delete no muscle is selected, so Delete and Enter (Yes) cannot
+    // take the neighbour.
+    void muscleDeleteLeavesNothingSelected()
+    {
+        Opened db({"DELETE FROM muscles", "INSERT INTO muscles VALUES ('Biceps', 'arms')",
+                   "INSERT INTO muscles VALUES ('Forearm', 'arms')",
+                   "INSERT INTO muscles VALUES ('Triceps', 'arms')"});
+        frmMuscles window;
+        auto* arms = Child<QRadioButton>(window, "optMuscleGroup3");
+        QVERIFY(arms);
+        arms->click();
+        auto* list = Child<QListWidget>(window, "lstMuscles");
+        QVERIFY(list);
+        auto* remove = Child<QPushButton>(window, "cmdDelete");
+        QVERIFY(remove);
+        select(list, "Forearm");
+        db.prompt().answer(Prompt::Answer::Yes);
+        remove->click();
+        QCOMPARE(items(list), QStringList({"Biceps", "Triceps"}));
+        QVERIFY(list->selectedItems().isEmpty());
+
+        db.prompt().answer(Prompt::Answer::Yes);
+        remove->click();
+        QCOMPARE(
+            db.prompt().last().text,
+            QStringLiteral("You need to select a muscle from the list and then press Delete."));
+        QCOMPARE(MusclesOfGroup(Tables().database(), "arms"), QStringList({"Biceps", "Triceps"}));
+    }
+
     void levelBoxes_data()
     {
         QTest::addColumn<QVariant>("level");
@@ -360,6 +438,69 @@ private slots:
         QFETCH(QVariant, level);
         QFETCH(int, box);
         QCOMPARE(ListRules::LevelBoxIndex(level), box);
+    }
+
+    // Apply refuses an empty description and one that reads like another
+    // level's: the lists that offer the levels could not tell them apart.
+    void levelApplyRefusals_data()
+    {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("empty") << 2 << ""
+                               << "Level 3 has no description.\n\nType a description "
+                                  "for it and press Apply again.";
+        QTest::newRow("blanks") << 0 << "   "
+                                << "Level 1 has no description.\n\nType a "
+                                   "description for it and press Apply again.";
+        QTest::newRow("another level's") << 3 << "Beginner "
+                                         << "Level 1 and level 4 have the same description.\n\n"
+                                            "Give each level a description of its own and press "
+                                            "Apply again.";
+    }
+    void levelApplyRefusals()
+    {
+        QFETCH(int, box);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        Opened db({"DELETE FROM levels", "INSERT INTO levels VALUES (1, 'Beginner')",
+                   "INSERT INTO levels VALUES (2, 'Novice')",
+                   "INSERT INTO levels VALUES (3, 'Intermediate')",
+                   "INSERT INTO levels VALUES (4, 'Advanced')",
+                   "INSERT INTO levels VALUES (5, 'Expert')"});
+        frmLevelDescription window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto* edited = Child<QLineEdit>(window, QStringLiteral("txtLevelDescription%1").arg(box));
+        QVERIFY(edited);
+        edited->setText(text);
+        auto* cmdApplyLevel = Child<QPushButton>(window, "cmdApplyLevel");
+        QVERIFY(cmdApplyLevel);
+        cmdApplyLevel->click();
+        QCOMPARE(db.prompt().texts(), QStringList{message});
+        QCOMPARE(QApplication::focusWidget(), edited);
+        QCOMPARE(count("SELECT COUNT(*) FROM levels WHERE Description IN "
+                       "('Beginner', 'Novice', 'Intermediate', 'Advanced', 'Expert')"),
+                 5);
+    }
+
+    // Enter in a box applies the descriptions and keeps the window open.
+    void levelEnterApplies()
+    {
+        Opened db;
+        frmLevelDescription window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto* box = Child<QLineEdit>(window, "txtLevelDescription1");
+        QVERIFY(box);
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, "Steady");
+        QTest::keyClick(box, Qt::Key_Return);
+        QVERIFY(window.isVisible());
+        QCOMPARE(count("SELECT COUNT(*) FROM levels WHERE Level = 2 AND Description = 'Steady'"),
+                 1);
+        QVERIFY(db.prompt().asked.isEmpty());
     }
 
     void levelApplyWritesEveryRowOfALevelAndOkDiscards()

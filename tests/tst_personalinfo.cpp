@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTabWidget>
@@ -299,6 +300,77 @@ private slots:
                              field("Bob", "ExpertiseLevel").toInt()}),
                  stored);
         QCOMPARE(field("Bob", "YearsOld").toString(), years);
+    }
+
+    // Two levels with one description: Apply keeps the level of the entry
+    // chosen, not the first level of that description.
+    void levelKeepsTheChosenEntry_data()
+    {
+        QTest::addColumn<int>("chosen");
+        QTest::newRow("the stored level, untouched") << -1;
+        QTest::newRow("the first of the two") << 2;
+        QTest::newRow("the second of the two") << 3;
+    }
+    void levelKeepsTheChosenEntry()
+    {
+        QFETCH(int, chosen);
+        Started s;
+        QVERIFY(s.main);
+        Tables().database().exec("UPDATE levels SET Description = 'Intermediate' WHERE Level = 3");
+        Tables().database().exec(
+            "UPDATE user SET ExpertiseLevel = 3 WHERE LikesToBeCalled = 'Bob'");
+        frmOpenTrainees window("Bob", s.main);
+        auto* level = Child<QComboBox>(window, "cboExpertiseLevel");
+        QVERIFY(level);
+        QCOMPARE(level->currentIndex(), 3);
+        if (chosen >= 0)
+            level->setCurrentIndex(chosen);
+        QVERIFY(window.cmdUpdate_Click(4));
+        QCOMPARE(field("Bob", "ExpertiseLevel").toInt(), chosen >= 0 ? chosen : 3);
+        QVERIFY(s.env.prompt().asked.isEmpty());
+    }
+
+    // A stored state the list lacks is shown as written and kept by Apply.
+    void stateTheListLacksIsKept()
+    {
+        Started s;
+        QVERIFY(s.main);
+        Tables().database().exec("UPDATE user SET State = 'ON' WHERE LikesToBeCalled = 'Ann'");
+        frmOpenTrainees window("Ann", s.main);
+        auto* state = Child<QComboBox>(window, "cboState");
+        QVERIFY(state);
+        QCOMPARE(state->currentText(), QStringLiteral("ON"));
+        auto* city = Child<QLineEdit>(window, "txtCity");
+        QVERIFY(city);
+        city->setText("Ottawa");
+        QVERIFY(window.cmdUpdate_Click(0));
+        QCOMPARE(field("Ann", "State").toString(), QStringLiteral("ON"));
+        QCOMPARE(field("Ann", "City").toString(), QStringLiteral("Ottawa"));
+    }
+
+    // A long level description neither widens the window past the screen nor
+    // is lost: the list shows it cut short, with the whole text as its tip.
+    void longLevelStaysOnScreen()
+    {
+        Started s;
+        QVERIFY(s.main);
+        const QString longText =
+            QStringLiteral("For trainees who have trained for many years without a break, ")
+                .repeated(4)
+                .trimmed();
+        Tables().database().exec("UPDATE levels SET Description = ? WHERE Level = 2", {longText});
+        frmOpenTrainees window("Bob", s.main);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* level = Child<QComboBox>(window, "cboExpertiseLevel");
+        QVERIFY(level);
+        const QRect screen = window.screen()->availableGeometry();
+        QVERIFY2(window.frameGeometry().width() <= screen.width(),
+                 qPrintable(QString::number(window.frameGeometry().width())));
+        QVERIFY(level->width() < level->fontMetrics().horizontalAdvance(longText));
+        QCOMPARE(level->currentText(), longText);
+        QCOMPARE(level->itemData(2, Qt::ToolTipRole).toString(), longText);
+        QCOMPARE(level->toolTip(), longText);
     }
 
     // A text longer than its field is refused by the database: the tab saves

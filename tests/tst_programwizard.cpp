@@ -128,6 +128,23 @@ private slots:
         QCOMPARE(list.isEmptyProgram(), after == QStringList{"(none)"});
     }
 
+    // The page that asks to check the exercises, as each wizard words it.
+    void checkExercisesPage_data()
+    {
+        QTest::addColumn<bool>("editing");
+        QTest::addColumn<QString>("first");
+        QTest::newRow("new") << false << "Before building a new program, make sure that ";
+        QTest::newRow("edit") << true << "Before editing a program, make sure that ";
+    }
+    void checkExercisesPage()
+    {
+        QFETCH(bool, editing);
+        QFETCH(QString, first);
+        const QStringList lines = editing ? EditPageText(3, "Mine") : NewPageText(4, "Mine");
+        QVERIFY(!lines.isEmpty());
+        QCOMPARE(lines.constFirst(), first);
+    }
+
     void descriptionLimit()
     {
         QVERIFY(DescriptionFits(QString(255, 'x')));

@@ -130,6 +130,9 @@ private slots:
                 {QStringLiteral("Split"), 6, QStringLiteral("Legs")},
                 {QStringLiteral("Split"), 6, QStringLiteral("Daybreak")},
                 {QStringLiteral("Split"), 7, QStringLiteral("repeat")},
+                // Rows under "(none)", which names no routine: no trainee sees them.
+                {QStringLiteral("(none)"), 1, QStringLiteral("Chest")},
+                {QStringLiteral("(none)"), 2, QStringLiteral("off")},
                 // Days no week has: far outside the int range, and just
                 // outside the week; 0.5 and 7.4 round into it.
                 {QStringLiteral("Wild"), 1e30, QStringLiteral("Legs")},

@@ -247,6 +247,51 @@ private slots:
                                        " You can not have the same program two times on one day")});
     }
 
+    // A drop uses up the program clicked before it: "-->" then adds nothing
+    // until another program is clicked.
+    void addAfterADropAddsNothing()
+    {
+        auto wizard = newWizard(QStringLiteral("Mine"));
+        goToPage(*wizard, 6);
+        clickProgram(*wizard, 1, 2); // Back
+        QCOMPARE(wizard->clickedProgram(), QStringLiteral("Back"));
+        dropProgram(*wizard, 1, 0); // Legs
+        QVERIFY(wizard->lvPrograms(1)->selectionModel()->selectedIndexes().isEmpty());
+        QTest::mouseClick(wizard->cmdAdd(0), Qt::LeftButton);
+        QCOMPARE(listed(wizard->lstDays(0)), QStringList{QStringLiteral("Legs")});
+        clickProgram(*wizard, 1, 1);
+        QTest::mouseClick(wizard->cmdAdd(0), Qt::LeftButton);
+        QCOMPARE(listed(wizard->lstDays(0)), (QStringList{"Legs", "Chest"}));
+    }
+
+    // The program lists cannot be read: the message asks for a report, and the
+    // wizard opens with empty lists.
+    void programListErrorAsksForAReport_data()
+    {
+        QTest::addColumn<bool>("edit");
+        QTest::newRow("new") << false;
+        QTest::newRow("edit") << true;
+    }
+    void programListErrorAsksForAReport()
+    {
+        QFETCH(bool, edit);
+        db().exec("ALTER TABLE programNames RENAME TO programNamesAway");
+        std::unique_ptr<RoutineWizard> wizard;
+        if (edit)
+            wizard = std::make_unique<frmEditRoutineWizard>();
+        else
+            wizard = std::make_unique<frmRoutineWizard>();
+        db().exec("ALTER TABLE programNamesAway RENAME TO programNames");
+        QCOMPARE(prompt().asked.size(), 1);
+        const QString text = prompt().last().text;
+        QVERIFY2(
+            text.startsWith(QStringLiteral("An error occurred building the list of programs.\n\n")),
+            qPrintable(text));
+        QVERIFY2(text.endsWith(QStringLiteral("\n\nPlease report this.")), qPrintable(text));
+        QVERIFY(!text.contains(QStringLiteral("Software")));
+        QCOMPARE(wizard->lvPrograms(0)->model()->rowCount(), 0);
+    }
+
     // Days are saved 1 to 7, each day's programs in the order they were added.
     void finishSavesInAddedOrder()
     {
@@ -394,6 +439,48 @@ private slots:
         QCOMPARE(description(QStringLiteral("Split")), QString());
         QCOMPARE(prompt().last().text,
                  QStringLiteral("The routine 'Split' has been successfully changed."));
+    }
+
+    // Finish saves the routine that was loaded, also after going back to page
+    // 2 and picking another entry there without loading it; "(none)" is
+    // never stored as a routine.
+    void editSavesTheLoadedRoutine_data()
+    {
+        QTest::addColumn<QString>("picked");
+        QTest::newRow("another routine") << "Empty week";
+        QTest::newRow("(none)") << "(none)";
+    }
+    void editSavesTheLoadedRoutine()
+    {
+        QFETCH(QString, picked);
+        db().exec("INSERT INTO routineNames (Routine, Description) VALUES ('Empty week', "
+                  "'Nothing yet')");
+        Cursor(QStringLiteral("routineNames")).requery();
+        frmEditRoutineWizard wizard;
+        wizard.show();
+        wizard.next();
+        wizard.routineNameBox()->setCurrentText(QStringLiteral("Split"));
+        wizard.next();
+        wizard.descriptionBox()->setPlainText(QStringLiteral("New words"));
+        wizard.lstDays_DragDrop(3, QStringLiteral("Back"));
+        wizard.back();
+        QCOMPARE(wizard.currentPage(), 2);
+        wizard.routineNameBox()->setCurrentText(picked);
+        QCOMPARE(wizard.routineNameBox()->currentText(), picked);
+        QVERIFY(wizard.cmdWizard(4)->isEnabled());
+        prompt().answer(Prompt::Answer::Yes);
+        wizard.finish();
+        QVERIFY(!wizard.isVisible());
+        QCOMPARE(prompt().texts(), (QStringList{"Do you want to change the Split routine?",
+                                                "The routine 'Split' has been successfully "
+                                                "changed."}));
+        QCOMPARE(rows(QStringLiteral("Split")),
+                 (QStringList{"1 Chest", "2 off", "3 Chest", "3 Legs", "4 Back", "5 Back", "6 off",
+                              "7 repeat"}));
+        QCOMPARE(description(QStringLiteral("Split")), QStringLiteral("New words"));
+        QCOMPARE(rows(picked), QStringList());
+        QCOMPARE(description(QStringLiteral("Empty week")), QStringLiteral("Nothing yet"));
+        QCOMPARE(routineNameRows(QStringLiteral("(none)")), 0);
     }
 
     void editAnsweredNoChangesNothing()

@@ -93,9 +93,9 @@ QStringList introduction()
             QStringLiteral("and include bench press and push ups.")};
 }
 
-QStringList checkExercises(const QString& verb)
+QStringList checkExercises(const QString& doing)
 {
-    return {QStringLiteral("Before ") + verb + QStringLiteral(" a program, make sure that "),
+    return {QStringLiteral("Before ") + doing + QStringLiteral(" program, make sure that "),
             QStringLiteral("all of the exercises you want to include in the program are "),
             QStringLiteral("available."),
             QString(),
@@ -153,7 +153,7 @@ QStringList EditPageText(int n, const QString& name)
         return {QStringLiteral("Select the program to be changed."), QString(),
                 QStringLiteral("Click the Next button after you select it.")};
     case 3:
-        return checkExercises(QStringLiteral("editing"));
+        return checkExercises(QStringLiteral("editing a"));
     case 4:
         return {
             QStringLiteral("Put the desired exercises into the program list..."), QString(),

@@ -3,6 +3,7 @@
 #include "app/Guard.h"
 #include "app/Helpers.h"
 #include "app/Prompt.h"
+#include "data/DbError.h"
 #include "data/RoutineQueries.h"
 #include "data/SharedTables.h"
 
@@ -259,8 +260,11 @@ void RoutineWizard::buildDayPage(int d)
     });
     connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this, view] {
         // The list shows the first column only: its item is the one selected.
+        // With nothing selected there is no program for "-->" to add.
         const QModelIndexList items = view->selectionModel()->selectedIndexes();
-        if (!items.isEmpty())
+        if (items.isEmpty())
+            m_clickedProgram.clear();
+        else
             lvPrograms_ItemClick(
                 view->model()->index(items.constFirst().row(), 0).data().toString());
     });
@@ -282,23 +286,31 @@ void RoutineWizard::LoadPrograms()
         model->setHorizontalHeaderLabels(
             {QStringLiteral("Programs"), QStringLiteral("Description")});
     }
-    Guarded(this, QStringLiteral("An error occurred building the list of programs."), [&] {
-        for (const ProgramListEntry& program : ProgramList(Tables().database())) {
-            const QString description =
-                program.description.isNull() ? QString() : program.description.toString();
-            for (QStandardItemModel* model : m_programModels) {
-                auto* name = new QStandardItem(icon, program.name);
-                name->setToolTip(description.isEmpty() ? program.name : description);
-                name->setDragEnabled(true);
-                name->setDropEnabled(false);
-                name->setEditable(false);
-                auto* text = new QStandardItem(description);
-                text->setToolTip(description);
-                text->setEditable(false);
-                model->appendRow({name, text});
+    Guarded(
+        [&] {
+            for (const ProgramListEntry& program : ProgramList(Tables().database())) {
+                const QString description =
+                    program.description.isNull() ? QString() : program.description.toString();
+                for (QStandardItemModel* model : m_programModels) {
+                    auto* name = new QStandardItem(icon, program.name);
+                    name->setToolTip(description.isEmpty() ? program.name : description);
+                    name->setDragEnabled(true);
+                    name->setDropEnabled(false);
+                    name->setEditable(false);
+                    auto* text = new QStandardItem(description);
+                    text->setToolTip(description);
+                    text->setEditable(false);
+                    model->appendRow({name, text});
+                }
             }
-        }
-    });
+        },
+        [this](const DbError& error) {
+            // The lists keep what was read; the wizard stays usable with it.
+            ShowError(this, GuardMessage(QStringLiteral("An error occurred building the list of "
+                                                        "programs."),
+                                         error) +
+                                QStringLiteral("\n\nPlease report this."));
+        });
 }
 
 void RoutineWizard::NewRoutine()
@@ -417,6 +429,8 @@ void RoutineWizard::lstDays_DragDrop(int index, const QString& program)
     if (!message.isEmpty())
         ShowInformation(this, message);
     showDay(index + 1);
+    // The drag has used up the choice: "-->" adds only a program clicked after it.
+    m_clickedProgram.clear();
     lvPrograms(index + 1)->clearSelection();
 }
 

@@ -36,7 +36,8 @@ public:
     // The seven days' entries, day 1 first, as they are saved.
     QList<QStringList> dayEntries() const;
 
-    // The program last clicked in any program list; cleared by Next and "-->".
+    // The program last clicked in any program list; cleared by Next, by "-->",
+    // by a drop on a day and when the program list's selection goes.
     QString clickedProgram() const { return m_clickedProgram; }
 
     // The user's actions, also for tests.

@@ -115,9 +115,13 @@ void frmEditRoutineWizard::EnterWizardPage(int n)
 
 void frmEditRoutineWizard::loadRoutine()
 {
-    BusyPointer busy;
-    setItemLoaded(true);
     const QString name = cboRoutineName->currentText();
+    // "(none)" stands for no routine: there is nothing to load or to save.
+    if (IsNoneItem(name))
+        return;
+    BusyPointer busy;
+    m_loaded = name;
+    setItemLoaded(true);
     QList<QStringList> days(kDays);
     Guarded(this, QStringLiteral("An error occurred processing the routines."), [&] {
         Database& db = Tables().database();
@@ -135,8 +139,12 @@ void frmEditRoutineWizard::loadRoutine()
 
 bool frmEditRoutineWizard::FinishWizard()
 {
+    // The routine loaded, even when another one has been picked on page 2
+    // since without being loaded.
+    const QString name = m_loaded;
+    if (name.isEmpty() || IsNoneItem(name))
+        return false;
     BusyPointer busy;
-    const QString name = cboRoutineName->currentText();
     if (!AskYesNo(this,
                   QStringLiteral("Do you want to change the ") + name + QStringLiteral(" routine?"),
                   QStringLiteral("Update routine?")))

@@ -8,7 +8,8 @@ class QPlainTextEdit;
 // The edit routine wizard: choose a routine, change its description and its
 // seven days (shown in alphabetical order), and on Finish, once the user
 // confirms, replace its rows. The name stays. Finish can be pressed on every
-// page once the routine is loaded.
+// page once the routine is loaded, and it saves the routine that was loaded,
+// whatever the list on page 2 shows by then.
 class frmEditRoutineWizard : public RoutineWizard
 {
     Q_OBJECT
@@ -30,4 +31,6 @@ private:
 
     QComboBox* cboRoutineName = nullptr;
     QPlainTextEdit* txtDescription = nullptr;
+    // The routine loaded on entering page 3; empty before.
+    QString m_loaded;
 };

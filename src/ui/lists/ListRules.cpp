@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace ListRules {
 
 QString UpdateQuestion()
@@ -103,6 +105,51 @@ int LevelBoxIndex(const QVariant& level)
     bool ok = false;
     const int number = text.toInt(&ok);
     return ok && number >= 2 && number <= 4 ? number - 1 : 4;
+}
+
+std::optional<LevelRefusal> LevelDescriptionsRefusal(const QStringList& texts)
+{
+    for (int i = 0; i < texts.size(); ++i) {
+        const QString text = texts.at(i).trimmed();
+        if (text.isEmpty())
+            return LevelRefusal{i, QStringLiteral("Level %1 has no description.\n\nType a "
+                                                  "description for it and press Apply again.")
+                                       .arg(i + 1)};
+        for (int j = 0; j < i; ++j)
+            if (text.compare(texts.at(j).trimmed(), Qt::CaseInsensitive) == 0)
+                return LevelRefusal{
+                    i, QStringLiteral("Level %1 and level %2 have the same description.\n\nGive "
+                                      "each level a description of its own and press Apply "
+                                      "again.")
+                           .arg(j + 1)
+                           .arg(i + 1)};
+    }
+    return std::nullopt;
+}
+
+QStringList Alphabetical(QStringList names)
+{
+    std::stable_sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        const int folded = a.compare(b, Qt::CaseInsensitive);
+        return folded != 0 ? folded < 0 : a < b;
+    });
+    return names;
+}
+
+QString WithoutMnemonic(const QString& caption)
+{
+    QString plain;
+    plain.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption.at(i) == u'&') {
+            // "&&" stands for one "&"; a single one only marks the next letter.
+            if (i + 1 < caption.size() && caption.at(i + 1) == u'&')
+                plain += caption.at(++i);
+            continue;
+        }
+        plain += caption.at(i);
+    }
+    return plain;
 }
 
 } // namespace ListRules

@@ -3,6 +3,7 @@
 #include "data/ListQueries.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <optional>
 
@@ -42,6 +43,25 @@ QString MuscleErrorMessage();
 // Level descriptions: the box (0..4) of a levels row by its Level; 1 to 4 have
 // boxes 0 to 3, any other value (5, Null, text) box 4.
 int LevelBoxIndex(const QVariant& level);
+
+// What Apply refuses in the five level boxes (`texts`, level 1 first): a
+// description that is empty or blank, or one that reads like another level's
+// (case and surrounding blanks aside), since the lists that offer the levels
+// could not tell those levels apart. The box to correct and the message.
+struct LevelRefusal
+{
+    int box = 0;
+    QString message;
+};
+std::optional<LevelRefusal> LevelDescriptionsRefusal(const QStringList& texts);
+
+// Names as the sorted lists show them: alphabetically with case ignored, and
+// names that differ only in case in a fixed order.
+QStringList Alphabetical(QStringList names);
+
+// A caption without its "&" marks, as a control's accessible name:
+// "&Name of the new equipment" gives "Name of the new equipment", "&&" one "&".
+QString WithoutMnemonic(const QString& caption);
 
 } // namespace ListRules
 

@@ -42,7 +42,7 @@ NameListEditor::NameListEditor(const Words& words, QWidget* parent)
     m_prompt->setObjectName(words.promptName);
     m_name = new QLineEdit(words.boxText, this);
     m_name->setObjectName(words.boxName);
-    m_name->setAccessibleName(words.prompt);
+    m_name->setAccessibleName(ListRules::WithoutMnemonic(words.prompt));
     m_name->setEnabled(false);
     m_name->installEventFilter(this);
     m_prompt->setBuddy(m_name);
@@ -51,8 +51,7 @@ NameListEditor::NameListEditor(const Words& words, QWidget* parent)
     m_listLabel->setObjectName(words.listLabelName);
     m_list = new QListWidget(this);
     m_list->setObjectName(words.listName);
-    m_list->setAccessibleName(words.listCaption);
-    m_list->setSortingEnabled(equipment);
+    m_list->setAccessibleName(ListRules::WithoutMnemonic(words.listCaption));
     m_listLabel->setBuddy(m_list);
 
     m_add = makeButton(this, equipment ? QStringLiteral("cmdAdd") : QStringLiteral("cmdActions0"),
@@ -133,8 +132,14 @@ NameListEditor::NameListEditor(const Words& words, QWidget* parent)
 bool NameListEditor::LoadList()
 {
     m_list->clear();
-    // The caller decides what a list that cannot be read tells the user.
-    return Guarded([&] { m_list->addItems(ListNames(Tables().database(), m_words.list)); }, {});
+    // The caller decides what a list that cannot be read tells the user. The
+    // equipment list is alphabetical (case ignored), the others in table order.
+    return Guarded(
+        [&] {
+            const QStringList names = ListNames(Tables().database(), m_words.list);
+            m_list->addItems(confirms() ? ListRules::Alphabetical(names) : names);
+        },
+        {});
 }
 
 void NameListEditor::setTyping(bool typing)

@@ -12,7 +12,7 @@ class QPushButton;
 
 // The list editor shared by the equipment, workout location and course
 // windows: a list of names with Add, Delete and Apply, a name box and OK. The
-// equipment window confirms its changes and keeps its list sorted; the location
+// equipment window confirms its changes and keeps its list alphabetical; the location
 // and course windows write at once and keep table order.
 class NameListEditor : public QDialog
 {

@@ -10,6 +10,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -65,13 +66,21 @@ frmLevelDescription::frmLevelDescription(QWidget* parent)
     CentreOverMainWindow(this);
 }
 
-void frmLevelDescription::cmdApplyLevel_Click()
+bool frmLevelDescription::cmdApplyLevel_Click()
 {
-    BusyPointer busy;
     QStringList texts;
     for (QLineEdit* box : std::as_const(txtLevelDescription))
         texts << box->text();
-    Guarded(this, QStringLiteral("An error occurred saving the level descriptions."), [&] {
+    // Every level keeps a description the lists can tell from the others.
+    if (const auto refusal = ListRules::LevelDescriptionsRefusal(texts)) {
+        ShowInformation(this, refusal->message);
+        QLineEdit* box = txtLevelDescription.at(refusal->box);
+        box->setFocus();
+        box->selectAll();
+        return false;
+    }
+    BusyPointer busy;
+    return Guarded(this, QStringLiteral("An error occurred saving the level descriptions."), [&] {
         UpdateLevelDescriptions(Tables().database(), [&texts](const QVariant& level) {
             return texts.at(ListRules::LevelBoxIndex(level));
         });
@@ -80,8 +89,18 @@ void frmLevelDescription::cmdApplyLevel_Click()
 
 bool frmLevelDescription::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusIn)
-        if (auto* box = qobject_cast<QLineEdit*>(watched))
-            QTimer::singleShot(0, box, [box] { box->selectAll(); });
+    auto* box = qobject_cast<QLineEdit*>(watched);
+    if (box && event->type() == QEvent::FocusIn) {
+        QTimer::singleShot(0, box, [box] { box->selectAll(); });
+    } else if (box && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            !(key->modifiers() & ~Qt::KeypadModifier)) {
+            // Enter in a box applies the descriptions, as in the personal
+            // information window; the window stays open.
+            cmdApplyLevel_Click();
+            return true;
+        }
+    }
     return QDialog::eventFilter(watched, event);
 }

@@ -6,7 +6,8 @@
 class QLineEdit;
 class QPushButton;
 
-// The texts of the five expertise levels: one box per level, Apply writes them.
+// The texts of the five expertise levels: one box per level, Apply (or Enter
+// in a box) writes them once each level has a description of its own.
 class frmLevelDescription : public QDialog
 {
     Q_OBJECT
@@ -17,7 +18,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void cmdApplyLevel_Click();
+    // Writes the five descriptions; false when they were refused or not written.
+    bool cmdApplyLevel_Click();
 
     QList<QLineEdit*> txtLevelDescription;
     QPushButton* cmdApplyLevel;

@@ -51,7 +51,6 @@ frmMuscles::frmMuscles(QWidget* parent)
     lstMuscles = new QListWidget(Frame1);
     lstMuscles->setObjectName(QStringLiteral("lstMuscles"));
     lstMuscles->setAccessibleName(QStringLiteral("Specific muscles in selected group"));
-    lstMuscles->setSortingEnabled(true);
     auto* lblNewMuscle = new QLabel(QStringLiteral("&Name of new muscle"), Frame1);
     lblNewMuscle->setObjectName(QStringLiteral("lblNewMuscle"));
     txtNewMuscle = new QLineEdit(QStringLiteral("New muscle name"), Frame1);
@@ -123,8 +122,9 @@ void frmMuscles::optMuscleGroup_Click(int index)
 void frmMuscles::LoadMuscles()
 {
     lstMuscles->clear();
-    Guarded(this, ListRules::MuscleErrorMessage(),
-            [&] { lstMuscles->addItems(MusclesOfGroup(Tables().database(), m_group)); });
+    Guarded(this, ListRules::MuscleErrorMessage(), [&] {
+        lstMuscles->addItems(ListRules::Alphabetical(MusclesOfGroup(Tables().database(), m_group)));
+    });
 }
 
 void frmMuscles::cmdAddMuscles_Click()
@@ -175,6 +175,9 @@ void frmMuscles::cmdDelete_Click()
                  [&] { DeleteMuscle(Tables().database(), m_group, muscle); }))
         return;
     delete lstMuscles->takeItem(lstMuscles->row(item));
+    // No neighbour takes its place: a second Delete needs a muscle chosen anew.
+    lstMuscles->clearSelection();
+    lstMuscles->setCurrentItem(nullptr);
 }
 
 bool frmMuscles::eventFilter(QObject* watched, QEvent* event)

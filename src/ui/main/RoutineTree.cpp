@@ -1,6 +1,7 @@
 #include "ui/main/RoutineTree.h"
 
 #include "app/Helpers.h"
+#include "app/NoneItem.h"
 #include "data/DbError.h"
 #include "data/Numeric.h"
 #include "data/RoutineQueries.h"
@@ -88,6 +89,9 @@ RoutineTreeData ReadRoutineTree(Database& db, const QString& trainee)
         return tree;
     tree.traineeFound = true;
     tree.routine = *routine;
-    tree.days = ReadRoutineDays(db, tree.routine);
+    // "(none)" is no routine: the seven days stay empty, whatever rows may
+    // carry that name.
+    if (!IsNoneItem(tree.routine))
+        tree.days = ReadRoutineDays(db, tree.routine);
     return tree;
 }

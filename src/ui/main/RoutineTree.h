@@ -43,7 +43,8 @@ QList<RoutineTreeDay> EmptyRoutineDays();
 QList<RoutineTreeDay> ReadRoutineDays(Database& db, const QString& routine);
 
 // Reads the routine tree of `trainee`: their routine from the user table, and
-// its days as ReadRoutineDays gives them.
+// its days as ReadRoutineDays gives them. A trainee whose routine is "(none)"
+// has no routine: seven empty days.
 RoutineTreeData ReadRoutineTree(Database& db, const QString& trainee);
 
 // The day (1 to 7) that a routine row's Day stands for, rounded to the

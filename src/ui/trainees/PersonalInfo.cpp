@@ -75,7 +75,8 @@ QString InvalidDateMessage()
     return QStringLiteral("Invalid date.");
 }
 
-WorkoutCheck CheckWorkout(const Workout& workout, const QStringList& levelDescriptions)
+WorkoutCheck CheckWorkout(const Workout& workout, const QStringList& levelDescriptions,
+                          int levelEntry)
 {
     WorkoutCheck check;
     const auto chosen = [](const QString& text) { return !text.isEmpty() && !IsNoneItem(text); };
@@ -89,7 +90,13 @@ WorkoutCheck CheckWorkout(const Workout& workout, const QStringList& levelDescri
         check.message = QStringLiteral("You need to identify where you will workout.");
         return check;
     }
-    const qsizetype level = chosen(workout.level) ? levelDescriptions.indexOf(workout.level) : -1;
+    qsizetype level = -1;
+    if (chosen(workout.level)) {
+        level = levelEntry >= 1 && levelEntry <= levelDescriptions.size() &&
+                        levelDescriptions.at(levelEntry - 1) == workout.level
+                    ? levelEntry - 1
+                    : levelDescriptions.indexOf(workout.level);
+    }
     if (level < 0) {
         check.refused = WorkoutBox::Level;
         check.message = QStringLiteral("You need to identify the level of expertise");

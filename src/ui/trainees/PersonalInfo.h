@@ -59,9 +59,13 @@ struct WorkoutCheck
 // be chosen (a box showing "(none)" or nothing is refused, and so is a level
 // that matches no description, which no code could stand for), then the
 // years must be a number. Type "cardiovascular" is 1, "overall conditioning"
-// 2, any other text 3; place "home" 1, "club" 2, any other text 3; the level
-// is the position of the first description equal to the text.
-WorkoutCheck CheckWorkout(const Workout& workout, const QStringList& levelDescriptions);
+// 2, any other text 3; place "home" 1, "club" 2, any other text 3. The level
+// is `levelEntry`, the entry chosen in the level list ("(none)" being entry
+// 0), while the box still shows that entry's description, so that of two
+// levels with one description the chosen one is kept; a level typed is the
+// position of the first description equal to the text.
+WorkoutCheck CheckWorkout(const Workout& workout, const QStringList& levelDescriptions,
+                          int levelEntry = -1);
 
 // "There was an error applying the trainee information." and the reason.
 QString ApplyFailedMessage(const QString& reason);

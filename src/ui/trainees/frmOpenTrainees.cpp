@@ -40,6 +40,38 @@ QString textOf(const QVariantHash& record, const char* field)
     return record.value(QLatin1String(field)).toString();
 }
 
+// The characters a list box shows; longer entries (a level description may
+// be long) are cut short with "..." and show their whole text as a tool tip,
+// so that no entry makes the window wider than the screen.
+constexpr int kListChars = 24;
+
+// An editable list box of the window that keeps its width whatever its
+// entries: what the box shows is the typed text, a stored value the list
+// lacks included.
+void keepWidth(QComboBox* box)
+{
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    box->setMinimumContentsLength(kListChars);
+    QObject::connect(box, &QComboBox::currentTextChanged, box, [box](const QString& text) {
+        box->setToolTip(text.size() > kListChars ? text : QString());
+    });
+    // An entry chosen shows from its beginning.
+    QObject::connect(box, &QComboBox::currentIndexChanged, box,
+                     [box] { box->lineEdit()->setCursorPosition(0); });
+}
+
+// Adds `entries` to the list of `box`, a long one with its whole text as its tool tip.
+void addEntries(QComboBox* box, const QStringList& entries)
+{
+    for (const QString& entry : entries) {
+        box->addItem(entry);
+        if (entry.size() > kListChars)
+            box->setItemData(box->count() - 1, entry, Qt::ToolTipRole);
+    }
+}
+
 } // namespace
 
 frmOpenTrainees::frmOpenTrainees(const QString& trainee, QWidget* parent)
@@ -53,6 +85,8 @@ frmOpenTrainees::frmOpenTrainees(const QString& trainee, QWidget* parent)
 
     tabTrainee = new QTabWidget(this);
     tabTrainee->setObjectName(QStringLiteral("tabTrainee"));
+    // Every tab shows; none hides behind scroll arrows.
+    tabTrainee->setUsesScrollButtons(false);
     const QStringList tabs = {QStringLiteral("Trainee"), QStringLiteral("Important dates"),
                               QStringLiteral("Contact info"), QStringLiteral("Group"),
                               QStringLiteral("Workout")};
@@ -168,7 +202,10 @@ void frmOpenTrainees::buildTrainee(QWidget* page)
     cboState = new QComboBox(page);
     cboState->setObjectName(QStringLiteral("cboState"));
     cboState->setAccessibleName(QStringLiteral("State"));
+    // A state the list lacks (stored elsewhere, or typed) is shown and kept as written.
+    keepWidth(cboState);
     cboState->installEventFilter(this);
+    cboState->lineEdit()->installEventFilter(this);
     form->addRow(QStringLiteral("&State"), cboState);
     txtPostalCode = textBox(page, "txtPostalCode", QStringLiteral("Zip"));
     form->addRow(QStringLiteral("&Zip"), txtPostalCode);
@@ -222,8 +259,7 @@ void frmOpenTrainees::buildWorkout(QWidget* page)
         auto* box = new QComboBox(page);
         box->setObjectName(QLatin1String(name));
         box->setAccessibleName(accessibleName);
-        box->setEditable(true);
-        box->setInsertPolicy(QComboBox::NoInsert);
+        keepWidth(box);
         box->installEventFilter(this);
         box->lineEdit()->installEventFilter(this);
         return box;
@@ -245,7 +281,7 @@ void frmOpenTrainees::buildWorkout(QWidget* page)
 void frmOpenTrainees::LoadStates()
 {
     cboState->clear();
-    cboState->addItems(PersonalInfo::StateEntries());
+    addEntries(cboState, PersonalInfo::StateEntries());
 }
 
 void frmOpenTrainees::loadRecord()
@@ -272,14 +308,17 @@ void frmOpenTrainees::loadRecord()
     txtOrganization->setText(textOf(record, "Organization"));
     txtPostalCode->setText(textOf(record, "PostalCode"));
     const QString state = textOf(record, "State");
-    cboState->setCurrentIndex(state.isEmpty() ? 0 : cboState->findText(state, Qt::MatchExactly));
+    const int stateEntry = state.isEmpty() ? 0 : cboState->findText(state, Qt::MatchExactly);
+    cboState->setCurrentIndex(stateEntry);
+    if (stateEntry < 0)
+        cboState->setEditText(state);
     txtHomePhone->setText(textOf(record, "HomePhone"));
     txtWorkPhone->setText(textOf(record, "WorkPhone"));
 
-    cboTypeOfWorkout->addItems(PersonalInfo::TypeEntries());
-    cboWhereToWorkout->addItems(PersonalInfo::PlaceEntries());
+    addEntries(cboTypeOfWorkout, PersonalInfo::TypeEntries());
+    addEntries(cboWhereToWorkout, PersonalInfo::PlaceEntries());
     // A description is shown as written.
-    cboExpertiseLevel->addItems(PersonalInfo::LevelEntries(m_levels));
+    addEntries(cboExpertiseLevel, PersonalInfo::LevelEntries(m_levels));
     txtYearsOld->setText(textOf(record, "YearsOld"));
     const auto select = [&record](QComboBox* box, const char* field) {
         box->setCurrentIndex(
@@ -332,7 +371,7 @@ bool frmOpenTrainees::cmdUpdate_Click(int n)
         const PersonalInfo::WorkoutCheck check = PersonalInfo::CheckWorkout(
             {cboTypeOfWorkout->currentText(), cboWhereToWorkout->currentText(),
              cboExpertiseLevel->currentText(), txtYearsOld->text()},
-            m_levels);
+            m_levels, cboExpertiseLevel->currentIndex());
         if (!check.ok()) {
             QWidget* box = check.refused == PersonalInfo::WorkoutBox::Type    ? cboTypeOfWorkout
                            : check.refused == PersonalInfo::WorkoutBox::Place ? cboWhereToWorkout
