@@ -163,6 +163,10 @@ private slots:
         QCOMPARE(overview->index(0, 0).data().toString(), QStringLiteral("Legs"));
         QCOMPARE(overview->index(0, 1).data().toString(), QStringLiteral("Squats and lunges"));
         QCOMPARE(overview->index(1, 1).data().toString(), QString());
+        // The tool tip gives the whole name, which the icons may cut short.
+        QCOMPARE(overview->index(0, 0).data(Qt::ToolTipRole).toString(),
+                 QStringLiteral("Legs\nSquats and lunges"));
+        QCOMPARE(overview->index(1, 0).data(Qt::ToolTipRole).toString(), QStringLiteral("Chest"));
         // A header click sorts by its column, the next one the other way.
         wizard.lvPrograms_ColumnClick(0, 0);
         QCOMPARE(overview->index(0, 0).data().toString(), QStringLiteral("Back"));

@@ -1,5 +1,6 @@
 #include "ui/catalogue/RoutinePages.h"
 
+#include "app/ElidedNames.h"
 #include "app/Guard.h"
 #include "app/Helpers.h"
 #include "app/Prompt.h"
@@ -225,6 +226,7 @@ void RoutineWizard::buildDayPage(int d)
     list->setDropIndicatorShown(false);
     list->setMinimumSize(TwipsToPixels(kDayListWidth, dpiX), TwipsToPixels(kListHeight, dpiY));
     list->onDrop = [this, index](const QString& program) { lstDays_DragDrop(index, program); };
+    ElideLongNames(list);
     m_dayLists.append(list);
 
     auto* listLabel =
@@ -293,7 +295,10 @@ void RoutineWizard::LoadPrograms()
                     program.description.isNull() ? QString() : program.description.toString();
                 for (QStandardItemModel* model : m_programModels) {
                     auto* name = new QStandardItem(icon, program.name);
-                    name->setToolTip(description.isEmpty() ? program.name : description);
+                    // The whole name first: a long one is cut short in the view.
+                    name->setToolTip(description.isEmpty()
+                                         ? program.name
+                                         : program.name + QLatin1Char('\n') + description);
                     name->setDragEnabled(true);
                     name->setDropEnabled(false);
                     name->setEditable(false);
