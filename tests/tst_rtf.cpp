@@ -150,6 +150,30 @@ private slots:
         QCOMPARE(Rtf::write(&copy), rtf);
     }
 
+    // A character outside the code page is written with its fallback as a byte
+    // (readers without Unicode drop the text after a bare "?"), and the
+    // default tab stop is written and read, so tab columns line up alike.
+    void unicodeFallbackAndTabStop()
+    {
+        QTextDocument original;
+        original.setPlainText(
+            QStringLiteral("\u041f\u0440\u0438\u0432\u0435\u0442, \u043c\u0438\u0440"));
+        QTextOption option = original.defaultTextOption();
+        option.setTabStopDistance(48);
+        original.setDefaultTextOption(option);
+        const QByteArray rtf = Rtf::write(&original);
+        QVERIFY2(rtf.contains("\\u1090\\'3f, \\u1084\\'3f"), rtf.constData());
+        QVERIFY(!rtf.contains('?'));
+        QVERIFY2(rtf.contains("\\deftab720"), rtf.constData());
+
+        QTextDocument copy;
+        QVERIFY(Rtf::read(rtf, &copy));
+        QCOMPARE(copy.toPlainText(), original.toPlainText());
+        QCOMPARE(copy.defaultTextOption().tabStopDistance(), 48.0);
+        QVERIFY(Rtf::read("{\\rtf1\\deftab1440 a\\tab b}", &copy));
+        QCOMPARE(copy.defaultTextOption().tabStopDistance(), 96.0);
+    }
+
     void listsRoundTrip()
     {
         QTextDocument original;

@@ -692,6 +692,13 @@ void Reader::controlWord(const QByteArray& word, bool hasParameter, qint64 param
             m_documentCodePage = static_cast<int>(parameter);
     } else if (word == "deff") {
         m_defaultFont = value;
+    } else if (word == "deftab") {
+        // The default tab stop, in twips (15 to a pixel of the screen).
+        if (parameter >= 15 && parameter <= 14400) {
+            QTextOption option = m_document->defaultTextOption();
+            option.setTabStopDistance(static_cast<qreal>(parameter) / 15.0);
+            m_document->setDefaultTextOption(option);
+        }
     }
     // Breaks and special characters.
     else if (word == "par" || word == "sect" || word == "page" || word == "row") {

@@ -50,7 +50,9 @@ void appendText(QByteArray& out, const QString& text)
         } else if (const int b = Rtf::windows1252Byte(c); b >= 0) {
             out += "\\'" + QByteArray::number(b, 16).rightJustified(2, '0');
         } else {
-            out += "\\u" + QByteArray::number(static_cast<qint16>(c)) + '?';
+            // The fallback for readers without Unicode is written as a byte,
+            // as word processors do: some readers drop the text after a bare "?".
+            out += "\\u" + QByteArray::number(static_cast<qint16>(c)) + "\\'3f";
         }
     }
 }
@@ -246,7 +248,10 @@ QByteArray Writer::write()
     for (QTextBlock block = m_document->begin(); block.isValid(); block = block.next())
         body += paragraph(block);
 
-    QByteArray out = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n{\\fonttbl";
+    // The default tab stop, so that tab columns line up alike elsewhere.
+    const qreal tabStop = m_document->defaultTextOption().tabStopDistance();
+    QByteArray out = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\\deftab" +
+                     QByteArray::number(qRound(tabStop * 15.0)) + "\n{\\fonttbl";
     for (qsizetype i = 0; i < m_fonts.size(); ++i) {
         out += "{\\f" + QByteArray::number(i) + "\\fnil\\fcharset0 ";
         QString name = m_fonts[i];
