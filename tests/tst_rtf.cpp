@@ -269,7 +269,7 @@ private slots:
         QTest::newRow("code pages of the document and of fonts")
             << "codepages.rtf"
             << QStringList{QStringLiteral("\u041f\u0440\u0438\u0432\u0435\u0442"),
-                           QStringLiteral("\u0160\u010d \u0439")}
+                           QStringLiteral("\u0160\u010d \u00e9")}
             << QStringList{"left", "left"} << QList<Run>{} << QList<int>{0, 0};
         // What the diary wizard writes: plain text despite the extension.
         QTest::newRow("plain text")

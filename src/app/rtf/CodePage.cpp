@@ -60,6 +60,8 @@ QByteArray codecName(int codePage)
 int Rtf::codePageOfCharset(int charset)
 {
     switch (charset) {
+    case 0: // ANSI: the Western page, whatever the document's page
+        return 1252;
     case 77:
         return 10000;
     case 128:

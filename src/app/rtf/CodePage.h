@@ -6,8 +6,9 @@
 // The Windows code pages of RTF: \ansicpg and the character sets of fonts.
 namespace Rtf {
 
-// The code page of an RTF font character set (\fcharsetN); 0 for "the
-// document's own" (ANSI, default and symbol).
+// The code page of an RTF font character set (\fcharsetN): ANSI (0) is
+// Windows-1252 whatever the document's \ansicpg; 0 for "the document's own"
+// (default, symbol and sets without a page of their own).
 int codePageOfCharset(int charset);
 
 // `bytes` decoded in code page `codePage` (1252 when the system knows no
