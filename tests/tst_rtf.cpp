@@ -174,6 +174,24 @@ private slots:
         QCOMPARE(copy.defaultTextOption().tabStopDistance(), 96.0);
     }
 
+    // An override with nested groups (a level's override) still names its
+    // list: the numbered list stays numbered.
+    void listOverrideWithNestedGroups()
+    {
+        const QByteArray rtf =
+            "{\\rtf1\\ansi{\\*\\listtable{\\list\\listtemplateid1{\\listlevel\\levelnfc0"
+            "{\\leveltext\\'02\\'00.;}{\\levelnumbers\\'01;}}\\listid7}}"
+            "{\\*\\listoverridetable{\\listoverride\\listid7\\listoverridecount1{\\lfolevel"
+            "\\listoverridestartat{\\listlevel\\levelnfc0}}\\ls1}}"
+            "\\pard\\ls1 first\\par\\pard\\ls1 second\\par}";
+        QTextDocument document;
+        QVERIFY(Rtf::read(rtf, &document));
+        const QTextList* list = document.begin().textList();
+        QVERIFY(list);
+        QCOMPARE(list->format().style(), QTextListFormat::ListDecimal);
+        QCOMPARE(document.begin().next().textList(), list);
+    }
+
     void listsRoundTrip()
     {
         QTextDocument original;

@@ -475,10 +475,14 @@ void Reader::closeGroup()
         }
         break;
     case Destination::ListOverride:
-        if (top().destination == Destination::ListOverrideTable && m_overrideNumber > 0)
-            m_overrides.insert(m_overrideNumber, m_overrideListId);
-        m_overrideNumber = 0;
-        m_overrideListId = 0;
+        // Only the override's own group ends it: a group nested in it (a
+        // level's override, say) closes without forgetting what was read.
+        if (top().destination == Destination::ListOverrideTable) {
+            if (m_overrideNumber > 0)
+                m_overrides.insert(m_overrideNumber, m_overrideListId);
+            m_overrideNumber = 0;
+            m_overrideListId = 0;
+        }
         break;
     case Destination::OldList:
         if (top().destination != Destination::OldList) {
