@@ -4,6 +4,7 @@
 #include "app/rtf/RtfSummary.h"
 
 #include <QElapsedTimer>
+#include <QSet>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -190,6 +191,48 @@ private slots:
         QVERIFY(list);
         QCOMPARE(list->format().style(), QTextListFormat::ListDecimal);
         QCOMPARE(document.begin().next().textList(), list);
+    }
+
+    // A long list written elsewhere keeps every paragraph an item of its
+    // style; a numbered one stays one list, numbered throughout.
+    void longListsKeepEveryItem_data()
+    {
+        QTest::addColumn<int>("nfc");
+        QTest::addColumn<int>("style");
+        QTest::newRow("bulleted") << 23 << int(QTextListFormat::ListDisc);
+        QTest::newRow("numbered") << 0 << int(QTextListFormat::ListDecimal);
+    }
+    void longListsKeepEveryItem()
+    {
+        QFETCH(int, nfc);
+        QFETCH(int, style);
+        constexpr int items = 1000;
+        QByteArray rtf = "{\\rtf1\\ansi{\\*\\listtable{\\list{\\listlevel\\levelnfc" +
+                         QByteArray::number(nfc) +
+                         "}\\listid1}}{\\*\\listoverridetable{\\listoverride\\listid1\\ls1}}";
+        for (int i = 1; i <= items; ++i)
+            rtf += "\\pard\\ls1 item " + QByteArray::number(i) + "\\par\n";
+        rtf += "\\pard after\\par}";
+        QTextDocument document;
+        QVERIFY(Rtf::read(rtf, &document));
+        int listed = 0;
+        QSet<QTextList*> lists;
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            QTextList* list = block.textList();
+            if (!list)
+                continue;
+            ++listed;
+            lists.insert(list);
+            QCOMPARE(int(list->format().style()), style);
+        }
+        QCOMPARE(listed, items);
+        if (style == QTextListFormat::ListDecimal) {
+            QCOMPARE(lists.size(), 1);
+            QCOMPARE(document.findBlockByNumber(items - 1).textList()->itemNumber(
+                         document.findBlockByNumber(items - 1)),
+                     items - 1);
+        }
+        QVERIFY(!document.lastBlock().textList());
     }
 
     void listsRoundTrip()

@@ -336,6 +336,32 @@ QTextBlockFormat Reader::blockFormat() const
     return format;
 }
 
+namespace {
+
+// Adding a block to a list costs the list's length (Qt marks every item for
+// renumbering), so one list of n paragraphs costs n squared. A bulleted list,
+// which shows no numbers, is kept as lists of at most this many paragraphs
+// with one format: it looks the same and reads in linear time.
+constexpr int kBulletedListRun = 128;
+
+bool bulleted(QTextListFormat::Style style)
+{
+    return style == QTextListFormat::ListDisc || style == QTextListFormat::ListCircle ||
+           style == QTextListFormat::ListSquare;
+}
+
+// Adds `block` to `list`, or starts a list of the same format at it when a
+// bulleted list has reached its run; answers the list that holds it.
+QTextList* addToList(QTextList* list, QTextCursor& cursor, const QTextBlock& block)
+{
+    if (bulleted(list->format().style()) && list->count() >= kBulletedListRun)
+        return cursor.createList(list->format());
+    list->add(block);
+    return list;
+}
+
+} // namespace
+
 void Reader::applyParagraph(QTextBlock block)
 {
     QTextCursor cursor(block);
@@ -358,11 +384,11 @@ void Reader::applyParagraph(QTextBlock block)
             format.setIndent(para.listLevel + 1);
             list = cursor.createList(format);
         } else {
-            list->add(block);
+            list = addToList(list, cursor, block);
         }
     } else if (para.oldListStyle != 0) {
         if (m_oldList && m_oldList->format().style() == para.oldListStyle) {
-            m_oldList->add(block);
+            m_oldList = addToList(m_oldList, cursor, block);
         } else {
             QTextListFormat format;
             format.setStyle(static_cast<QTextListFormat::Style>(para.oldListStyle));
