@@ -235,6 +235,60 @@ private slots:
         QVERIFY(!document.lastBlock().textList());
     }
 
+    // Nested lists keep their nesting, each level its bullet shape or
+    // numbering, through a save and a reopening; and the file says so to
+    // other readers (levels of one list).
+    void nestedListsRoundTrip()
+    {
+        QTextDocument original;
+        QTextCursor cursor(&original);
+        QHash<int, QTextList*> open; // the list being filled at each depth
+        const auto item = [&cursor, &open](const QString& text, QTextListFormat::Style style,
+                                           int indent, bool newList) {
+            if (!cursor.block().text().isEmpty() || cursor.block().textList())
+                cursor.insertBlock();
+            cursor.insertText(text);
+            QTextListFormat format;
+            format.setStyle(style);
+            format.setIndent(indent);
+            if (newList || !open.value(indent))
+                open[indent] = cursor.createList(format);
+            else
+                open[indent]->add(cursor.block());
+        };
+        item("legs", QTextListFormat::ListDisc, 1, true);
+        item("squat", QTextListFormat::ListCircle, 2, true);
+        item("low bar", QTextListFormat::ListSquare, 3, true);
+        item("front squat", QTextListFormat::ListCircle, 2, false);
+        item("arms", QTextListFormat::ListDisc, 1, false);
+        item("first", QTextListFormat::ListDecimal, 1, true);
+        item("a", QTextListFormat::ListLowerAlpha, 2, true);
+        item("b", QTextListFormat::ListLowerAlpha, 2, false);
+        item("second", QTextListFormat::ListDecimal, 1, false);
+        item("c again", QTextListFormat::ListLowerAlpha, 2, true);
+
+        const QByteArray rtf = Rtf::write(&original);
+        QVERIFY2(rtf.contains("\\ls1\\ilvl2"), rtf.constData());
+        QVERIFY2(rtf.contains("\\ls2\\ilvl1"), rtf.constData());
+        QTextDocument copy;
+        QVERIFY(Rtf::read(rtf, &copy));
+        // Per paragraph: text, style, depth, and its item number in its list.
+        const auto shape = [](const QTextDocument& document) {
+            QStringList lines;
+            for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+                const QTextList* list = block.textList();
+                lines << QStringLiteral("%1 %2 %3 %4")
+                             .arg(block.text())
+                             .arg(list ? int(list->format().style()) : 0)
+                             .arg(list ? list->format().indent() : 0)
+                             .arg(list ? list->itemNumber(block) : -1);
+            }
+            return lines;
+        };
+        QCOMPARE(shape(copy), shape(original));
+        QCOMPARE(Rtf::write(&copy), rtf);
+    }
+
     void listsRoundTrip()
     {
         QTextDocument original;

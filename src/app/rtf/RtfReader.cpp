@@ -111,9 +111,18 @@ int clampInt(qint64 value, int low, int high)
     return static_cast<int>(std::clamp<qint64>(value, low, high));
 }
 
+// A bulleted level's shape, from its level text, kept beside the number
+// formats: the white bullet and the small square (the plain bullet is 23).
+constexpr int kCircleBullet = 1023;
+constexpr int kSquareBullet = 1024;
+
 QTextListFormat::Style styleOfNumberFormat(int nfc)
 {
     switch (nfc) {
+    case kCircleBullet:
+        return QTextListFormat::ListCircle;
+    case kSquareBullet:
+        return QTextListFormat::ListSquare;
     case 0:
         return QTextListFormat::ListDecimal;
     case 1:
@@ -370,6 +379,10 @@ void Reader::applyParagraph(QTextBlock block)
     if (para.listOverride > 0) {
         m_oldList = nullptr;
         const qint64 key = qint64(para.listOverride) * 16 + para.listLevel;
+        // An item ends the deeper levels of its list: the next item of a deeper
+        // level starts a list of its own (numbered from 1 again).
+        for (int deeper = para.listLevel + 1; deeper <= 8; ++deeper)
+            m_lists.remove(qint64(para.listOverride) * 16 + deeper);
         QTextList*& list = m_lists[key];
         if (!list) {
             int nfc = 23;
@@ -533,7 +546,14 @@ void Reader::byte(char b)
 void Reader::unicode(char16_t c)
 {
     flushBytes();
-    if (top().destination == Destination::Text) {
+    if (top().destination == Destination::ListLevel && !m_levels.isEmpty() &&
+        m_levels.back() == 23) {
+        // The bullet of a level's text gives its shape.
+        if (c == 0x25E6)
+            m_levels.back() = kCircleBullet;
+        else if (c == 0x25AA || c == 0x25A0)
+            m_levels.back() = kSquareBullet;
+    } else if (top().destination == Destination::Text) {
         addText(QString(QChar(c)));
     } else if (top().destination == Destination::FontTable) {
         fontTableText(QString(QChar(c)));
@@ -677,8 +697,12 @@ void Reader::controlWord(const QByteArray& word, bool hasParameter, qint64 param
             m_listId = parameter;
         return;
     case Destination::ListLevel:
-        if ((word == "levelnfc" || word == "levelnfcn") && !m_levels.isEmpty())
-            m_levels.back() = clampInt(parameter, 0, 255);
+        if ((word == "levelnfc" || word == "levelnfcn") && !m_levels.isEmpty()) {
+            const int nfc = clampInt(parameter, 0, 255);
+            // A bullet's shape read from its text before its format stays.
+            if (nfc != 23 || m_levels.back() < 256)
+                m_levels.back() = nfc;
+        }
         return;
     case Destination::ListOverride:
         if (word == "listid")

@@ -10,6 +10,9 @@
 #include <QTextDocument>
 #include <QTextList>
 
+#include <algorithm>
+#include <array>
+
 #include <cmath>
 
 namespace {
@@ -106,11 +109,50 @@ private:
     QByteArray charFormat(const QTextCharFormat& format);
     QByteArray paragraph(const QTextBlock& block);
 
+    // Where a list of the document goes in the file: nested lists are levels
+    // of the list they are nested in.
+    struct ListPlace
+    {
+        int family = 0; // index in m_families; \lsN is family + 1
+        int level = 0;  // \ilvlN
+    };
+    ListPlace placeOf(QTextList* list);
+
     const QTextDocument* m_document;
     QStringList m_fonts;
     QList<QColor> m_colours;
-    QList<QTextList*> m_lists;
+    // Each list of the file: the style of each of its nine levels (ListStyleUndefined
+    // for a level no list uses).
+    QList<std::array<QTextListFormat::Style, 9>> m_families;
+    QHash<QTextList*, ListPlace> m_places;
+    int m_currentFamily = -1; // the list of the paragraph before, for nested ones
 };
+
+Writer::ListPlace Writer::placeOf(QTextList* list)
+{
+    if (const auto known = m_places.constFind(list); known != m_places.constEnd()) {
+        m_currentFamily = known->family;
+        return *known;
+    }
+    const int level = std::clamp(list->format().indent(), 1, 9) - 1;
+    const QTextListFormat::Style style = list->format().style();
+    // A nested list joins the list it is nested in, unless that list's level
+    // has another style already; a list of the first level starts a list.
+    int family = m_currentFamily;
+    if (level == 0 || family < 0 ||
+        (m_families[family][level] != QTextListFormat::ListStyleUndefined &&
+         m_families[family][level] != style)) {
+        std::array<QTextListFormat::Style, 9> levels;
+        levels.fill(QTextListFormat::ListStyleUndefined);
+        m_families << levels;
+        family = static_cast<int>(m_families.size() - 1);
+    }
+    m_families[family][level] = style;
+    m_currentFamily = family;
+    const ListPlace place{family, level};
+    m_places.insert(list, place);
+    return place;
+}
 
 int Writer::fontIndex(const QString& family)
 {
@@ -192,14 +234,13 @@ QByteArray Writer::paragraph(const QTextBlock& block)
     int first = twipsOf(format.textIndent());
     QTextList* list = block.textList();
     if (list) {
-        qsizetype number = m_lists.indexOf(list);
-        if (number < 0) {
-            m_lists << list;
-            number = m_lists.size() - 1;
-        }
+        const ListPlace place = placeOf(list);
         left += kListIndentTwips * std::max(1, list->format().indent());
         first = -kListHangTwips;
-        out += "\\ls" + QByteArray::number(number + 1) + "\\ilvl0";
+        out += "\\ls" + QByteArray::number(place.family + 1) + "\\ilvl" +
+               QByteArray::number(place.level);
+    } else {
+        m_currentFamily = -1;
     }
     if (first != 0)
         out += "\\fi" + QByteArray::number(first);
@@ -266,24 +307,31 @@ QByteArray Writer::write()
                ';';
     }
     out += "}\n";
-    if (!m_lists.isEmpty()) {
+    if (!m_families.isEmpty()) {
         out += "{\\*\\listtable";
-        for (qsizetype i = 0; i < m_lists.size(); ++i) {
-            const QTextListFormat::Style style = m_lists[i]->format().style();
+        for (qsizetype i = 0; i < m_families.size(); ++i) {
             const QByteArray id = QByteArray::number(i + 1);
-            const int nfc = rtfNumberFormat(style);
-            out += "\n{\\list\\listtemplateid" + id + "\\listsimple{\\listlevel\\levelnfc" +
-                   QByteArray::number(nfc) + "\\levelnfcn" + QByteArray::number(nfc) +
-                   "\\leveljc0\\leveljcn0\\levelfollow0\\levelstartat1";
-            if (nfc == 23)
-                out += "{\\leveltext\\'01" + bulletText(style) + ";}{\\levelnumbers;}";
-            else
-                out += "{\\leveltext\\'02\\'00.;}{\\levelnumbers\\'01;}";
-            out += "\\fi-" + QByteArray::number(kListHangTwips) + "\\li" +
-                   QByteArray::number(kListIndentTwips) + "}\\listid" + id + '}';
+            out += "\n{\\list\\listtemplateid" + id;
+            for (int level = 0; level < 9; ++level) {
+                QTextListFormat::Style style = m_families[i][level];
+                if (style == QTextListFormat::ListStyleUndefined)
+                    style = QTextListFormat::ListDisc;
+                const int nfc = rtfNumberFormat(style);
+                out += "{\\listlevel\\levelnfc" + QByteArray::number(nfc) + "\\levelnfcn" +
+                       QByteArray::number(nfc) +
+                       "\\leveljc0\\leveljcn0\\levelfollow0\\levelstartat1";
+                if (nfc == 23)
+                    out += "{\\leveltext\\'01" + bulletText(style) + ";}{\\levelnumbers;}";
+                else
+                    out += "{\\leveltext\\'02\\'0" + QByteArray::number(level) +
+                           ".;}{\\levelnumbers\\'01;}";
+                out += "\\fi-" + QByteArray::number(kListHangTwips) + "\\li" +
+                       QByteArray::number(kListIndentTwips * (level + 1)) + '}';
+            }
+            out += "\\listid" + id + '}';
         }
         out += "}\n{\\*\\listoverridetable";
-        for (qsizetype i = 0; i < m_lists.size(); ++i) {
+        for (qsizetype i = 0; i < m_families.size(); ++i) {
             const QByteArray id = QByteArray::number(i + 1);
             out += "{\\listoverride\\listid" + id + "\\listoverridecount0\\ls" + id + '}';
         }
