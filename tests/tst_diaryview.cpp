@@ -22,6 +22,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTextBlock>
+#include <QTextList>
 #include <QToolBar>
 #include <QtTest>
 
@@ -262,6 +263,56 @@ private slots:
                      .charFormat()
                      .fontWeight(),
                  int(QFont::Normal));
+    }
+
+    // The editor's keys of every word processor, lists made and ended from
+    // the Format menu, and a dated heading; none of them outside the diary.
+    void formatMenuKeysListsAndDate()
+    {
+        Started s;
+        QVERIFY(s.main);
+        QVERIFY(s.openDiaryView());
+        const QList<QPair<QString, QKeySequence>> keys = {
+            {"mnuBold", QKeySequence::Bold},
+            {"mnuItalic", QKeySequence::Italic},
+            {"mnuUnderline", QKeySequence::Underline},
+            {"mnuSave", QKeySequence::Save},
+            {"mnuInsertDate", QKeySequence(Qt::CTRL | Qt::Key_Semicolon)}};
+        for (const auto& [name, key] : keys) {
+            QAction* item = s.action(name);
+            QVERIFY2(item, qPrintable(name));
+            QCOMPARE(item->shortcut(), key);
+            QVERIFY(item->isEnabled());
+        }
+        s.type(QStringLiteral("Squats"));
+        s.editor()->selectAll();
+        s.action("mnuBold")->trigger();
+        QVERIFY(s.editor()->textCursor().charFormat().font().bold());
+
+        QTextCursor end = s.editor()->textCursor();
+        end.movePosition(QTextCursor::End);
+        s.editor()->setTextCursor(end);
+        s.action("mnuBulletedList")->trigger();
+        QVERIFY(s.editor()->textCursor().currentList());
+        QCOMPARE(s.editor()->textCursor().currentList()->format().style(),
+                 QTextListFormat::ListDisc);
+        s.action("mnuNumberedList")->trigger();
+        QCOMPARE(s.editor()->textCursor().currentList()->format().style(),
+                 QTextListFormat::ListDecimal);
+        s.action("mnuNumberedList")->trigger();
+        QVERIFY(!s.editor()->textCursor().currentList());
+
+        s.action("mnuInsertDate")->trigger();
+        const QTextBlock heading = s.editor()->document()->findBlockByNumber(1);
+        QCOMPARE(heading.text(), QLocale().toString(QDate(2026, 12, 13), QLocale::LongFormat));
+        QVERIFY(heading.begin().fragment().charFormat().font().bold());
+        QCOMPARE(s.editor()->textCursor().block(), heading.next());
+        QVERIFY(!s.editor()->textCursor().charFormat().font().bold());
+        QCOMPARE(s.editor()->document()->blockCount(), 3);
+
+        s.main->mnuExerciseView_Click(frmTrainees::LogView);
+        for (const char* name : {"mnuBold", "mnuBulletedList", "mnuInsertDate"})
+            QVERIFY2(!s.action(QLatin1String(name))->isEnabled(), name);
     }
 
     void formatAlignmentChecksOnlyTheChosenItem()

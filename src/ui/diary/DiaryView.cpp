@@ -1,5 +1,6 @@
 #include "ui/diary/DiaryView.h"
 
+#include "app/Clock.h"
 #include "app/DataFolder.h"
 #include "app/Helpers.h"
 #include "app/PrintSink.h"
@@ -22,9 +23,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextList>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -412,6 +415,60 @@ void DiaryView::ToggleBold()
     format.setFontWeight(on ? QFont::Bold : QFont::Normal);
     applyFormat(format);
     button(QStringLiteral("Bold"))->setChecked(on);
+}
+
+void DiaryView::ToggleList(QTextListFormat::Style style)
+{
+    QTextCursor cursor = rtfData->textCursor();
+    cursor.beginEditBlock();
+    QTextList* list = cursor.currentList();
+    if (list && list->format().style() == style) {
+        // Out of the list, back to a plain paragraph.
+        const QTextBlock first = rtfData->document()->findBlock(cursor.selectionStart());
+        const QTextBlock last = rtfData->document()->findBlock(cursor.selectionEnd());
+        for (QTextBlock block = first; block.isValid(); block = block.next()) {
+            if (QTextList* in = block.textList())
+                in->remove(block);
+            QTextCursor at(block);
+            QTextBlockFormat format = block.blockFormat();
+            format.setIndent(0);
+            at.setBlockFormat(format);
+            if (block == last)
+                break;
+        }
+    } else if (list) {
+        QTextListFormat format = list->format();
+        format.setStyle(style);
+        list->setFormat(format);
+    } else {
+        QTextListFormat format;
+        format.setStyle(style);
+        format.setIndent(1);
+        cursor.createList(format);
+    }
+    cursor.endEditBlock();
+    rtfData->setFocus();
+}
+
+void DiaryView::InsertDateHeading()
+{
+    QTextCursor cursor = rtfData->textCursor();
+    cursor.beginEditBlock();
+    cursor.clearSelection();
+    if (!cursor.block().text().isEmpty()) {
+        cursor.movePosition(QTextCursor::EndOfBlock);
+        cursor.insertBlock(QTextBlockFormat(), cursor.charFormat());
+    }
+    QTextCharFormat plain = cursor.charFormat();
+    plain.setFontWeight(QFont::Normal);
+    QTextCharFormat bold = plain;
+    bold.setFontWeight(QFont::Bold);
+    cursor.insertText(QLocale().toString(Clock::today(), QLocale::LongFormat), bold);
+    cursor.insertBlock(QTextBlockFormat(), plain);
+    cursor.setCharFormat(plain);
+    cursor.endEditBlock();
+    rtfData->setTextCursor(cursor);
+    rtfData->setFocus();
 }
 
 void DiaryView::ToggleItalic()

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QTextEdit>
+#include <QTextListFormat>
 #include <QWidget>
 
 class QAction;
@@ -79,6 +80,12 @@ public:
     void SaveDiaryAs();
 
     void ToggleBold();
+    // Makes the selected paragraphs a list of `style`, or ends the list when
+    // they are in such a list already.
+    void ToggleList(QTextListFormat::Style style);
+    // Today's date as a bold line of its own at the cursor, then a plain line
+    // to write under it: a diary grows as dated entries.
+    void InsertDateHeading();
     void ToggleItalic();
     void ToggleUnderline();
     void SetDiaryAlignment(Qt::Alignment alignment);

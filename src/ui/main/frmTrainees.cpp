@@ -367,8 +367,8 @@ void frmTrainees::createMenus()
             OpenTraineeFile(*this);
     });
     mnuFile->addSeparator();
-    mnuSave = addMenuItem(mnuFile, QStringLiteral("mnuSave"), QStringLiteral("&Save"), {},
-                          [this] { m_diary->SaveDiary(); });
+    mnuSave = addMenuItem(mnuFile, QStringLiteral("mnuSave"), QStringLiteral("&Save"),
+                          QKeySequence::Save, [this] { m_diary->SaveDiary(); });
     mnuSaveAs = addMenuItem(mnuFile, QStringLiteral("mnuSaveAs"), QStringLiteral("Sa&ve as..."), {},
                             [this] { m_diary->SaveDiaryAs(); });
     mnuSave->setEnabled(false);
@@ -530,6 +530,24 @@ void frmTrainees::createMenus()
                            [this] { m_diary->ChooseFont(); });
     mnuColors = addMenuItem(mnuFormat, QStringLiteral("mnuColors"), QStringLiteral("&Colors"), {},
                             [this] { m_diary->ChooseColour(); });
+    mnuFormat->addSeparator();
+    addMenuItem(mnuFormat, QStringLiteral("mnuBold"), QStringLiteral("&Bold"), QKeySequence::Bold,
+                [this] { m_diary->ToggleBold(); });
+    addMenuItem(mnuFormat, QStringLiteral("mnuItalic"), QStringLiteral("&Italic"),
+                QKeySequence::Italic, [this] { m_diary->ToggleItalic(); });
+    addMenuItem(mnuFormat, QStringLiteral("mnuUnderline"), QStringLiteral("&Underline"),
+                QKeySequence::Underline, [this] { m_diary->ToggleUnderline(); });
+    mnuFormat->addSeparator();
+    addMenuItem(mnuFormat, QStringLiteral("mnuBulletedList"), QStringLiteral("Bulleted &list"),
+                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L),
+                [this] { m_diary->ToggleList(QTextListFormat::ListDisc); });
+    addMenuItem(mnuFormat, QStringLiteral("mnuNumberedList"), QStringLiteral("&Numbered list"),
+                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N),
+                [this] { m_diary->ToggleList(QTextListFormat::ListDecimal); });
+    mnuFormat->addSeparator();
+    addMenuItem(mnuFormat, QStringLiteral("mnuInsertDate"), QStringLiteral("Insert &date"),
+                QKeySequence(Qt::CTRL | Qt::Key_Semicolon),
+                [this] { m_diary->InsertDateHeading(); });
     QMenu* mnuAlignment = mnuFormat->addMenu(QStringLiteral("&Alignment"));
     mnuAlignment->setObjectName(QStringLiteral("mnuAlignment"));
     ::DiaryView::MenuItems diaryItems;
@@ -715,8 +733,9 @@ void frmTrainees::mnuExerciseView_Click(int index)
         mnuSave->setEnabled(diary);
         mnuSaveAs->setEnabled(diary);
         setMenuShown(mnuFormat, diary);
-        mnuFonts->setEnabled(diary);
-        mnuColors->setEnabled(diary);
+        // Out of the Diary view the Format menu's keys do nothing.
+        for (QAction* item : mnuFormat->actions())
+            item->setEnabled(diary);
         setMenuShown(mnuSportSites, browser);
         UpdateSpellCheckItem();
 
