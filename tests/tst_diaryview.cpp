@@ -5,6 +5,7 @@
 #include "app/rtf/Rtf.h"
 #include "app/rtf/RtfSummary.h"
 #include "data/SharedTables.h"
+#include "support/Child.h"
 #include "support/PdfPrintSink.h"
 #include "support/TestEnv.h"
 #include "ui/diary/DiaryFile.h"
@@ -360,10 +361,27 @@ private slots:
         sizes->setCurrentIndex(sizes->findText(QStringLiteral("24")));
         emit sizes->activated(sizes->currentIndex());
         QCOMPARE(s.editor()->textCursor().charFormat().fontPointSize(), 24.0);
+
+        // Typing a font's name completes it to a font of the list, and Enter
+        // applies it.
+        QComboBox* fonts = Child<QComboBox>(s.main, "cboFontName");
+        QVERIFY(fonts);
+        QString family;
+        for (int i = 0; i < fonts->count() && family.isEmpty(); ++i)
+            if (fonts->itemText(i).size() > 6 && !fonts->itemText(i).startsWith(u'D'))
+                family = fonts->itemText(i);
+        QVERIFY(!family.isEmpty());
+        const QString typed = family.left(family.size() - 2);
+        fonts->setFocus();
+        fonts->lineEdit()->selectAll();
+        QTest::keyClicks(fonts->lineEdit(), typed);
+        QVERIFY2(fonts->currentText().startsWith(typed), qPrintable(fonts->currentText()));
+        QTest::keyClick(fonts->lineEdit(), Qt::Key_Return);
+        QVERIFY2(fonts->findText(fonts->currentText()) >= 0, qPrintable(fonts->currentText()));
+        QCOMPARE(s.editor()->textCursor().charFormat().fontFamilies().toStringList().value(0),
+                 fonts->currentText());
     }
 
-    // The diary wizard writes the trainee's diary file in the data folder,
-    // whatever the name holds.
     // A link named after the trainee, even one leading nowhere, is a file the
     // wizard offers to delete: the diary is never written through it, and
     // the new diary is the user's alone to read.
@@ -397,6 +415,8 @@ private slots:
         }
     }
 
+    // The diary wizard writes the trainee's diary file in the data folder,
+    // whatever the name holds.
     void wizard_data()
     {
         QTest::addColumn<QString>("trainee");

@@ -72,6 +72,9 @@ DiaryView::DiaryView(QWidget* parent) : QWidget(parent)
     cboFontName->setInsertPolicy(QComboBox::NoInsert);
     cboFontName->setAccessibleName(QStringLiteral("Font"));
     cboFontName->setMinimumContentsLength(18);
+    // The box completes what is typed through AutoCompleteCombo alone: the
+    // combo box's own completer, working at the same time, garbled the text.
+    cboFontName->setCompleter(nullptr);
     lblFontName->setBuddy(cboFontName);
     auto* lblFontSize = new QLabel(QStringLiteral("Si&ze:"), this);
     cboFontSize = new QComboBox(this);
@@ -107,6 +110,9 @@ DiaryView::DiaryView(QWidget* parent) : QWidget(parent)
     connect(cboFontName->lineEdit(), &QLineEdit::textEdited, this,
             [this] { AutoCompleteCombo(cboFontName); });
     connect(cboFontName, &QComboBox::activated, this, [this] { fontNameChosen(); });
+    // Enter applies the name typed (completed or not: a font the list lacks
+    // is still a font the diary can name).
+    connect(cboFontName->lineEdit(), &QLineEdit::returnPressed, this, [this] { fontNameChosen(); });
     connect(cboFontSize, &QComboBox::activated, this, [this] { fontSizeChosen(); });
 }
 
