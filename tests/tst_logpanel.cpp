@@ -726,7 +726,7 @@ private slots:
         QVERIFY(panel.isEnabled());
         QVERIFY(panel.saveButton()->isEnabledTo(&panel)); // the load changed boxes
         QCOMPARE(status.panelText(StatusBarPanels::Hint),
-                 QStringLiteral("Enter values, press Apply to save."));
+                 QStringLiteral("Enter values, then press Save."));
         // Strength: sets, repetitions and weight; no time, distance or course.
         for (const char* name : {"txtSets", "txtReps", "txtWeight", "SpinButton1", "lblSets"})
             QVERIFY2(enabled(panel, name), name);
@@ -1089,7 +1089,7 @@ private slots:
         QTest::keyClicks(child<QPlainTextEdit>(panel, "txtDescription"), QStringLiteral("x"));
         QVERIFY(panel.saveButton()->isEnabledTo(&panel));
         QCOMPARE(status.panelText(StatusBarPanels::Hint),
-                 QStringLiteral("Enter values, press Apply to save."));
+                 QStringLiteral("Enter values, then press Save."));
         QCOMPARE(status.panelText(StatusBarPanels::Message), QStringLiteral("Bob: Routine"));
 
         panel.ClearDescription();

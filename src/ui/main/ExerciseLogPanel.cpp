@@ -33,7 +33,8 @@ namespace {
 
 const QString kCaption = QStringLiteral("Update exercise log");
 const QString kWorkout2 = QStringLiteral("Specific workout details");
-const QString kEnterValues = QStringLiteral("Enter values, press Apply to save.");
+// The button is captioned Save: the hint names it so.
+const QString kEnterValues = QStringLiteral("Enter values, then press Save.");
 
 // The texts of the reset state.
 const QString kZero = QStringLiteral("0");
