@@ -718,8 +718,10 @@ private slots:
         QCOMPARE(child<QLineEdit>(panel, "txtSets")->text(), QStringLiteral("4"));
         QCOMPARE(child<QLineEdit>(panel, "txtReps")->text(), QStringLiteral("8"));
         QCOMPARE(child<QLineEdit>(panel, "txtWeight")->text(), QStringLiteral("52.5"));
-        QCOMPARE(child<QLineEdit>(panel, "txtTime")->text(), QStringLiteral("0")); // Null: kept
-        QCOMPARE(description->toPlainText(), QStringLiteral("keep me"));           // Null: kept
+        QCOMPARE(child<QLineEdit>(panel, "txtTime")->text(), QStringLiteral("0"));
+        // The box starts empty; the entry had no note, so none is shown.
+        QCOMPARE(description->toPlainText(), QString());
+        QCOMPARE(description->placeholderText(), QString());
         QCOMPARE(child<QLabel>(panel, "lblWorkout2")->text(),
                  QStringLiteral("Specific workout details for...Bench press"));
         QCOMPARE(panel.title(), QStringLiteral("Update exercise log for Chest day"));
@@ -734,6 +736,44 @@ private slots:
             QVERIFY2(!enabled(panel, name), name);
         QCOMPARE(panel.exercise(), QStringLiteral("Bench press"));
         QCOMPARE(panel.muscleGroup(), QStringLiteral("Chest"));
+    }
+
+    // Loading an exercise leaves nothing of the one loaded before it: a field
+    // its last entry left empty is 0, its last note is only shown (greyed),
+    // and the course is its own last course or else the default course.
+    void loadingLeavesNothingOfTheExerciseBefore()
+    {
+        TestEnv env;
+        OpenTables tables(env, true);
+        Database& db = Tables().database();
+        for (const char* course : {"Park loop", "Track"})
+            db.exec(QStringLiteral("INSERT INTO Courses (Course) VALUES (?)"), {course});
+        db.exec(QStringLiteral("INSERT INTO [setsAndReps] ([LikesToBeCalled], [Date], "
+                               "[ExerciseNickName], [Time], [Distance], [Description], [Course]) "
+                               "VALUES ('Bob', '2026-12-01', 'Run', 30, 5, 'windy', 'Park loop')"));
+        db.exec(QStringLiteral("INSERT INTO [setsAndReps] ([LikesToBeCalled], [Date], "
+                               "[ExerciseNickName], [Time], [Description]) "
+                               "VALUES ('Bob', '2026-12-02', 'Row', 20, NULL)"));
+        ExerciseLogPanel panel;
+        panel.SetUpLocations(true);
+        panel.setTrainee(QStringLiteral("Bob"));
+        auto* description = child<QPlainTextEdit>(panel, "txtDescription");
+        auto* course = child<QComboBox>(panel, "cboCourse");
+        auto* distance = child<QLineEdit>(panel, "txtDistance");
+        QVERIFY(description && course && distance);
+
+        panel.LoadExercise(QStringLiteral("Run"), QStringLiteral("Cardio"),
+                           QStringLiteral("GENERAL"));
+        QCOMPARE(description->toPlainText(), QString());
+        QCOMPARE(description->placeholderText(), QStringLiteral("windy"));
+        QCOMPARE(course->currentText(), QStringLiteral("Park loop"));
+        QCOMPARE(distance->text(), QStringLiteral("5"));
+
+        panel.LoadExercise(QStringLiteral("Row"), QStringLiteral("Cardio"),
+                           QStringLiteral("GENERAL"));
+        QCOMPARE(description->placeholderText(), QString());
+        QCOMPARE(course->currentText(), QStringLiteral("(none)"));
+        QCOMPARE(distance->text(), QStringLiteral("0"));
     }
 
     void loadWithoutEntriesAndCardio()

@@ -5,6 +5,8 @@
 
 #include <QSqlQuery>
 
+#include <algorithm>
+
 std::optional<LogEntryValues> LatestLogEntry(Database& db, const QString& trainee,
                                              const QString& exercise)
 {
@@ -42,6 +44,11 @@ std::optional<LogEntryValues> LatestLogEntry(Database& db, const QString& traine
     entry.time = text("Time");
     entry.distance = text("Distance");
     entry.description = text("Description");
+    const QList<FieldDef> fields = row.fields();
+    if (std::any_of(fields.cbegin(), fields.cend(), [](const FieldDef& field) {
+            return field.name.compare(QLatin1String("Course"), Qt::CaseInsensitive) == 0;
+        }))
+        entry.course = text("Course");
     row.close();
     return entry;
 }

@@ -23,6 +23,7 @@ struct LogEntryValues
     std::optional<QString> time;
     std::optional<QString> distance;
     std::optional<QString> description;
+    std::optional<QString> course; // nothing also where the log has no Course column
 };
 
 // The entry of `exercise` that `trainee` logged last, in table order (the

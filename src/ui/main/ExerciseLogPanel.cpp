@@ -495,6 +495,19 @@ void ExerciseLogPanel::setBoxText(QLineEdit* box, const QString& text)
         box->setText(text); // the Change handler runs only for a real change
 }
 
+void ExerciseLogPanel::chooseCourse(const QString& course)
+{
+    // The exercise's own last course, else the default course; never the
+    // course of the exercise loaded before.
+    const QString wanted = course.isEmpty() ? Settings().DefaultCourse : course;
+    int index = cboCourse->findText(wanted, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    if (index < 0)
+        index = 0; // "(none)"
+    ++m_quiet;
+    cboCourse->setCurrentIndex(index);
+    --m_quiet;
+}
+
 void ExerciseLogPanel::setDescription(const QString& text)
 {
     if (txtDescription->toPlainText() != text)
@@ -526,17 +539,21 @@ void ExerciseLogPanel::LoadExercise(const QString& exercise, const QString& prog
                               {latest->weight, txtWeight},
                               {latest->time, txtTime},
                               {latest->distance, txtDistance}};
-                for (const auto& c : copies) {
-                    if (c.value) // an empty field leaves its box as it was
-                        setBoxText(c.box, *c.value);
-                }
-                if (latest->description)
-                    setDescription(*latest->description);
+                // Only this exercise's last entry fills the boxes: a field it
+                // left empty is 0, never what the exercise before left there.
+                for (const auto& c : copies)
+                    setBoxText(c.box, c.value ? *c.value : kZero);
+                // The last note is shown, greyed, but saved only when typed.
+                setDescription(QString());
+                txtDescription->setPlaceholderText(latest->description.value_or(QString()));
+                chooseCourse(latest->course.value_or(QString()));
             } else {
                 setMostRecent(NoSetsLoggedText());
                 for (QLineEdit* box : {txtSets, txtReps, txtWeight, txtTime, txtDistance})
                     setBoxText(box, kZero);
                 setDescription(QString());
+                txtDescription->setPlaceholderText(QString());
+                chooseCourse(QString());
             }
             setWorkout2(kWorkout2);
         },

@@ -89,6 +89,7 @@ private:
     void setWorkout2(const QString& text);
     void setBoxText(QLineEdit* box, const QString& text);
     void setDescription(const QString& text);
+    void chooseCourse(const QString& course);
     void applyKind(bool cardio);
     void spin(QLineEdit* box, LogField field, bool up);
     // Enter in a single-line control: Save, when it is enabled.
