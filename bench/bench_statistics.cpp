@@ -134,10 +134,10 @@ void addStatisticsOperations(Registry& registry)
                   {c.trainee});
             const QVariant sets =
                 drain(c,
-                      QStringLiteral("SELECT total(Sets), total(Reps), total(CASE WHEN Weight <> "
-                                     "0 THEN Sets END), total(CASE WHEN Weight <> 0 THEN Reps "
-                                     "END) FROM setsAndReps WHERE LikesToBeCalled = ? AND Sets "
-                                     "IS NOT NULL"),
+                      QStringLiteral("SELECT total(Sets), total(Sets * Reps), total(CASE WHEN "
+                                     "Weight <> 0 THEN Sets END), total(CASE WHEN Weight <> 0 THEN "
+                                     "Sets * Reps END) FROM setsAndReps WHERE LikesToBeCalled = ? "
+                                     "AND Sets IS NOT NULL"),
                       {c.trainee});
             return QVariant(QStringLiteral("\ttotal sets...") +
                             QString::number(qRound64(sets.toDouble())));
@@ -215,8 +215,8 @@ void addStatisticsOperations(Registry& registry)
             QSqlQuery q = c.directQuery(
                 QStringLiteral("SELECT e.MuscleGroup, total(l.sets), total(l.reps), "
                                "total(l.weight) FROM (SELECT ExerciseNickName AS nick, "
-                               "total(Sets) AS sets, total(Reps) AS reps, total(Weight * Sets "
-                               "* Reps) AS weight FROM setsAndReps WHERE LikesToBeCalled = ? "
+                               "total(Sets) AS sets, total(Sets * Reps) AS reps, total(Weight * "
+                               "Sets * Reps) AS weight FROM setsAndReps WHERE LikesToBeCalled = ? "
                                "AND Weight <> 0 GROUP BY +ExerciseNickName) l JOIN exercises e "
                                "ON e.ExerciseNickName = l.nick GROUP BY e.MuscleGroup"),
                 {c.trainee});

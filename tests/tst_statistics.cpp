@@ -149,8 +149,14 @@ private slots:
                                            << "\ttotal sets...33";
         QTest::newRow("sets per workout") << "Ann" << today << "intensity"
                                           << "\taverage sets per workout...8.25";
+        QTest::newRow("repetitions: sets x reps") << "Ann" << today << "intensity"
+                                                  << "\ttotal repetitions...326";
         QTest::newRow("reps per set") << "Ann" << today << "intensity"
-                                      << "\taverage reps per set...2.61";
+                                      << "\taverage reps per set...9.88";
+        QTest::newRow("weighted repetitions") << "Ann" << today << "intensity"
+                                              << "\ttotal repetitions...265";
+        QTest::newRow("reps per weighted set") << "Ann" << today << "intensity"
+                                               << "\taverage reps per set...9.14";
         QTest::newRow("minutes per set") << "Ann" << today << "intensity"
                                          << "\taverage minutes per set...5.939394";
         QTest::newRow("weighted sets, weight 0 left out") << "Ann" << today << "intensity"
@@ -160,7 +166,7 @@ private slots:
         QTest::newRow("no duration: n/a") << "Cy" << today << "intensity"
                                           << "\tminutes per workout... n/a";
         QTest::newRow("no duration: the page goes on") << "Cy" << today << "intensity"
-                                                       << "\taverage reps per set...2.50";
+                                                       << "\taverage reps per set...10.00";
         QTest::newRow("no sets: n/a") << "Eve" << today << "intensity"
                                       << "\taverage reps per set...n/a";
         QTest::newRow("no sets: the page goes on") << "Eve" << today << "intensity"
@@ -190,6 +196,8 @@ private slots:
                                                      << "\tchest...37500";
         QTest::newRow("muscle sets") << "Ann" << today << "muscle"
                                      << "\tarms...9";
+        QTest::newRow("muscle repetitions: sets x reps") << "Ann" << today << "muscle"
+                                                         << "\tchest...150";
         QTest::newRow("weight 0 not counted") << "Ann" << today << "muscle"
                                               << "\tabdominals...0";
 

@@ -125,10 +125,11 @@ DurationTotals WorkoutDurations(Database& db, const QString& trainee)
 SetTotals SetAndRepTotals(Database& db, const QString& trainee)
 {
     QSqlQuery q =
-        db.select(QStringLiteral("SELECT total([Sets]), total([Reps]), "
+        db.select(QStringLiteral("SELECT total([Sets]), total([Sets] * [Reps]), "
                                  "total(CASE WHEN [Weight] <> 0 THEN [Sets] END), "
-                                 "total(CASE WHEN [Weight] <> 0 THEN [Reps] END) From SetsAndReps "
-                                 "Where [LikesToBeCalled] = ? AND [Sets] IS NOT NULL"),
+                                 "total(CASE WHEN [Weight] <> 0 THEN [Sets] * [Reps] END) "
+                                 "From SetsAndReps Where [LikesToBeCalled] = ? "
+                                 "AND [Sets] IS NOT NULL"),
                   {name(trainee)});
     SetTotals totals;
     if (db.nextRow(q)) {
@@ -199,8 +200,8 @@ QList<MuscleGroupTotals> WeightedTotalsByMuscleGroup(Database& db, const QString
     QSqlQuery q = db.select(
         QStringLiteral("SELECT e.[MuscleGroup], total(l.sets), total(l.reps), total(l.weight) "
                        "From (SELECT [ExerciseNickName] AS nick, total([Sets]) AS sets, "
-                       "total([Reps]) AS reps, total([Weight] * [Sets] * [Reps]) AS weight "
-                       "From SetsAndReps Where [LikesToBeCalled] = ? AND [Weight] <> 0 "
+                       "total([Sets] * [Reps]) AS reps, total([Weight] * [Sets] * [Reps]) "
+                       "AS weight From SetsAndReps Where [LikesToBeCalled] = ? AND [Weight] <> 0 "
                        "Group by +[ExerciseNickName]) l JOIN Exercises e "
                        "ON e.[ExerciseNickName] = l.nick Group by e.[MuscleGroup]"),
         {name(trainee)});

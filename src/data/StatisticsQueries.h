@@ -45,11 +45,12 @@ struct DurationTotals
 DurationTotals WorkoutDurations(Database& db, const QString& trainee);
 
 // Sets and repetitions of the rows that have a number of sets: all of them,
-// and those with a weight other than 0.
+// and those with a weight other than 0. A row's Reps are the repetitions of
+// each of its sets, so its repetitions are Sets x Reps.
 struct SetTotals
 {
     double sets = 0;
-    double reps = 0;
+    double reps = 0; // the sum of Sets x Reps
     double weightedSets = 0;
     double weightedReps = 0;
 };
@@ -88,13 +89,14 @@ struct CourseTotals
 QList<CourseTotals> CardioByCourse(Database& db, const QString& trainee);
 
 // The rows with a weight other than 0, gathered by the muscle group of every
-// catalogue row of their exercise: the sets, repetitions and weight x sets x
-// repetitions. Every group the catalogue names is reported, in no set order.
+// catalogue row of their exercise: the sets, repetitions (sets x repetitions
+// per set) and weight x sets x repetitions. Every group the catalogue names is
+// reported, in no set order.
 struct MuscleGroupTotals
 {
     QString group;
     double sets = 0;
-    double reps = 0;
+    double reps = 0; // the sum of Sets x Reps
     double weight = 0;
 };
 QList<MuscleGroupTotals> WeightedTotalsByMuscleGroup(Database& db, const QString& trainee);
