@@ -113,13 +113,16 @@ void addStatisticsOperations(Registry& registry)
                   QStringLiteral("SELECT StartDate FROM user WHERE LikesToBeCalled = ? "
                                  "ORDER BY rowid LIMIT 1"),
                   {c.trainee});
-            return QVariant(
-                QStringLiteral("\tTotal workouts logged...") +
-                drain(c,
-                      QStringLiteral("SELECT count(DISTINCT Date) FROM setsAndReps WHERE "
-                                     "LikesToBeCalled = ?"),
-                      {c.trainee})
-                    .toString());
+            drain(c,
+                  QStringLiteral("SELECT min(Date) FROM setsAndReps WHERE LikesToBeCalled = ? "
+                                 "AND Date IS NOT NULL"),
+                  {c.trainee});
+            return QVariant(QStringLiteral("\tTotal workouts logged...") +
+                            drain(c,
+                                  QStringLiteral("SELECT count(DISTINCT substr(Date, 1, 10)) FROM "
+                                                 "setsAndReps WHERE LikesToBeCalled = ?"),
+                                  {c.trainee})
+                                .toString());
         });
 
     addPage(
@@ -130,7 +133,7 @@ void addStatisticsOperations(Registry& registry)
             drain(c,
                   QStringLiteral("SELECT count(*), total(d) FROM (SELECT min(rowid), Duration AS d "
                                  "FROM setsAndReps WHERE LikesToBeCalled = ? AND Duration IS NOT "
-                                 "NULL GROUP BY Date)"),
+                                 "NULL GROUP BY substr(Date, 1, 10))"),
                   {c.trainee});
             const QVariant sets =
                 drain(c,
@@ -148,7 +151,8 @@ void addStatisticsOperations(Registry& registry)
         [](const WorkoutStatistics& s) { return s.locationPage(); }, QStringLiteral("\t"),
         [](BenchContext& c) {
             QSqlQuery q = c.directQuery(
-                QStringLiteral("SELECT Location, count(DISTINCT Date), min(rowid) AS first FROM "
+                QStringLiteral("SELECT Location, count(DISTINCT substr(Date, 1, 10)), min(rowid) "
+                               "AS first FROM "
                                "setsAndReps WHERE LikesToBeCalled = ? AND Location <> '' AND "
                                "Location <> '(none)' GROUP BY Location ORDER BY first"),
                 {c.trainee});
@@ -235,12 +239,12 @@ void addStatisticsOperations(Registry& registry)
             const QDate today = lastLogDate();
             const QDate first = today.addDays(-(today.dayOfWeek() % 7)).addDays(-77);
             QSqlQuery q = c.directQuery(
-                QStringLiteral("SELECT s.Date, e.MuscleGroup, total(s.Weight * s.Sets * s.Reps) "
-                               "FROM setsAndReps s LEFT JOIN ") +
+                QStringLiteral("SELECT substr(s.Date, 1, 10) AS day, e.MuscleGroup, "
+                               "total(s.Weight * s.Sets * s.Reps) FROM setsAndReps s LEFT JOIN ") +
                     kFirstExerciseRows +
                     QStringLiteral(" e ON e.ExerciseNickName = s.ExerciseNickName AND s.Weight "
                                    "<> 0 WHERE s.LikesToBeCalled = ? AND s.Date >= ? AND s.Date "
-                                   "< ? GROUP BY s.Date, e.MuscleGroup ORDER BY s.Date"),
+                                   "< ? GROUP BY day, e.MuscleGroup ORDER BY day"),
                 {c.trainee, iso(first), iso(today.addDays(1))});
             const QStringList groups = WorkoutStatistics::weightGroups();
             double total = 0;

@@ -68,6 +68,8 @@ private slots:
         QTest::newRow("single, whole") << Single(28.0) << "28";
         QTest::newRow("quotient of nothing") << Single(Quotient(5, 0)) << "n/a";
         QTest::newRow("wide total") << Whole(37500.0) << "37500";
+        QTest::newRow("whole, half down to even") << Whole(2.5) << "2";
+        QTest::newRow("whole, half up to even") << Whole(3.5) << "4";
         QTest::newRow("goal, three rest days")
             << Percent(WorkoutStatistics::monthlyGoal(3) / 100) << "57.20%";
         QTest::newRow("goal, no rest day")
@@ -105,7 +107,7 @@ private slots:
             "",
             "Totals (since first workout)",
             "\tTotal workouts logged...6",
-            "\tTotal days...166",
+            "\tTotal days...371", // from the first workout, before the start date
         };
         QCOMPARE(stats(QStringLiteral("Ann")).calendarPage().lines, expected);
     }
@@ -134,8 +136,12 @@ private slots:
                                                << "\tMonthly goal...100.00%";
         QTest::newRow("no user row: goal n/a") << "Eve" << today << "calendar"
                                                << "\tMonthly goal...n/a";
-        QTest::newRow("no start date: total days n/a") << "Cy" << today << "calendar"
-                                                       << "\tTotal days...n/a";
+        QTest::newRow("no start date: days from the first workout") << "Cy" << today << "calendar"
+                                                                    << "\tTotal days...14";
+        QTest::newRow("nothing to count days from") << "Eve" << today << "calendar"
+                                                    << "\tTotal days...n/a";
+        QTest::newRow("a time of day: one workout day") << "Flo" << today << "calendar"
+                                                        << "\tTotal workouts logged...1";
         QTest::newRow("empty log") << "Eve" << today << "calendar"
                                    << "\tTotal workouts logged...0";
         QTest::newRow("empty log: this month") << "Eve" << today << "calendar"
@@ -157,6 +163,8 @@ private slots:
                                               << "\ttotal repetitions...265";
         QTest::newRow("reps per weighted set") << "Ann" << today << "intensity"
                                                << "\taverage reps per set...9.14";
+        QTest::newRow("a time of day: one workout's duration") << "Flo" << today << "intensity"
+                                                               << "\tminutes per workout... 40";
         QTest::newRow("minutes per set") << "Ann" << today << "intensity"
                                          << "\taverage minutes per set...5.939394";
         QTest::newRow("weighted sets, weight 0 left out") << "Ann" << today << "intensity"
@@ -176,6 +184,8 @@ private slots:
                                                  << "\tclub... 2";
         QTest::newRow("location: second place") << "Ann" << today << "location"
                                                 << "\thome... 2";
+        QTest::newRow("location: a time of day, one day") << "Flo" << today << "location"
+                                                          << "\thome... 1";
         QTest::newRow("equipment of a type's first row") << "Ann" << today << "equipment"
                                                          << "\tdumbbell...9";
         QTest::newRow("equipment summed over exercises") << "Ann" << today << "equipment"
@@ -185,6 +195,8 @@ private slots:
 
         QTest::newRow("course: best time") << "Ann" << today << "cardio"
                                            << "  best time...28";
+        QTest::newRow("course: best time whole, half to even") << "Cy" << today << "cardio"
+                                                               << "  best time...28";
         QTest::newRow("course: average time") << "Ann" << today << "cardio"
                                               << "  average time...29.66667";
         QTest::newRow("course: the only one") << "Ann" << today << "cardio"
@@ -209,6 +221,8 @@ private slots:
                                             << "\tMar 24...0, 0";
         QTest::newRow("volume: total") << "Ann" << today << "volume"
                                        << "Total volume...41200";
+        QTest::newRow("volume: a time of day, one workout") << "Flo" << today << "volume"
+                                                            << "	May 26...1, 2700";
     }
     void pageLine()
     {

@@ -24,6 +24,10 @@ QVariant name(const QString& trainee)
     return Database::nameValue(trainee);
 }
 
+// The day of a Date field as SQL: the date part of the stored text, so that a
+// date stored with a time of day falls on its day.
+const char* const kDay = "substr([Date], 1, 10)";
+
 // The first catalogue row of each exercise nickname: a logged exercise takes
 // its equipment and muscle group from there, as a lookup by name does.
 const char* const kFirstExerciseRows =
@@ -51,12 +55,23 @@ QList<QDate> WorkoutDates(Database& db, const QString& trainee, const QDate& fro
 
 qint64 WorkoutDayCount(Database& db, const QString& trainee)
 {
-    QSqlQuery q = db.select(QStringLiteral("SELECT count(DISTINCT [Date]) From SetsAndReps "
-                                           "Where [LikesToBeCalled] = ?"),
+    QSqlQuery q = db.select(QStringLiteral("SELECT count(DISTINCT %1) From SetsAndReps "
+                                           "Where [LikesToBeCalled] = ?")
+                                .arg(QLatin1String(kDay)),
                             {name(trainee)});
     const qint64 count = db.nextRow(q) ? q.value(0).toLongLong() : 0;
     db.endRead(q);
     return count;
+}
+
+QDate FirstWorkoutDate(Database& db, const QString& trainee)
+{
+    QSqlQuery q = db.select(QStringLiteral("SELECT min([Date]) From SetsAndReps "
+                                           "Where [LikesToBeCalled] = ? AND [Date] IS NOT NULL"),
+                            {name(trainee)});
+    const QDate first = db.nextRow(q) && !q.isNull(0) ? dateOf(q.value(0)) : QDate();
+    db.endRead(q);
+    return first;
 }
 
 std::optional<QDate> TraineeStartDate(Database& db, const QString& trainee)
@@ -107,11 +122,12 @@ QStringList ExercisesOnDate(Database& db, const QString& trainee, const QDate& d
 DurationTotals WorkoutDurations(Database& db, const QString& trainee)
 {
     // With min() as its only aggregate, SQLite takes the bare Duration from
-    // the row that holds the smallest rowid of each date.
+    // the row that holds the smallest rowid of each day.
     QSqlQuery q = db.select(
         QStringLiteral("SELECT count(*), total(minutes) From (SELECT min(rowid), "
                        "[Duration] AS minutes From SetsAndReps Where [LikesToBeCalled] = ? "
-                       "AND [Duration] IS NOT NULL Group by [Date])"),
+                       "AND [Duration] IS NOT NULL Group by %1)")
+            .arg(QLatin1String(kDay)),
         {name(trainee)});
     DurationTotals totals;
     if (db.nextRow(q)) {
@@ -145,9 +161,10 @@ SetTotals SetAndRepTotals(Database& db, const QString& trainee)
 QList<NamedCount> WorkoutDaysByLocation(Database& db, const QString& trainee)
 {
     QSqlQuery q =
-        db.select(QStringLiteral("SELECT [Location], count(DISTINCT [Date]), min(rowid) AS first "
+        db.select(QStringLiteral("SELECT [Location], count(DISTINCT %1), min(rowid) AS first "
                                  "From SetsAndReps Where [LikesToBeCalled] = ? AND [Location] <> ? "
-                                 "AND [Location] <> ? Group by [Location] Order by first"),
+                                 "AND [Location] <> ? Group by [Location] Order by first")
+                      .arg(QLatin1String(kDay)),
                   {name(trainee), QStringLiteral(""), NoneItem()});
     QList<NamedCount> locations;
     while (db.nextRow(q))
@@ -216,12 +233,12 @@ QList<DayVolume> VolumeByDate(Database& db, const QString& trainee, const QDate&
                               const QDate& until)
 {
     QSqlQuery q = db.select(
-        QStringLiteral("SELECT s.[Date], e.[MuscleGroup], "
+        QStringLiteral("SELECT substr(s.[Date], 1, 10) AS day, e.[MuscleGroup], "
                        "total(s.[Weight] * s.[Sets] * s.[Reps]) From SetsAndReps s LEFT JOIN ") +
             QLatin1String(kFirstExerciseRows) +
             QStringLiteral(" e ON e.[ExerciseNickName] = s.[ExerciseNickName] AND s.[Weight] <> 0 "
                            "Where s.[LikesToBeCalled] = ? AND s.[Date] >= ? AND s.[Date] < ? "
-                           "Group by s.[Date], e.[MuscleGroup] Order by s.[Date]"),
+                           "Group by day, e.[MuscleGroup] Order by day"),
         {name(trainee), from, until});
     QList<DayVolume> volumes;
     while (db.nextRow(q)) {

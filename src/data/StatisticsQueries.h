@@ -10,9 +10,10 @@ class Database;
 
 // The queries behind the workout statistics: each gathers one figure of a
 // trainee's log (the setsAndReps rows with exactly that LikesToBeCalled) in
-// one statement. A workout is one distinct Date among the trainee's rows:
-// several exercises logged on one date are one workout. The empty trainee
-// matches no row. Every function throws DbError.
+// one statement. A workout is one day among the trainee's rows: several
+// exercises logged on one date are one workout, and a date stored with a time
+// of day falls on its day. The empty trainee matches no row. Every function
+// throws DbError.
 //
 // Totals are summed as the engine's doubles and counts come as 64-bit
 // integers, so that no log is too long for them.
@@ -21,8 +22,11 @@ class Database;
 QList<QDate> WorkoutDates(Database& db, const QString& trainee, const QDate& from,
                           const QDate& until);
 
-// The number of distinct workout dates in the whole log.
+// The number of workout days in the whole log.
 qint64 WorkoutDayCount(Database& db, const QString& trainee);
+
+// The day of the trainee's earliest log row; an invalid date for an empty log.
+QDate FirstWorkoutDate(Database& db, const QString& trainee);
 
 // The StartDate of the trainee's first user row: nothing when they have no
 // user row, an invalid date when the field is Null or not a date.
@@ -35,7 +39,7 @@ qint64 RestDayCount(Database& db, const QString& routine);
 // logged that day.
 QStringList ExercisesOnDate(Database& db, const QString& trainee, const QDate& day);
 
-// The workouts that have a duration: for each date, the Duration of its first
+// The workouts that have a duration: for each day, the Duration of its first
 // row (table order) that has one.
 struct DurationTotals
 {
@@ -68,8 +72,8 @@ struct NamedTotal
     double total = 0;
 };
 
-// Each location (neither empty nor "(none)") with its number of distinct
-// workout dates there.
+// Each location (neither empty nor "(none)") with its number of workout days
+// there.
 QList<NamedCount> WorkoutDaysByLocation(Database& db, const QString& trainee);
 
 // Each equipment type with the sets logged on its exercises. A logged
@@ -101,9 +105,9 @@ struct MuscleGroupTotals
 };
 QList<MuscleGroupTotals> WeightedTotalsByMuscleGroup(Database& db, const QString& trainee);
 
-// The volume (sets x repetitions x weight) of each workout date in
+// The volume (sets x repetitions x weight) of each workout day in
 // [from, until) by the muscle group of its exercises' first catalogue rows. A
-// date whose rows carry no weight appears once with an empty group and volume 0,
+// day whose rows carry no weight appears once with an empty group and volume 0,
 // so every workout in the range is reported. In date order.
 struct DayVolume
 {
