@@ -240,11 +240,10 @@ void addStatisticsOperations(Registry& registry)
             const QDate first = today.addDays(-(today.dayOfWeek() % 7)).addDays(-77);
             QSqlQuery q = c.directQuery(
                 QStringLiteral("SELECT substr(s.Date, 1, 10) AS day, e.MuscleGroup, "
-                               "total(s.Weight * s.Sets * s.Reps) FROM setsAndReps s LEFT JOIN ") +
-                    kFirstExerciseRows +
-                    QStringLiteral(" e ON e.ExerciseNickName = s.ExerciseNickName AND s.Weight "
-                                   "<> 0 WHERE s.LikesToBeCalled = ? AND s.Date >= ? AND s.Date "
-                                   "< ? GROUP BY day, e.MuscleGroup ORDER BY day"),
+                               "total(s.Weight * s.Sets * s.Reps) FROM setsAndReps s LEFT JOIN "
+                               "exercises e ON e.ExerciseNickName = s.ExerciseNickName AND "
+                               "s.Weight <> 0 WHERE s.LikesToBeCalled = ? AND s.Date >= ? AND "
+                               "s.Date < ? GROUP BY day, e.MuscleGroup ORDER BY day"),
                 {c.trainee, iso(first), iso(today.addDays(1))});
             const QStringList groups = WorkoutStatistics::weightGroups();
             double total = 0;

@@ -210,6 +210,8 @@ private slots:
                                      << "\tarms...9";
         QTest::newRow("muscle repetitions: sets x reps") << "Ann" << today << "muscle"
                                                          << "\tchest...150";
+        QTest::newRow("muscle: every catalogue row") << "Flo" << today << "muscle"
+                                                     << "\tarms...2";
         QTest::newRow("weight 0 not counted") << "Ann" << today << "muscle"
                                               << "\tabdominals...0";
 
@@ -221,8 +223,8 @@ private slots:
                                             << "\tMar 24...0, 0";
         QTest::newRow("volume: total") << "Ann" << today << "volume"
                                        << "Total volume...41200";
-        QTest::newRow("volume: a time of day, one workout") << "Flo" << today << "volume"
-                                                            << "	May 26...1, 2700";
+        QTest::newRow("volume: every catalogue row, a time of day") << "Flo" << today << "volume"
+                                                                    << "\tMay 26...1, 2900";
     }
     void pageLine()
     {

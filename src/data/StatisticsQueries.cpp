@@ -232,13 +232,13 @@ QList<MuscleGroupTotals> WeightedTotalsByMuscleGroup(Database& db, const QString
 QList<DayVolume> VolumeByDate(Database& db, const QString& trainee, const QDate& from,
                               const QDate& until)
 {
+    // Every catalogue row of an exercise counts, as on the muscle-group page.
     QSqlQuery q = db.select(
         QStringLiteral("SELECT substr(s.[Date], 1, 10) AS day, e.[MuscleGroup], "
-                       "total(s.[Weight] * s.[Sets] * s.[Reps]) From SetsAndReps s LEFT JOIN ") +
-            QLatin1String(kFirstExerciseRows) +
-            QStringLiteral(" e ON e.[ExerciseNickName] = s.[ExerciseNickName] AND s.[Weight] <> 0 "
-                           "Where s.[LikesToBeCalled] = ? AND s.[Date] >= ? AND s.[Date] < ? "
-                           "Group by day, e.[MuscleGroup] Order by day"),
+                       "total(s.[Weight] * s.[Sets] * s.[Reps]) From SetsAndReps s "
+                       "LEFT JOIN Exercises e ON e.[ExerciseNickName] = s.[ExerciseNickName] "
+                       "AND s.[Weight] <> 0 Where s.[LikesToBeCalled] = ? AND s.[Date] >= ? "
+                       "AND s.[Date] < ? Group by day, e.[MuscleGroup] Order by day"),
         {name(trainee), from, until});
     QList<DayVolume> volumes;
     while (db.nextRow(q)) {

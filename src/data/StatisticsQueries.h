@@ -106,9 +106,10 @@ struct MuscleGroupTotals
 QList<MuscleGroupTotals> WeightedTotalsByMuscleGroup(Database& db, const QString& trainee);
 
 // The volume (sets x repetitions x weight) of each workout day in
-// [from, until) by the muscle group of its exercises' first catalogue rows. A
-// day whose rows carry no weight appears once with an empty group and volume 0,
-// so every workout in the range is reported. In date order.
+// [from, until) by muscle group, each exercise counting for the group of every
+// catalogue row it has (as WeightedTotalsByMuscleGroup). A day whose rows carry
+// no weight appears once with an empty group and volume 0, so every workout in
+// the range is reported. In date order.
 struct DayVolume
 {
     QDate date;

@@ -27,9 +27,14 @@ void WriteStatisticsFixture(Database& db)
         const char* group;
         const char* equipment;
     } exercises[] = {
-        {"T curl", "arms", "dumbbell"},     {"T press", "chest", "barbell"},
-        {"T squat", "legs", "barbell"},     {"T run", "general", "treadmill"},
+        {"T curl", "arms", "dumbbell"},
+        {"T press", "chest", "barbell"},
+        {"T squat", "legs", "barbell"},
+        {"T run", "general", "treadmill"},
         {"T crunch", "abdominals", "none"},
+        // One exercise, two catalogue rows of different groups.
+        {"T dip", "chest", "bodyweight"},
+        {"T dip", "arms", "bodyweight"},
     };
     for (const auto& e : exercises)
         db.exec(QStringLiteral("INSERT INTO [exercises] ([Exercise], [ExerciseNickName], "
@@ -88,7 +93,7 @@ void WriteStatisticsFixture(Database& db)
         {"Di", "2024-06-02", "T squat", 5, 5, 100, none, home, none, none},
         {"Di", "2024-06-03", "T squat", 5, 5, 100, none, home, none, none},
         {"Flo", "2024-06-01", "T squat", 5, 5, 100, none, home, 40, none},
-        {"Flo", "2024-06-01 18:30:00", "T curl", 2, 10, 10, none, home, 60, none},
+        {"Flo", "2024-06-01 18:30:00", "T dip", 2, 10, 10, none, home, 60, none},
     };
     for (const LogRow& r : rows)
         db.exec(QStringLiteral("INSERT INTO [setsAndReps] ([LikesToBeCalled], [Date], "

@@ -17,7 +17,7 @@ class Database;
 //   minutes on 2024-06-01.
 // Di: no routine; a leg workout at home every day from 2024-06-01 to 06-03.
 // Flo: one workout at home on 2024-06-01, its second row stored with a time
-//   of day.
+//   of day; "T dip" has two catalogue rows, chest and arms.
 // Eve: no user row and no log.
 void WriteStatisticsFixture(Database& db);
 
