@@ -117,12 +117,16 @@ void addStatisticsOperations(Registry& registry)
                   QStringLiteral("SELECT min(Date) FROM setsAndReps WHERE LikesToBeCalled = ? "
                                  "AND Date IS NOT NULL"),
                   {c.trainee});
-            return QVariant(QStringLiteral("\tTotal workouts logged...") +
-                            drain(c,
-                                  QStringLiteral("SELECT count(DISTINCT substr(Date, 1, 10)) FROM "
-                                                 "setsAndReps WHERE LikesToBeCalled = ?"),
-                                  {c.trainee})
-                                .toString());
+            return QVariant(
+                QStringLiteral("\tTotal workouts logged...") +
+                drain(c,
+                      QStringLiteral("SELECT count(*) FROM (SELECT DISTINCT Date AS d FROM "
+                                     "setsAndReps WHERE LikesToBeCalled = ? AND Date IS NOT "
+                                     "NULL) WHERE length(d) <= 10 OR NOT EXISTS (SELECT 1 FROM "
+                                     "setsAndReps WHERE LikesToBeCalled = ? AND Date >= "
+                                     "substr(d, 1, 10) AND Date < d)"),
+                      {c.trainee, c.trainee})
+                    .toString());
         });
 
     addPage(

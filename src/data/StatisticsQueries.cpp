@@ -55,10 +55,16 @@ QList<QDate> WorkoutDates(Database& db, const QString& trainee, const QDate& fro
 
 qint64 WorkoutDayCount(Database& db, const QString& trainee)
 {
-    QSqlQuery q = db.select(QStringLiteral("SELECT count(DISTINCT %1) From SetsAndReps "
-                                           "Where [LikesToBeCalled] = ?")
-                                .arg(QLatin1String(kDay)),
-                            {name(trainee)});
+    // The distinct dates as stored, read in index order; a date with a time of
+    // day counts only when no earlier date of the log falls on its day. Dates
+    // with a time are rare: this keeps the cost of counting the stored dates.
+    QSqlQuery q = db.select(
+        QStringLiteral("SELECT count(*) From (SELECT DISTINCT [Date] AS d From SetsAndReps "
+                       "Where [LikesToBeCalled] = ? AND [Date] IS NOT NULL) "
+                       "Where length(d) <= 10 OR NOT EXISTS (SELECT 1 From SetsAndReps "
+                       "Where [LikesToBeCalled] = ? AND [Date] >= substr(d, 1, 10) "
+                       "AND [Date] < d)"),
+        {name(trainee), name(trainee)});
     const qint64 count = db.nextRow(q) ? q.value(0).toLongLong() : 0;
     db.endRead(q);
     return count;
