@@ -113,12 +113,19 @@ void addStatisticsOperations(Registry& registry)
                   QStringLiteral("SELECT StartDate FROM user WHERE LikesToBeCalled = ? "
                                  "ORDER BY rowid LIMIT 1"),
                   {c.trainee});
+            drain(c,
+                  QStringLiteral("SELECT min(Date) FROM setsAndReps WHERE LikesToBeCalled = ? "
+                                 "AND Date IS NOT NULL"),
+                  {c.trainee});
             return QVariant(
                 QStringLiteral("\tTotal workouts logged...") +
                 drain(c,
-                      QStringLiteral("SELECT count(DISTINCT Date) FROM setsAndReps WHERE "
-                                     "LikesToBeCalled = ?"),
-                      {c.trainee})
+                      QStringLiteral("SELECT count(*) FROM (SELECT DISTINCT Date AS d FROM "
+                                     "setsAndReps WHERE LikesToBeCalled = ? AND Date IS NOT "
+                                     "NULL) WHERE length(d) <= 10 OR NOT EXISTS (SELECT 1 FROM "
+                                     "setsAndReps WHERE LikesToBeCalled = ? AND Date >= "
+                                     "substr(d, 1, 10) AND Date < d)"),
+                      {c.trainee, c.trainee})
                     .toString());
         });
 
@@ -130,14 +137,14 @@ void addStatisticsOperations(Registry& registry)
             drain(c,
                   QStringLiteral("SELECT count(*), total(d) FROM (SELECT min(rowid), Duration AS d "
                                  "FROM setsAndReps WHERE LikesToBeCalled = ? AND Duration IS NOT "
-                                 "NULL GROUP BY Date)"),
+                                 "NULL GROUP BY substr(Date, 1, 10))"),
                   {c.trainee});
             const QVariant sets =
                 drain(c,
-                      QStringLiteral("SELECT total(Sets), total(Reps), total(CASE WHEN Weight <> "
-                                     "0 THEN Sets END), total(CASE WHEN Weight <> 0 THEN Reps "
-                                     "END) FROM setsAndReps WHERE LikesToBeCalled = ? AND Sets "
-                                     "IS NOT NULL"),
+                      QStringLiteral("SELECT total(Sets), total(Sets * Reps), total(CASE WHEN "
+                                     "Weight <> 0 THEN Sets END), total(CASE WHEN Weight <> 0 THEN "
+                                     "Sets * Reps END) FROM setsAndReps WHERE LikesToBeCalled = ? "
+                                     "AND Sets IS NOT NULL"),
                       {c.trainee});
             return QVariant(QStringLiteral("\ttotal sets...") +
                             QString::number(qRound64(sets.toDouble())));
@@ -148,7 +155,8 @@ void addStatisticsOperations(Registry& registry)
         [](const WorkoutStatistics& s) { return s.locationPage(); }, QStringLiteral("\t"),
         [](BenchContext& c) {
             QSqlQuery q = c.directQuery(
-                QStringLiteral("SELECT Location, count(DISTINCT Date), min(rowid) AS first FROM "
+                QStringLiteral("SELECT Location, count(DISTINCT substr(Date, 1, 10)), min(rowid) "
+                               "AS first FROM "
                                "setsAndReps WHERE LikesToBeCalled = ? AND Location <> '' AND "
                                "Location <> '(none)' GROUP BY Location ORDER BY first"),
                 {c.trainee});
@@ -215,8 +223,8 @@ void addStatisticsOperations(Registry& registry)
             QSqlQuery q = c.directQuery(
                 QStringLiteral("SELECT e.MuscleGroup, total(l.sets), total(l.reps), "
                                "total(l.weight) FROM (SELECT ExerciseNickName AS nick, "
-                               "total(Sets) AS sets, total(Reps) AS reps, total(Weight * Sets "
-                               "* Reps) AS weight FROM setsAndReps WHERE LikesToBeCalled = ? "
+                               "total(Sets) AS sets, total(Sets * Reps) AS reps, total(Weight * "
+                               "Sets * Reps) AS weight FROM setsAndReps WHERE LikesToBeCalled = ? "
                                "AND Weight <> 0 GROUP BY +ExerciseNickName) l JOIN exercises e "
                                "ON e.ExerciseNickName = l.nick GROUP BY e.MuscleGroup"),
                 {c.trainee});
@@ -235,12 +243,11 @@ void addStatisticsOperations(Registry& registry)
             const QDate today = lastLogDate();
             const QDate first = today.addDays(-(today.dayOfWeek() % 7)).addDays(-77);
             QSqlQuery q = c.directQuery(
-                QStringLiteral("SELECT s.Date, e.MuscleGroup, total(s.Weight * s.Sets * s.Reps) "
-                               "FROM setsAndReps s LEFT JOIN ") +
-                    kFirstExerciseRows +
-                    QStringLiteral(" e ON e.ExerciseNickName = s.ExerciseNickName AND s.Weight "
-                                   "<> 0 WHERE s.LikesToBeCalled = ? AND s.Date >= ? AND s.Date "
-                                   "< ? GROUP BY s.Date, e.MuscleGroup ORDER BY s.Date"),
+                QStringLiteral("SELECT substr(s.Date, 1, 10) AS day, e.MuscleGroup, "
+                               "total(s.Weight * s.Sets * s.Reps) FROM setsAndReps s LEFT JOIN "
+                               "exercises e ON e.ExerciseNickName = s.ExerciseNickName AND "
+                               "s.Weight <> 0 WHERE s.LikesToBeCalled = ? AND s.Date >= ? AND "
+                               "s.Date < ? GROUP BY day, e.MuscleGroup ORDER BY day"),
                 {c.trainee, iso(first), iso(today.addDays(1))});
             const QStringList groups = WorkoutStatistics::weightGroups();
             double total = 0;

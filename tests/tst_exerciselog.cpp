@@ -1,6 +1,8 @@
 // The exercise log window: the trainee's rows in the grid, sorting by a
-// heading, Apply and Delete with their messages, a write that stands although
-// reading the log again fails, and the log report.
+// heading, typed cells checked against their columns, Apply and Delete with
+// their messages, a write that stands although reading the log again fails,
+// and the log report.
+#include "app/Clock.h"
 #include "data/Database.h"
 #include "data/DbError.h"
 #include "data/ExerciseLogQueries.h"
@@ -52,6 +54,19 @@ public:
         return out;
     }
 
+    // A field of the trainee's first row in table order, as stored.
+    QString firstStored(const QString& trainee, const QString& field)
+    {
+        QSqlQuery q = Tables().database().select(
+            QStringLiteral("SELECT [%1] From SetsAndReps Where [LikesToBeCalled] = ? Order by "
+                           "rowid LIMIT 1")
+                .arg(field),
+            {trainee});
+        const QString value = Tables().database().nextRow(q) ? q.value(0).toString() : QString();
+        Tables().database().endRead(q);
+        return value;
+    }
+
     TestEnv env;
     ScopedPdfPrintSink sink;
     bool templates = false;
@@ -90,7 +105,12 @@ class tst_exerciselog : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { RecordSet::setRequeryFault(nullptr); }
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+    void cleanup()
+    {
+        RecordSet::setRequeryFault(nullptr);
+        Clock::setToday(QDate());
+    }
 
     // Jo's has an apostrophe in the name: the grid holds Jo's rows only.
     void gridHoldsTheTraineesRows()
@@ -115,7 +135,8 @@ private slots:
         LogEnv env;
         frmExercises window(QStringLiteral("Jo's"));
         const int date = columnOf(*window.model(), QStringLiteral("Date"));
-        const QStringList ascending{"2024-02-01", "2024-02-02", "2024-02-03"};
+        // Dates show in the short date format.
+        const QStringList ascending{"2/1/24", "2/2/24", "2/3/24"};
         window.dbgSetsAndReps_HeadClick(date);
         QCOMPARE(columnTexts(*window.model(), QStringLiteral("Date")), ascending);
         window.dbgSetsAndReps_HeadClick(date);
@@ -125,40 +146,98 @@ private slots:
                  (QStringList{"25", "30", "35"}));
     }
 
-    void applyWritesTheRow_data()
+    // A typed cell is checked against its column as it is entered: a refusal
+    // says what the column takes and the cell keeps its value; what is taken
+    // is written by Apply.
+    void cellEditsAreChecked_data()
     {
+        QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QStringList>("stored");
+        QTest::addColumn<QString>("stored"); // the first row's field afterwards
         QTest::addColumn<QString>("message");
-        QTest::newRow("a number") << "27.5" << QStringList{"27.5", "25", "35"} << QString();
-        QTest::newRow("emptied: Null") << "" << QStringList{"", "25", "35"} << QString();
+        const QString noDate =
+            QStringLiteral("The Date column needs a date, such as 12/13/26 or 2026-12-13.");
+        QTest::newRow("a number") << "Weight"
+                                  << "27.5"
+                                  << "27.5" << QString();
+        QTest::newRow("number emptied: Null") << "Weight"
+                                              << ""
+                                              << "" << QString();
         QTest::newRow("not a number")
-            << "heavy" << QStringList{"30", "25", "35"}
-            << "An error occurred saving the changes to the exercise log.\n\n";
+            << "Weight"
+            << "heavy"
+            << "30"
+            << "The Weight column takes a number, such as 12 or 27.5, or nothing.";
+        QTest::newRow("short date") << "Date"
+                                    << "3/4/24"
+                                    << "2024-03-04" << QString();
+        QTest::newRow("short date, four-digit year") << "Date"
+                                                     << "3/4/2024"
+                                                     << "2024-03-04" << QString();
+        QTest::newRow("two-digit year of the last century") << "Date"
+                                                            << "3/4/99"
+                                                            << "1999-03-04" << QString();
+        QTest::newRow("ISO date") << "Date"
+                                  << " 2024-03-04 "
+                                  << "2024-03-04" << QString();
+        QTest::newRow("not a date") << "Date"
+                                    << "March 4"
+                                    << "2024-02-03" << noDate;
+        QTest::newRow("date emptied") << "Date"
+                                      << ""
+                                      << "2024-02-03" << noDate;
+        QTest::newRow("exercise emptied") << "ExerciseNickName"
+                                          << " "
+                                          << "Test press"
+                                          << "The Exercise column needs the name of an exercise.";
+        QTest::newRow("duration beyond its range")
+            << "Duration"
+            << "40000"
+            << ""
+            << "The Duration (min) column takes a whole number up to 32767.";
+        QTest::newRow("location too long") << "Location" << QString(51, u'x') << ""
+                                           << "The Location column takes at most 50 characters.";
     }
 
-    void applyWritesTheRow()
+    void cellEditsAreChecked()
     {
+        QFETCH(QString, field);
         QFETCH(QString, typed);
-        QFETCH(QStringList, stored);
+        QFETCH(QString, stored);
         QFETCH(QString, message);
+        LogEnv env;
+        Clock::setToday(QDate(2026, 12, 13));
+        frmExercises window(QStringLiteral("Jo's"));
+        ExerciseLogModel& model = *window.model();
+        const int column = columnOf(model, field);
+        QVERIFY(column >= 0);
+        QCOMPARE(model.setData(model.index(0, column), typed), message.isEmpty());
+        QCOMPARE(env.env.prompt().texts(),
+                 message.isEmpty() ? QStringList() : QStringList{message});
+        click(window, "cmdChange0");
+        QCOMPARE(env.env.prompt().asked.size(), message.isEmpty() ? 0 : 1);
+        QCOMPARE(model.pendingRow(), -1);
+        QCOMPARE(env.firstStored(QStringLiteral("Jo's"), field), stored);
+    }
+
+    // The engine's refusal at Apply is told, and the edit is kept to be
+    // corrected or dropped.
+    void applyTellsTheEnginesRefusal()
+    {
         LogEnv env;
         frmExercises window(QStringLiteral("Jo's"));
         ExerciseLogModel& model = *window.model();
-        const QModelIndex weight = model.index(0, columnOf(model, QStringLiteral("Weight")));
-        QVERIFY(model.setData(weight, typed));
-        QCOMPARE(env.weights(QStringLiteral("Jo's")), (QStringList{"30", "25", "35"}));
+        QVERIFY(model.setData(model.index(0, columnOf(model, QStringLiteral("Weight"))),
+                              QStringLiteral("27.5")));
+        Tables().database().exec(QStringLiteral("DELETE From SetsAndReps Where "
+                                                "[LikesToBeCalled] = ? AND [Weight] = 30"),
+                                 {QStringLiteral("Jo's")});
         click(window, "cmdChange0");
-        QCOMPARE(env.weights(QStringLiteral("Jo's")), stored);
-        if (message.isEmpty()) {
-            QCOMPARE(env.env.prompt().asked.size(), 0);
-            QCOMPARE(model.pendingRow(), -1);
-            QCOMPARE(model.data(weight).toString(), stored.first());
-        } else {
-            QCOMPARE(env.env.prompt().asked.size(), 1);
-            QVERIFY2(env.env.prompt().last().text.startsWith(message),
-                     qPrintable(env.env.prompt().last().text));
-        }
+        QCOMPARE(env.env.prompt().asked.size(), 1);
+        QVERIFY2(env.env.prompt().last().text.startsWith(QStringLiteral(
+                     "An error occurred saving the changes to the exercise log.\n\n")),
+                 qPrintable(env.env.prompt().last().text));
+        QCOMPARE(model.pendingRow(), 0);
     }
 
     // Closing the window drops an edit that was not applied.

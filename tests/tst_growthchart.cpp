@@ -350,6 +350,52 @@ private slots:
         QVERIFY(!window.PrintChart());
     }
 
+    // Print prints the chart that is drawn: choosing another item, mode or
+    // kind of lift disables it until Redraw draws the choice.
+    void printIsOfTheChartDrawn()
+    {
+        Fixture f;
+        addGrowth("Bob", QDate(2026, 10, 1), 80);
+        addGrowth("Bob", QDate(2026, 11, 1), 81);
+        addLog("Bob", QDate(2026, 10, 1), "Bench press", 1, 200);
+        addLog("Bob", QDate(2026, 11, 1), "Bench press", 1, 210);
+        frmGrowthChart window("Bob");
+        auto* list = Child<QListWidget>(window, "lstItemToChart");
+        auto* cmdPrint = Child<QPushButton>(window, "cmdPrint");
+        auto* frmRedraw = Child<QPushButton>(window, "frmRedraw");
+        auto* chkEstimated = Child<QCheckBox>(window, "chkEstimated");
+        QVERIFY(list && cmdPrint && frmRedraw && chkEstimated);
+        ScopedPdfPrintSink sink;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(cmdPrint->isEnabled());
+
+        list->setCurrentItem(list->findItems("Weight", Qt::MatchExactly).first());
+        QVERIFY(!cmdPrint->isEnabled());
+        QVERIFY(window.PrintChart());
+        QCOMPARE(sink->jobs.last().title, QStringLiteral("Calf chart for Bob"));
+        frmRedraw->click();
+        QVERIFY(cmdPrint->isEnabled());
+        QVERIFY(window.PrintChart());
+        QCOMPARE(sink->jobs.last().title, QStringLiteral("Weight chart for Bob"));
+
+        window.optWhatToChart_Click(1);
+        QVERIFY(!cmdPrint->isEnabled());
+        QVERIFY(window.PrintChart());
+        QCOMPARE(sink->jobs.last().title, QStringLiteral("Weight chart for Bob"));
+        frmRedraw->click();
+        QVERIFY(cmdPrint->isEnabled());
+        chkEstimated->setChecked(true);
+        QVERIFY(!cmdPrint->isEnabled());
+        frmRedraw->click();
+        QVERIFY(cmdPrint->isEnabled());
+        window.optWhatToChart_Click(0);
+        QVERIFY(!cmdPrint->isEnabled());
+        QVERIFY(window.PrintChart());
+        QCOMPARE(sink->jobs.last().title, QStringLiteral("Bench press chart for Bob"));
+        QVERIFY(f.env.prompt().asked.isEmpty());
+    }
+
     void tooFewValues()
     {
         Fixture f;

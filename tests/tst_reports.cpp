@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPrinter>
+#include <QSqlQuery>
 #include <QtTest>
 
 namespace {
@@ -295,6 +296,51 @@ private slots:
             Reports::PrepareReport(env.db, QStringLiteral("log.rpt"), QString());
         QVERIFY2(prepared.ok(), qPrintable(prepared.error));
         QCOMPARE(prepared.report.title, QStringLiteral("Adjusted"));
+    }
+
+    // The shipped log report names the trainee of its formula, also over an
+    // empty log; it shows each entry with its course.
+    void logReportOfTheTrainee_data()
+    {
+        QTest::addColumn<QString>("trainee");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("shown"); // texts of the first page
+        QTest::newRow("an empty log")
+            << "Ann" << QStringLiteral("Workout log \u2013 Ann")
+            << QStringList{"Ann", "Workout log of Ann", "No workouts have been logged."};
+        QTest::newRow("a cardio entry")
+            << "Jo" << QStringLiteral("Workout log \u2013 Jo")
+            << QStringList{"Jo", "Workout log of Jo", "Course", "track", "Test row"};
+    }
+
+    void logReportOfTheTrainee()
+    {
+        QFETCH(QString, trainee);
+        QFETCH(QString, title);
+        QFETCH(QStringList, shown);
+        ReportEnv env;
+        if (!env.templates)
+            QSKIP("LIFTWISE_SOURCE_DIR names no source tree (ctest sets it)");
+        env.db.exec(QStringLiteral("INSERT INTO [setsAndReps] ([LikesToBeCalled], [Date], "
+                                   "[ExerciseNickName], [Time], [Distance], [Course]) "
+                                   "VALUES ('Jo', '2024-03-02', 'Test run', 31, 5, 'track')"));
+        const QString formula = Reports::TraineeFormula(trainee);
+        ScopedPdfPrintSink sink;
+        const QString error = Reports::RunReport(nullptr, env.db, QStringLiteral("log.rpt"),
+                                                 formula, Reports::Destination::Preview);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QCOMPARE(sink->jobs.size(), 1);
+        QCOMPARE(sink->jobs[0].title, title);
+
+        const Reports::Prepared prepared =
+            Reports::PrepareReport(env.db, QStringLiteral("log.rpt"), formula);
+        QVERIFY2(prepared.ok(), qPrintable(prepared.error));
+        ReportDocument document(prepared.report, prepared.rows, QDate(2024, 5, 6));
+        QPrinter printer(QPrinter::HighResolution);
+        document.layoutFor(printer);
+        const QStringList texts = document.pageTexts(0);
+        for (const QString& text : shown)
+            QVERIFY2(texts.contains(text), qPrintable(text + u'|' + texts.join(u'|')));
     }
 
     // Every shipped report previews to a PDF, and printing goes through the

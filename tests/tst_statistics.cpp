@@ -68,6 +68,8 @@ private slots:
         QTest::newRow("single, whole") << Single(28.0) << "28";
         QTest::newRow("quotient of nothing") << Single(Quotient(5, 0)) << "n/a";
         QTest::newRow("wide total") << Whole(37500.0) << "37500";
+        QTest::newRow("whole, half down to even") << Whole(2.5) << "2";
+        QTest::newRow("whole, half up to even") << Whole(3.5) << "4";
         QTest::newRow("goal, three rest days")
             << Percent(WorkoutStatistics::monthlyGoal(3) / 100) << "57.20%";
         QTest::newRow("goal, no rest day")
@@ -105,7 +107,7 @@ private slots:
             "",
             "Totals (since first workout)",
             "\tTotal workouts logged...6",
-            "\tTotal days...166",
+            "\tTotal days...371", // from the first workout, before the start date
         };
         QCOMPARE(stats(QStringLiteral("Ann")).calendarPage().lines, expected);
     }
@@ -134,8 +136,12 @@ private slots:
                                                << "\tMonthly goal...100.00%";
         QTest::newRow("no user row: goal n/a") << "Eve" << today << "calendar"
                                                << "\tMonthly goal...n/a";
-        QTest::newRow("no start date: total days n/a") << "Cy" << today << "calendar"
-                                                       << "\tTotal days...n/a";
+        QTest::newRow("no start date: days from the first workout") << "Cy" << today << "calendar"
+                                                                    << "\tTotal days...14";
+        QTest::newRow("nothing to count days from") << "Eve" << today << "calendar"
+                                                    << "\tTotal days...n/a";
+        QTest::newRow("a time of day: one workout day") << "Flo" << today << "calendar"
+                                                        << "\tTotal workouts logged...1";
         QTest::newRow("empty log") << "Eve" << today << "calendar"
                                    << "\tTotal workouts logged...0";
         QTest::newRow("empty log: this month") << "Eve" << today << "calendar"
@@ -149,8 +155,16 @@ private slots:
                                            << "\ttotal sets...33";
         QTest::newRow("sets per workout") << "Ann" << today << "intensity"
                                           << "\taverage sets per workout...8.25";
+        QTest::newRow("repetitions: sets x reps") << "Ann" << today << "intensity"
+                                                  << "\ttotal repetitions...326";
         QTest::newRow("reps per set") << "Ann" << today << "intensity"
-                                      << "\taverage reps per set...2.61";
+                                      << "\taverage reps per set...9.88";
+        QTest::newRow("weighted repetitions") << "Ann" << today << "intensity"
+                                              << "\ttotal repetitions...265";
+        QTest::newRow("reps per weighted set") << "Ann" << today << "intensity"
+                                               << "\taverage reps per set...9.14";
+        QTest::newRow("a time of day: one workout's duration") << "Flo" << today << "intensity"
+                                                               << "\tminutes per workout... 40";
         QTest::newRow("minutes per set") << "Ann" << today << "intensity"
                                          << "\taverage minutes per set...5.939394";
         QTest::newRow("weighted sets, weight 0 left out") << "Ann" << today << "intensity"
@@ -160,7 +174,7 @@ private slots:
         QTest::newRow("no duration: n/a") << "Cy" << today << "intensity"
                                           << "\tminutes per workout... n/a";
         QTest::newRow("no duration: the page goes on") << "Cy" << today << "intensity"
-                                                       << "\taverage reps per set...2.50";
+                                                       << "\taverage reps per set...10.00";
         QTest::newRow("no sets: n/a") << "Eve" << today << "intensity"
                                       << "\taverage reps per set...n/a";
         QTest::newRow("no sets: the page goes on") << "Eve" << today << "intensity"
@@ -170,6 +184,8 @@ private slots:
                                                  << "\tclub... 2";
         QTest::newRow("location: second place") << "Ann" << today << "location"
                                                 << "\thome... 2";
+        QTest::newRow("location: a time of day, one day") << "Flo" << today << "location"
+                                                          << "\thome... 1";
         QTest::newRow("equipment of a type's first row") << "Ann" << today << "equipment"
                                                          << "\tdumbbell...9";
         QTest::newRow("equipment summed over exercises") << "Ann" << today << "equipment"
@@ -179,6 +195,8 @@ private slots:
 
         QTest::newRow("course: best time") << "Ann" << today << "cardio"
                                            << "  best time...28";
+        QTest::newRow("course: best time whole, half to even") << "Cy" << today << "cardio"
+                                                               << "  best time...28";
         QTest::newRow("course: average time") << "Ann" << today << "cardio"
                                               << "  average time...29.66667";
         QTest::newRow("course: the only one") << "Ann" << today << "cardio"
@@ -190,6 +208,10 @@ private slots:
                                                      << "\tchest...37500";
         QTest::newRow("muscle sets") << "Ann" << today << "muscle"
                                      << "\tarms...9";
+        QTest::newRow("muscle repetitions: sets x reps") << "Ann" << today << "muscle"
+                                                         << "\tchest...150";
+        QTest::newRow("muscle: every catalogue row") << "Flo" << today << "muscle"
+                                                     << "\tarms...2";
         QTest::newRow("weight 0 not counted") << "Ann" << today << "muscle"
                                               << "\tabdominals...0";
 
@@ -201,6 +223,8 @@ private slots:
                                             << "\tMar 24...0, 0";
         QTest::newRow("volume: total") << "Ann" << today << "volume"
                                        << "Total volume...41200";
+        QTest::newRow("volume: every catalogue row, a time of day") << "Flo" << today << "volume"
+                                                                    << "\tMay 26...1, 2900";
     }
     void pageLine()
     {

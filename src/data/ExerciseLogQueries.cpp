@@ -23,6 +23,10 @@ ExerciseLogTable readRows(Database& db, const QString& sql, const QVariantList& 
         else if (f.type == FieldType::Integer16 || f.type == FieldType::Integer32 ||
                  f.type == FieldType::Double)
             table.numberFields << f.name;
+        if (f.type == FieldType::Integer16)
+            table.shortWholeFields << f.name;
+        if (f.type == FieldType::Text && f.size > 0)
+            table.textSizes.insert(f.name, f.size);
     }
     QSqlQuery q = db.select(sql, values);
     const int width = static_cast<int>(fields.size());

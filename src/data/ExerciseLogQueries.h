@@ -18,6 +18,10 @@ struct ExerciseLogTable
     QList<QVariantList> rows; // per row, one value per field (dates as QDate)
     QStringList numberFields; // the fields that hold numbers
     QStringList dateFields;   // the fields that hold dates
+    // Number fields that keep whole numbers from -32768 to 32767.
+    QStringList shortWholeFields;
+    // Text fields with a size: the most characters each takes.
+    QHash<QString, int> textSizes;
 };
 
 // The trainee's rows ("SELECT * From SetsAndReps Where [LikesToBeCalled] = ?"),

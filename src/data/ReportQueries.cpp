@@ -63,12 +63,18 @@ const Source& requireSource(const QString& name)
     return *source;
 }
 
-// Every field of `table` (as stored), each as alias.[Field].
+// A field of the table with the alias, as SQL: alias."Field".
+QString column(const QString& alias, const QString& field)
+{
+    return alias + u'.' + Database::quoteName(field);
+}
+
+// Every field of `table` (as stored), each as alias."Field".
 QList<SourceField> allFields(const Database& db, const QString& table, const QString& alias)
 {
     QList<SourceField> out;
     for (const FieldDef& f : db.fields(table))
-        out.append({f.name, alias + u'.' + Database::quoteName(f.name), f.type == FieldType::Date});
+        out.append({f.name, column(alias, f.name), f.type == FieldType::Date});
     return out;
 }
 
@@ -84,13 +90,16 @@ QList<SourceField> sourceFields(const Database& db, const Source& source)
     const QString exercise = QStringLiteral("(SELECT x.[%1] From [exercises] x Where "
                                             "x.[ExerciseNickName] = p.[ExerciseNickName] "
                                             "Order by x.rowid LIMIT 1)");
+    const QString u = QStringLiteral("u");
+    const QString r = QStringLiteral("r");
     QList<SourceField> fields = {
-        {QStringLiteral("LikesToBeCalled"), QStringLiteral("u.[LikesToBeCalled]")},
-        {QStringLiteral("Routine"), QStringLiteral("u.[Routine]")},
-        {QStringLiteral("ExpertiseLevel"), QStringLiteral("u.[ExpertiseLevel]")},
-        {QStringLiteral("Day"), QStringLiteral("r.[Day]")},
-        {QStringLiteral("ProgramName"), QStringLiteral("r.[ProgramName]")},
-        {QStringLiteral("ExerciseNickName"), QStringLiteral("p.[ExerciseNickName]")},
+        {QStringLiteral("LikesToBeCalled"), column(u, QStringLiteral("LikesToBeCalled"))},
+        {QStringLiteral("Routine"), column(u, QStringLiteral("Routine"))},
+        {QStringLiteral("ExpertiseLevel"), column(u, QStringLiteral("ExpertiseLevel"))},
+        {QStringLiteral("Day"), column(r, QStringLiteral("Day"))},
+        {QStringLiteral("ProgramName"), column(r, QStringLiteral("ProgramName"))},
+        {QStringLiteral("ExerciseNickName"),
+         column(QStringLiteral("p"), QStringLiteral("ExerciseNickName"))},
         {QStringLiteral("MuscleGroup"), exercise.arg(QStringLiteral("MuscleGroup"))},
         {QStringLiteral("EquipmentType"), exercise.arg(QStringLiteral("EquipmentType"))},
     };
@@ -99,14 +108,16 @@ QList<SourceField> sourceFields(const Database& db, const Source& source)
     return fields;
 }
 
-// Each condition as "alias.[Field] = ?", sorted into the WHERE clause or the
-// join of its table; the values in the order of their placeholders.
+// Each condition as "alias."Field" = ?", sorted into the WHERE clause or the
+// join of its table; the values in the order of their placeholders. The
+// WHERE clause's columns give every row one value: each with that value.
 struct Clauses
 {
     QStringList where;
     QStringList join;
     QVariantList joinValues;
     QVariantList whereValues;
+    QHash<QString, QVariant> whereColumns;
 };
 
 const SourceTable* tableFor(const Source& source, const ReportCondition& c)
@@ -130,14 +141,16 @@ Clauses clausesFor(const Database& db, const Source& source,
                               .arg(c.table, c.field));
         // The field as the table spells it; throws ItemNotFound for another name.
         const FieldDef def = db.field(c.table, c.field);
-        const QString sql = QLatin1String(table->alias) + u'.' + Database::quoteName(def.name) +
-                            QStringLiteral(" = ?");
+        const QString sqlColumn = column(QLatin1String(table->alias), def.name);
+        const QString sql = sqlColumn + QStringLiteral(" = ?");
         if (table->inJoin) {
             clauses.join << sql;
             clauses.joinValues << Database::sqlValue(c.value);
         } else {
             clauses.where << sql;
             clauses.whereValues << Database::sqlValue(c.value);
+            if (!c.value.isNull())
+                clauses.whereColumns.insert(sqlColumn, c.value);
         }
     }
     return clauses;
@@ -197,6 +210,7 @@ ReportRows foldSets(const ReportRows& raw)
 {
     ReportRows out;
     out.fields = raw.fields;
+    out.selected = raw.selected;
     const int reps = static_cast<int>(out.fields.indexOf(QStringLiteral("Reps")));
     out.fields.removeAt(reps);
     out.fields << QStringLiteral("Sets");
@@ -328,8 +342,12 @@ ReportRows ReadReportRows(Database& db, const QString& sourceName,
     sql += orderClause(source);
 
     ReportRows result;
-    for (const SourceField& f : fields)
+    for (const SourceField& f : fields) {
         result.fields << f.name;
+        const auto fixed = clauses.whereColumns.constFind(f.sql);
+        if (fixed != clauses.whereColumns.constEnd())
+            result.selected.insert(f.name, *fixed);
+    }
     QSqlQuery q = db.select(sql, values);
     const int width = static_cast<int>(select.size());
     while (db.nextRow(q)) {

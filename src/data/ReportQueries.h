@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -26,11 +27,14 @@ struct ReportCondition
 };
 
 // The rows of a data source: the fields' names and one list of values per row,
-// in the source's order.
+// in the source's order; and the fields the selection gives one value (the
+// trainee's name of a trainee's log), with that value, known also when no row
+// is selected.
 struct ReportRows
 {
     QStringList fields;
     QList<QVariantList> rows;
+    QHash<QString, QVariant> selected;
 };
 
 // The data sources a template may name: "trainees", "exercises", "workout",

@@ -24,6 +24,10 @@ QVariant name(const QString& trainee)
     return Database::nameValue(trainee);
 }
 
+// The day of a Date field as SQL: the date part of the stored text, so that a
+// date stored with a time of day falls on its day.
+const char* const kDay = "substr([Date], 1, 10)";
+
 // The first catalogue row of each exercise nickname: a logged exercise takes
 // its equipment and muscle group from there, as a lookup by name does.
 const char* const kFirstExerciseRows =
@@ -51,12 +55,29 @@ QList<QDate> WorkoutDates(Database& db, const QString& trainee, const QDate& fro
 
 qint64 WorkoutDayCount(Database& db, const QString& trainee)
 {
-    QSqlQuery q = db.select(QStringLiteral("SELECT count(DISTINCT [Date]) From SetsAndReps "
-                                           "Where [LikesToBeCalled] = ?"),
-                            {name(trainee)});
+    // The distinct dates as stored, read in index order; a date with a time of
+    // day counts only when no earlier date of the log falls on its day. Dates
+    // with a time are rare: this keeps the cost of counting the stored dates.
+    QSqlQuery q = db.select(
+        QStringLiteral("SELECT count(*) From (SELECT DISTINCT [Date] AS d From SetsAndReps "
+                       "Where [LikesToBeCalled] = ? AND [Date] IS NOT NULL) "
+                       "Where length(d) <= 10 OR NOT EXISTS (SELECT 1 From SetsAndReps "
+                       "Where [LikesToBeCalled] = ? AND [Date] >= substr(d, 1, 10) "
+                       "AND [Date] < d)"),
+        {name(trainee), name(trainee)});
     const qint64 count = db.nextRow(q) ? q.value(0).toLongLong() : 0;
     db.endRead(q);
     return count;
+}
+
+QDate FirstWorkoutDate(Database& db, const QString& trainee)
+{
+    QSqlQuery q = db.select(QStringLiteral("SELECT min([Date]) From SetsAndReps "
+                                           "Where [LikesToBeCalled] = ? AND [Date] IS NOT NULL"),
+                            {name(trainee)});
+    const QDate first = db.nextRow(q) && !q.isNull(0) ? dateOf(q.value(0)) : QDate();
+    db.endRead(q);
+    return first;
 }
 
 std::optional<QDate> TraineeStartDate(Database& db, const QString& trainee)
@@ -107,11 +128,12 @@ QStringList ExercisesOnDate(Database& db, const QString& trainee, const QDate& d
 DurationTotals WorkoutDurations(Database& db, const QString& trainee)
 {
     // With min() as its only aggregate, SQLite takes the bare Duration from
-    // the row that holds the smallest rowid of each date.
+    // the row that holds the smallest rowid of each day.
     QSqlQuery q = db.select(
         QStringLiteral("SELECT count(*), total(minutes) From (SELECT min(rowid), "
                        "[Duration] AS minutes From SetsAndReps Where [LikesToBeCalled] = ? "
-                       "AND [Duration] IS NOT NULL Group by [Date])"),
+                       "AND [Duration] IS NOT NULL Group by %1)")
+            .arg(QLatin1String(kDay)),
         {name(trainee)});
     DurationTotals totals;
     if (db.nextRow(q)) {
@@ -125,10 +147,11 @@ DurationTotals WorkoutDurations(Database& db, const QString& trainee)
 SetTotals SetAndRepTotals(Database& db, const QString& trainee)
 {
     QSqlQuery q =
-        db.select(QStringLiteral("SELECT total([Sets]), total([Reps]), "
+        db.select(QStringLiteral("SELECT total([Sets]), total([Sets] * [Reps]), "
                                  "total(CASE WHEN [Weight] <> 0 THEN [Sets] END), "
-                                 "total(CASE WHEN [Weight] <> 0 THEN [Reps] END) From SetsAndReps "
-                                 "Where [LikesToBeCalled] = ? AND [Sets] IS NOT NULL"),
+                                 "total(CASE WHEN [Weight] <> 0 THEN [Sets] * [Reps] END) "
+                                 "From SetsAndReps Where [LikesToBeCalled] = ? "
+                                 "AND [Sets] IS NOT NULL"),
                   {name(trainee)});
     SetTotals totals;
     if (db.nextRow(q)) {
@@ -144,9 +167,10 @@ SetTotals SetAndRepTotals(Database& db, const QString& trainee)
 QList<NamedCount> WorkoutDaysByLocation(Database& db, const QString& trainee)
 {
     QSqlQuery q =
-        db.select(QStringLiteral("SELECT [Location], count(DISTINCT [Date]), min(rowid) AS first "
+        db.select(QStringLiteral("SELECT [Location], count(DISTINCT %1), min(rowid) AS first "
                                  "From SetsAndReps Where [LikesToBeCalled] = ? AND [Location] <> ? "
-                                 "AND [Location] <> ? Group by [Location] Order by first"),
+                                 "AND [Location] <> ? Group by [Location] Order by first")
+                      .arg(QLatin1String(kDay)),
                   {name(trainee), QStringLiteral(""), NoneItem()});
     QList<NamedCount> locations;
     while (db.nextRow(q))
@@ -199,8 +223,8 @@ QList<MuscleGroupTotals> WeightedTotalsByMuscleGroup(Database& db, const QString
     QSqlQuery q = db.select(
         QStringLiteral("SELECT e.[MuscleGroup], total(l.sets), total(l.reps), total(l.weight) "
                        "From (SELECT [ExerciseNickName] AS nick, total([Sets]) AS sets, "
-                       "total([Reps]) AS reps, total([Weight] * [Sets] * [Reps]) AS weight "
-                       "From SetsAndReps Where [LikesToBeCalled] = ? AND [Weight] <> 0 "
+                       "total([Sets] * [Reps]) AS reps, total([Weight] * [Sets] * [Reps]) "
+                       "AS weight From SetsAndReps Where [LikesToBeCalled] = ? AND [Weight] <> 0 "
                        "Group by +[ExerciseNickName]) l JOIN Exercises e "
                        "ON e.[ExerciseNickName] = l.nick Group by e.[MuscleGroup]"),
         {name(trainee)});
@@ -214,13 +238,13 @@ QList<MuscleGroupTotals> WeightedTotalsByMuscleGroup(Database& db, const QString
 QList<DayVolume> VolumeByDate(Database& db, const QString& trainee, const QDate& from,
                               const QDate& until)
 {
+    // Every catalogue row of an exercise counts, as on the muscle-group page.
     QSqlQuery q = db.select(
-        QStringLiteral("SELECT s.[Date], e.[MuscleGroup], "
-                       "total(s.[Weight] * s.[Sets] * s.[Reps]) From SetsAndReps s LEFT JOIN ") +
-            QLatin1String(kFirstExerciseRows) +
-            QStringLiteral(" e ON e.[ExerciseNickName] = s.[ExerciseNickName] AND s.[Weight] <> 0 "
-                           "Where s.[LikesToBeCalled] = ? AND s.[Date] >= ? AND s.[Date] < ? "
-                           "Group by s.[Date], e.[MuscleGroup] Order by s.[Date]"),
+        QStringLiteral("SELECT substr(s.[Date], 1, 10) AS day, e.[MuscleGroup], "
+                       "total(s.[Weight] * s.[Sets] * s.[Reps]) From SetsAndReps s "
+                       "LEFT JOIN Exercises e ON e.[ExerciseNickName] = s.[ExerciseNickName] "
+                       "AND s.[Weight] <> 0 Where s.[LikesToBeCalled] = ? AND s.[Date] >= ? "
+                       "AND s.[Date] < ? Group by day, e.[MuscleGroup] Order by day"),
         {name(trainee), from, until});
     QList<DayVolume> volumes;
     while (db.nextRow(q)) {

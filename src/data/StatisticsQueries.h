@@ -10,9 +10,10 @@ class Database;
 
 // The queries behind the workout statistics: each gathers one figure of a
 // trainee's log (the setsAndReps rows with exactly that LikesToBeCalled) in
-// one statement. A workout is one distinct Date among the trainee's rows:
-// several exercises logged on one date are one workout. The empty trainee
-// matches no row. Every function throws DbError.
+// one statement. A workout is one day among the trainee's rows: several
+// exercises logged on one date are one workout, and a date stored with a time
+// of day falls on its day. The empty trainee matches no row. Every function
+// throws DbError.
 //
 // Totals are summed as the engine's doubles and counts come as 64-bit
 // integers, so that no log is too long for them.
@@ -21,8 +22,11 @@ class Database;
 QList<QDate> WorkoutDates(Database& db, const QString& trainee, const QDate& from,
                           const QDate& until);
 
-// The number of distinct workout dates in the whole log.
+// The number of workout days in the whole log.
 qint64 WorkoutDayCount(Database& db, const QString& trainee);
+
+// The day of the trainee's earliest log row; an invalid date for an empty log.
+QDate FirstWorkoutDate(Database& db, const QString& trainee);
 
 // The StartDate of the trainee's first user row: nothing when they have no
 // user row, an invalid date when the field is Null or not a date.
@@ -35,7 +39,7 @@ qint64 RestDayCount(Database& db, const QString& routine);
 // logged that day.
 QStringList ExercisesOnDate(Database& db, const QString& trainee, const QDate& day);
 
-// The workouts that have a duration: for each date, the Duration of its first
+// The workouts that have a duration: for each day, the Duration of its first
 // row (table order) that has one.
 struct DurationTotals
 {
@@ -45,11 +49,12 @@ struct DurationTotals
 DurationTotals WorkoutDurations(Database& db, const QString& trainee);
 
 // Sets and repetitions of the rows that have a number of sets: all of them,
-// and those with a weight other than 0.
+// and those with a weight other than 0. A row's Reps are the repetitions of
+// each of its sets, so its repetitions are Sets x Reps.
 struct SetTotals
 {
     double sets = 0;
-    double reps = 0;
+    double reps = 0; // the sum of Sets x Reps
     double weightedSets = 0;
     double weightedReps = 0;
 };
@@ -67,8 +72,8 @@ struct NamedTotal
     double total = 0;
 };
 
-// Each location (neither empty nor "(none)") with its number of distinct
-// workout dates there.
+// Each location (neither empty nor "(none)") with its number of workout days
+// there.
 QList<NamedCount> WorkoutDaysByLocation(Database& db, const QString& trainee);
 
 // Each equipment type with the sets logged on its exercises. A logged
@@ -88,21 +93,23 @@ struct CourseTotals
 QList<CourseTotals> CardioByCourse(Database& db, const QString& trainee);
 
 // The rows with a weight other than 0, gathered by the muscle group of every
-// catalogue row of their exercise: the sets, repetitions and weight x sets x
-// repetitions. Every group the catalogue names is reported, in no set order.
+// catalogue row of their exercise: the sets, repetitions (sets x repetitions
+// per set) and weight x sets x repetitions. Every group the catalogue names is
+// reported, in no set order.
 struct MuscleGroupTotals
 {
     QString group;
     double sets = 0;
-    double reps = 0;
+    double reps = 0; // the sum of Sets x Reps
     double weight = 0;
 };
 QList<MuscleGroupTotals> WeightedTotalsByMuscleGroup(Database& db, const QString& trainee);
 
-// The volume (sets x repetitions x weight) of each workout date in
-// [from, until) by the muscle group of its exercises' first catalogue rows. A
-// date whose rows carry no weight appears once with an empty group and volume 0,
-// so every workout in the range is reported. In date order.
+// The volume (sets x repetitions x weight) of each workout day in
+// [from, until) by muscle group, each exercise counting for the group of every
+// catalogue row it has (as WeightedTotalsByMuscleGroup). A day whose rows carry
+// no weight appears once with an empty group and volume 0, so every workout in
+// the range is reported. In date order.
 struct DayVolume
 {
     QDate date;

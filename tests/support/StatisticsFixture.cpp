@@ -27,9 +27,14 @@ void WriteStatisticsFixture(Database& db)
         const char* group;
         const char* equipment;
     } exercises[] = {
-        {"T curl", "arms", "dumbbell"},     {"T press", "chest", "barbell"},
-        {"T squat", "legs", "barbell"},     {"T run", "general", "treadmill"},
+        {"T curl", "arms", "dumbbell"},
+        {"T press", "chest", "barbell"},
+        {"T squat", "legs", "barbell"},
+        {"T run", "general", "treadmill"},
         {"T crunch", "abdominals", "none"},
+        // One exercise, two catalogue rows of different groups.
+        {"T dip", "chest", "bodyweight"},
+        {"T dip", "arms", "bodyweight"},
     };
     for (const auto& e : exercises)
         db.exec(QStringLiteral("INSERT INTO [exercises] ([Exercise], [ExerciseNickName], "
@@ -47,6 +52,7 @@ void WriteStatisticsFixture(Database& db)
         {"Bob", QStringLiteral("Ann's week"), QStringLiteral("2024-05-01")},
         {"Cy", QStringLiteral("(none)"), QVariant()},
         {"Di", QVariant(), QStringLiteral("2024-06-01")},
+        {"Flo", QVariant(), QStringLiteral("2024-06-01")},
     };
     for (const auto& u : users)
         db.exec(QStringLiteral("INSERT INTO [user] ([LikesToBeCalled], [Routine], [StartDate]) "
@@ -82,9 +88,12 @@ void WriteStatisticsFixture(Database& db)
         {"Ann", "2024-06-10", "T run", none, none, none, 15, none, none, noPlace},
         {"Cy", "2024-06-01", "T press", 5, 10, 250, none, club, none, none},
         {"Cy", "2024-06-01", "T curl", 3, 10, 20, none, club, none, none},
+        {"Cy", "2024-06-01", "T run", none, none, none, 28.5, none, none, QStringLiteral("pool")},
         {"Di", "2024-06-01", "T squat", 5, 5, 100, none, home, none, none},
         {"Di", "2024-06-02", "T squat", 5, 5, 100, none, home, none, none},
         {"Di", "2024-06-03", "T squat", 5, 5, 100, none, home, none, none},
+        {"Flo", "2024-06-01", "T squat", 5, 5, 100, none, home, 40, none},
+        {"Flo", "2024-06-01 18:30:00", "T dip", 2, 10, 10, none, home, 60, none},
     };
     for (const LogRow& r : rows)
         db.exec(QStringLiteral("INSERT INTO [setsAndReps] ([LikesToBeCalled], [Date], "

@@ -13,8 +13,11 @@ class Database;
 //   out on 2023-06-10, 2024-05-20, 06-01, 06-03, 06-05 and 06-10 (strength and
 //   cardio, at the club, at home, at "(none)" and at no location).
 // Bob: one workout on 2024-06-02 (it must never count for Ann).
-// Cy: routine "(none)", no start date; two exercises on 2024-06-01.
+// Cy: routine "(none)", no start date; two exercises and a run of 28.5
+//   minutes on 2024-06-01.
 // Di: no routine; a leg workout at home every day from 2024-06-01 to 06-03.
+// Flo: one workout at home on 2024-06-01, its second row stored with a time
+//   of day; "T dip" has two catalogue rows, chest and arms.
 // Eve: no user row and no log.
 void WriteStatisticsFixture(Database& db);
 

@@ -135,6 +135,10 @@ void frmGrowthChart::buildControls()
     cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
     cmdPrint->setEnabled(false);
     connect(cmdPrint, &QPushButton::clicked, this, &frmGrowthChart::PrintChart);
+    // Print prints what is drawn: another choice waits for Redraw.
+    connect(lstItemToChart, &QListWidget::currentRowChanged, cmdPrint,
+            [this] { cmdPrint->setEnabled(false); });
+    connect(chkEstimated, &QCheckBox::toggled, cmdPrint, [this] { cmdPrint->setEnabled(false); });
     cmdOK = new QPushButton(QStringLiteral("&OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setDefault(true);
@@ -206,6 +210,7 @@ void frmGrowthChart::optWhatToChart_Click(int index)
 {
     optWhatToChart.value(index)->setChecked(true);
     m_mode = index;
+    cmdPrint->setEnabled(false);
     chkEstimated->setEnabled(index == 1);
     fraChart->setEnabled(true);
     if (index == 0)
@@ -238,6 +243,9 @@ void frmGrowthChart::DrawChart()
         failed();
         return;
     }
+    m_drawnItem = item;
+    m_drawnMode = m_mode;
+    m_drawnLift = lift();
     showChart(drawn);
 }
 
@@ -342,7 +350,7 @@ bool frmGrowthChart::PrintChart()
     if (!m_chart.ok)
         return false;
     BusyPointer busy;
-    ChartPrintJob job(*this, PrintTitle(selectedItem(), m_trainee));
+    ChartPrintJob job(*this, PrintTitle(m_drawnItem, m_trainee));
     return PrintSink::current().print(this, job) == PrintOutcome::Done;
 }
 
@@ -353,7 +361,7 @@ void frmGrowthChart::paintPage(QPainter& painter, const QRect& page)
     const auto px = [dpi](int twips) { return twips * dpi / kTwipsPerInch; };
     const int width = page.width();
     const int height = page.height();
-    const QString item = selectedItem();
+    const QString& item = m_drawnItem;
 
     // Header: the title centred at 1/2 inch, a rule at 1 inch.
     QFont font(QStringLiteral("Arial"), 14, QFont::Bold);
@@ -370,7 +378,7 @@ void frmGrowthChart::paintPage(QPainter& painter, const QRect& page)
     font = QFont(QStringLiteral("Arial"), 10);
     painter.setFont(font);
     const QFontMetrics metrics(font, painter.device());
-    const QString caption = m_mode == 0 ? MeasurementCaption(item) : LiftCaption(lift());
+    const QString caption = m_drawnMode == 0 ? MeasurementCaption(item) : LiftCaption(m_drawnLift);
     const QRect captionBox(px(1440), px(2880), width - 2 * px(1440), 4 * metrics.height());
     painter.drawText(captionBox, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, caption);
 

@@ -34,7 +34,9 @@ public:
     // The option buttons, Redraw and Print, also for tests.
     void optWhatToChart_Click(int index);
     void DrawChart();
-    // Prints the chart on one page; false when nothing was printed.
+    // Prints the chart drawn last, as it was drawn, on one page; false when
+    // nothing was printed. Choosing another item or mode disables Print until
+    // the chart is drawn again.
     bool PrintChart();
 
 private:
@@ -54,6 +56,10 @@ private:
     std::optional<QList<WeightedLogRow>> m_logRows;
     QDate m_firstLogDate;
     GrowthChart::Chart m_chart;
+    // What the chart drawn last shows: its item, mode and kind of lift.
+    QString m_drawnItem;
+    int m_drawnMode = 0;
+    GrowthChart::Lift m_drawnLift = GrowthChart::Lift::SingleRepetition;
 
     QGroupBox* fraChart = nullptr;
     QChartView* graGrowth = nullptr;

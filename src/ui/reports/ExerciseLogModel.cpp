@@ -1,8 +1,30 @@
 #include "ui/reports/ExerciseLogModel.h"
 
+#include "app/Clock.h"
+#include "data/Numeric.h"
+
 #include <QDate>
 #include <QFont>
 #include <QLocale>
+
+#include <cmath>
+
+namespace {
+
+// The fields every entry needs.
+const QStringList& requiredFields()
+{
+    static const QStringList fields = {QStringLiteral("LikesToBeCalled"), QStringLiteral("Date"),
+                                       QStringLiteral("ExerciseNickName")};
+    return fields;
+}
+
+QString shortDate(const QDate& date)
+{
+    return QLocale().toString(date, QLocale::ShortFormat);
+}
+
+} // namespace
 
 ExerciseLogModel::ExerciseLogModel(Database& db, QObject* parent)
     : QAbstractTableModel(parent), m_db(db)
@@ -49,7 +71,7 @@ QVariant ExerciseLogModel::data(const QModelIndex& index, int role) const
         if (value.isNull())
             return QString();
         if (value.typeId() == QMetaType::QDate)
-            return value.toDate().toString(Qt::ISODate);
+            return shortDate(value.toDate());
         if (value.typeId() == QMetaType::Double) {
             const double d = value.toDouble();
             return QString::number(d, 'g', 15);
@@ -78,7 +100,11 @@ QVariant ExerciseLogModel::headerData(int section, Qt::Orientation orientation, 
         return {};
     if (orientation == Qt::Vertical)
         return section + 1;
-    const QString field = fieldName(section);
+    return columnCaption(fieldName(section));
+}
+
+QString ExerciseLogModel::columnCaption(const QString& field)
+{
     if (field == QLatin1String("ExerciseNickName"))
         return QStringLiteral("Exercise");
     if (field == QLatin1String("LikesToBeCalled"))
@@ -88,6 +114,81 @@ QVariant ExerciseLogModel::headerData(int section, Qt::Orientation orientation, 
     if (field == QLatin1String("Duration"))
         return QStringLiteral("Duration (min)");
     return field;
+}
+
+QDate ExerciseLogModel::readDate(const QString& text, const QDate& today)
+{
+    const QString typed = text.trimmed();
+    if (typed.isEmpty())
+        return {};
+    const QDate iso = QDate::fromString(typed, QStringLiteral("yyyy-MM-dd"));
+    if (iso.isValid())
+        return iso;
+    const QLocale locale;
+    const QString format = locale.dateFormat(QLocale::ShortFormat);
+    if (format.contains(QLatin1String("yyyy")) || !format.contains(QLatin1String("yy")))
+        return locale.toDate(typed, format);
+    // The format writes the year with two digits; four typed ones also do.
+    const QDate twoDigits = locale.toDate(typed, format);
+    if (twoDigits.isValid()) {
+        int year = today.year() / 100 * 100 + twoDigits.year() % 100;
+        if (year > today.year() + 20)
+            year -= 100;
+        return QDate(year, twoDigits.month(), twoDigits.day());
+    }
+    QString fourDigits = format;
+    fourDigits.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    const QDate full = locale.toDate(typed, fourDigits);
+    return full.isValid() && full.year() >= 1000 ? full : QDate();
+}
+
+ExerciseLogModel::Checked ExerciseLogModel::check(const QString& field, const QString& text) const
+{
+    const QString caption = columnCaption(field);
+    const bool empty = text.trimmed().isEmpty();
+    if (m_table.dateFields.contains(field)) {
+        const QDate today = Clock::today();
+        const QDate date = readDate(text, today);
+        if (date.isValid())
+            return {date, {}};
+        if (empty && !requiredFields().contains(field))
+            return {};
+        return {{},
+                QStringLiteral("The %1 column needs a date, such as %2 or %3.")
+                    .arg(caption, shortDate(today), today.toString(Qt::ISODate))};
+    }
+    if (empty) {
+        if (field == QLatin1String("ExerciseNickName"))
+            return {{}, QStringLiteral("The Exercise column needs the name of an exercise.")};
+        if (requiredFields().contains(field))
+            return {{}, QStringLiteral("The %1 column needs a name.").arg(caption)};
+        return {}; // an emptied cell holds nothing
+    }
+    if (m_table.numberFields.contains(field)) {
+        double number = 0;
+        if (!ParseNumeric(text, &number))
+            return {{},
+                    QStringLiteral("The %1 column takes a number, such as 12 or %2, or nothing.")
+                        .arg(caption, QLocale().toString(27.5))};
+        if (m_table.shortWholeFields.contains(field)) {
+            const double whole = std::round(number);
+            if (whole > 32767)
+                return {
+                    {},
+                    QStringLiteral("The %1 column takes a whole number up to 32767.").arg(caption)};
+            if (whole < -32768)
+                return {{},
+                        QStringLiteral("The %1 column takes a whole number down to -32768.")
+                            .arg(caption)};
+        }
+        return {number, {}};
+    }
+    const int size = m_table.textSizes.value(field);
+    if (size > 0 && text.size() > size)
+        return {
+            {},
+            QStringLiteral("The %1 column takes at most %2 characters.").arg(caption).arg(size)};
+    return {text, {}};
 }
 
 Qt::ItemFlags ExerciseLogModel::flags(const QModelIndex& index) const
@@ -110,10 +211,14 @@ bool ExerciseLogModel::setData(const QModelIndex& index, const QVariant& value, 
                         : data(this->index(index.row(), index.column()), Qt::EditRole).toString();
     if (m_pendingRow < 0 && text == shown)
         return false;
+    const QString field = fieldName(index.column());
+    const Checked checked = check(field, text);
+    if (!checked.refusal.isEmpty()) {
+        emit refused(checked.refusal);
+        return false;
+    }
     m_pendingRow = index.row();
-    // An emptied cell is Null; the rest is checked by the field's type on apply.
-    m_pending.insert(fieldName(index.column()),
-                     text.trimmed().isEmpty() ? QVariant() : QVariant(text));
+    m_pending.insert(field, checked.value);
     emit dataChanged(this->index(index.row(), 0), this->index(index.row(), columnCount() - 1));
     return true;
 }

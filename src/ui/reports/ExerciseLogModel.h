@@ -7,8 +7,10 @@
 class Database;
 
 // The exercise log grid's rows: one trainee's setsAndReps rows with every
-// field. Cells are edited in place; the edits of one row are held until
-// apply() writes them, each checked against its field's type.
+// field. Dates show in the short date format. Cells are edited in place: a
+// typed value is checked against its column as it is entered (a refusal says
+// what the column takes), and the edits of one row are held until apply()
+// writes them.
 class ExerciseLogModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -29,6 +31,12 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
     QString fieldName(int column) const;
+    // The heading of a field's column: "Exercise" for ExerciseNickName.
+    static QString columnCaption(const QString& field);
+    // A date as typed: in the short date format (a four-digit year also
+    // does), or as YYYY-MM-DD. A two-digit year is the one of its century
+    // that lies at most 20 years after `today`. Invalid for anything else.
+    static QDate readDate(const QString& text, const QDate& today);
     // The row whose edits are not applied yet; -1 for none.
     int pendingRow() const { return m_pendingRow; }
     // Writes the pending row's edits and reads the row back. Throws DbError;
@@ -38,7 +46,19 @@ public:
     // Deletes a row from the log. Throws DbError.
     void deleteRow(int row);
 
+signals:
+    // A typed value was refused; `message` says what the column takes.
+    void refused(const QString& message);
+
 private:
+    // The value `text` gives the field, or the reason it is refused.
+    struct Checked
+    {
+        QVariant value;
+        QString refusal;
+    };
+    Checked check(const QString& field, const QString& text) const;
+
     Database& m_db;
     QString m_trainee;
     QString m_orderBy;

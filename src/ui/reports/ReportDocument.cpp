@@ -73,6 +73,10 @@ QString ReportDocument::resolve(const QString& text, const QVariantList* row) co
             out += QLocale().toString(m_printed, QLocale::ShortFormat);
         } else if (name == QLatin1String("page") || name == QLatin1String("pages")) {
             out += m.captured(0);
+        } else if (const auto selected = m_rows.selected.constFind(name);
+                   selected != m_rows.selected.constEnd()) {
+            // The value the selection gives every row, also with no row.
+            out += valueText(*selected);
         } else {
             const qsizetype field = m_rows.fields.indexOf(name);
             if (row && field >= 0 && field < row->size())

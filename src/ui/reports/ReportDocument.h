@@ -47,7 +47,8 @@ public:
     // A value as the report shows it: dates in the short date format, whole
     // numbers without decimals, nothing for Null.
     static QString valueText(const QVariant& value);
-    // `text` with every {Field} replaced by the field's value in `row` (none:
+    // `text` with every {Field} replaced by the value the selection gives it
+    // (the trainee of a trainee's report) or else its value in `row` (none:
     // empty), {title} and {date}; {page} and {pages} are left for painting.
     QString resolve(const QString& text, const QVariantList* row) const;
 

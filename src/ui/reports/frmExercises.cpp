@@ -48,6 +48,10 @@ frmExercises::frmExercises(const QString& trainee, QWidget* parent)
     SetWindowHelp(this, HelpTopic::ExerciseLog);
 
     m_model = new ExerciseLogModel(Tables().database(), this);
+    // A typed value the column cannot take is refused with what it takes; the
+    // cell keeps the value it had.
+    connect(m_model, &ExerciseLogModel::refused, this,
+            [this](const QString& message) { ShowError(this, message); });
     dbgSetsAndReps = new QTableView(this);
     dbgSetsAndReps->setObjectName(QStringLiteral("dbgSetsAndReps"));
     dbgSetsAndReps->setAccessibleName(QStringLiteral("Exercise log of ") + trainee);

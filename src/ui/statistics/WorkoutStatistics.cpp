@@ -63,7 +63,10 @@ QString Single(std::optional<double> value)
 
 QString Whole(double value)
 {
-    return QString::number(std::llround(value));
+    if (!std::isfinite(value))
+        return NotAvailable();
+    // The current rounding mode, to nearest: halves go to the even number.
+    return QString::number(static_cast<qint64>(std::nearbyint(value)));
 }
 
 std::optional<double> Quotient(double a, double b)
@@ -142,9 +145,14 @@ CalendarFigures WorkoutStatistics::calendarFigures() const
         f.goal = monthlyGoal(rest) / 100.0;
     }
     f.daysLogged = WorkoutDayCount(m_db, m_trainee);
+    // From the start date, or from the first workout when that is earlier
+    // (history logged or imported from before the start).
+    QDate first = FirstWorkoutDate(m_db, m_trainee);
     if (const std::optional<QDate> start = TraineeStartDate(m_db, m_trainee);
-        start && start->isValid())
-        f.totalDays = start->daysTo(m_today);
+        start && start->isValid() && (!first.isValid() || *start < first))
+        first = *start;
+    if (first.isValid())
+        f.totalDays = first.daysTo(m_today);
     return f;
 }
 
@@ -194,10 +202,11 @@ StatisticsPage WorkoutStatistics::intensityPage() const
     std::optional<double> average;
     if (durations.workouts > 0)
         average = std::nearbyint(static_cast<double>(durations.minutes) / n);
-    const double s = std::round(sets.sets);
-    const double r = std::round(sets.reps);
-    const double sw = std::round(sets.weightedSets);
-    const double rw = std::round(sets.weightedReps);
+    // Whole totals, halves to the even number.
+    const double s = std::nearbyint(sets.sets);
+    const double r = std::nearbyint(sets.reps);
+    const double sw = std::nearbyint(sets.weightedSets);
+    const double rw = std::nearbyint(sets.weightedReps);
     const std::optional<double> setsPerWorkout = Quotient(s, n);
     const std::optional<double> weightedPerWorkout = Quotient(sw, n);
     auto perSet = [&average](const std::optional<double>& perWorkout) -> std::optional<double> {
@@ -308,7 +317,8 @@ StatisticsPage WorkoutStatistics::cardioPage() const
     for (qsizetype k = 0; k < courses.size(); ++k) {
         const CourseTotals& course = courses.at(k);
         page.lines << QString() << count(k + 1) + QStringLiteral(") ") + course.course
-                   << QStringLiteral("  best time...") + Single(course.bestTime)
+                   << QStringLiteral("  best time...") +
+                          (course.bestTime ? Whole(*course.bestTime) : NotAvailable())
                    << QStringLiteral("  average time...") +
                           Single(Quotient(course.totalTime, static_cast<double>(course.times)))
                    << QStringLiteral("  number of times...") + count(course.times) +
@@ -359,7 +369,7 @@ StatisticsPage WorkoutStatistics::muscleGroupsPage() const
     chart.kind = StatisticsChart::Kind::Pie;
     chart.title = QStringLiteral("Sets by muscle group");
     for (qsizetype i = 0; i < groups.size(); ++i)
-        if (std::llround(totals.at(i).sets) > 0)
+        if (std::nearbyint(totals.at(i).sets) > 0)
             chart.points.append({weightGroupLegends().at(i), totals.at(i).sets});
     if (chart.points.size() < 2) {
         chart.points.clear();

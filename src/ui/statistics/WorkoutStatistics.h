@@ -27,7 +27,8 @@ QString Fixed2(std::optional<double> value);
 // A quotient as a single-precision number: up to seven significant digits,
 // no fixed decimals ("29.66667", "4", "2.5").
 QString Single(std::optional<double> value);
-// A whole number of a total kept as a double (rounded to the nearest).
+// A whole number of a total kept as a double (rounded to the nearest, halves
+// to the even number: 2.5 gives 2, 3.5 gives 4).
 QString Whole(double value);
 // a / b, or nothing when b is 0.
 std::optional<double> Quotient(double a, double b);
@@ -85,12 +86,14 @@ struct StatisticsPage
 struct CalendarFigures
 {
     QDate today;
-    qint64 daysThisMonth = 0;        // W: workout days in this month
-    std::optional<double> share;     // the share of this month's days so far that were workouts
-    QList<qint64> previousMonths;    // workout days in each of the five months before, latest first
-    std::optional<double> goal;      // the monthly goal as a fraction; nothing without a user row
-    qint64 daysLogged = 0;           // workout days in the whole log
-    std::optional<qint64> totalDays; // days since the start date; nothing without one
+    qint64 daysThisMonth = 0;     // W: workout days in this month
+    std::optional<double> share;  // the share of this month's days so far that were workouts
+    QList<qint64> previousMonths; // workout days in each of the five months before, latest first
+    std::optional<double> goal;   // the monthly goal as a fraction; nothing without a user row
+    qint64 daysLogged = 0;        // workout days in the whole log
+    // Days since the start date or the first workout, whichever is earlier;
+    // nothing with neither.
+    std::optional<qint64> totalDays;
 };
 
 class WorkoutStatistics
