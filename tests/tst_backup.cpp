@@ -224,6 +224,19 @@ private slots:
                                  << "is damaged";
         QTest::newRow("newer schema") << "newer"
                                       << "newer version of Liftwise";
+        QTest::newRow("the log's table names, other columns")
+            << "columns"
+            << "is not made as Liftwise makes its database (table setsAndReps has no column "
+               "LikesToBeCalled; ";
+        QTest::newRow("a column of another type")
+            << "type"
+            << "column levels.Level is TEXT(50), not SMALLINT";
+        QTest::newRow("a trigger of its own")
+            << "trigger"
+            << "is not made as Liftwise makes its database (an unknown trigger wipe (on "
+               "setsAndReps))";
+        QTest::newRow("a view of its own") << "view"
+                                           << "an unknown view everyone";
     }
 
     void restoreRefusesABadFile()
@@ -241,11 +254,24 @@ private slots:
             other.exec(QStringLiteral("CREATE TABLE notes (text TEXT)"));
         } else {
             QVERIFY(Backup::copy(env.dbPath(), candidate).ok());
-            if (kind == QLatin1String("newer")) {
-                Database newer = Database::open(candidate);
-                newer.exec(
+            Database changed = Database::open(candidate);
+            if (kind == QLatin1String("columns")) {
+                changed.exec(QStringLiteral("DROP TABLE [setsAndReps]"));
+                changed.exec(QStringLiteral("CREATE TABLE [setsAndReps] ([Entry] TEXT(50))"));
+            } else if (kind == QLatin1String("type")) {
+                changed.exec(QStringLiteral("DROP TABLE [levels]"));
+                changed.exec(QStringLiteral(
+                    "CREATE TABLE [levels] ([Level] TEXT(50), [Description] TEXT(255))"));
+            } else if (kind == QLatin1String("trigger")) {
+                changed.exec(QStringLiteral("CREATE TRIGGER wipe AFTER INSERT ON setsAndReps "
+                                            "BEGIN DELETE FROM setsAndReps; END"));
+            } else if (kind == QLatin1String("view")) {
+                changed.exec(QStringLiteral("CREATE VIEW everyone AS SELECT * FROM [user]"));
+            } else if (kind == QLatin1String("newer")) {
+                changed.exec(
                     QStringLiteral("PRAGMA user_version = %1").arg(CurrentSchemaVersion() + 1));
             } else {
+                changed.close();
                 // The last page cut short and its end overwritten.
                 QFile file(candidate);
                 QVERIFY(file.open(QIODevice::ReadWrite));

@@ -237,20 +237,27 @@ private slots:
     void moveOffer_data()
     {
         QTest::addColumn<bool>("yes");
-        QTest::addColumn<bool>("damaged");
-        QTest::newRow("Yes") << true << false;
-        QTest::newRow("No") << false << false;
-        QTest::newRow("Yes, damaged old log") << true << true;
+        QTest::addColumn<QString>("fault"); // what is wrong with the old log, and the words
+        QTest::newRow("Yes") << true << QString();
+        QTest::newRow("No") << false << QString();
+        QTest::newRow("Yes, damaged old log") << true << "damaged";
+        QTest::newRow("Yes, old log with a trigger of its own")
+            << true << "an unknown trigger wipe (on setsAndReps)";
     }
 
     void moveOffer()
     {
         QFETCH(bool, yes);
-        QFETCH(bool, damaged);
+        QFETCH(QString, fault);
+        const bool damaged = !fault.isEmpty();
         FreshUser user;
         writeEarlierLog(user);
-        if (damaged)
+        if (fault == QLatin1String("damaged"))
             damageTheLog(user.earlierDb());
+        else if (damaged)
+            Database::open(user.earlierDb())
+                .exec(QStringLiteral("CREATE TRIGGER wipe AFTER INSERT ON setsAndReps "
+                                     "BEGIN DELETE FROM setsAndReps; END"));
         const QMap<QString, qint64> counts = Backup::rowCounts(user.earlierDb());
 
         user.prompt().answer(yes ? Prompt::Answer::Yes : Prompt::Answer::No);
@@ -290,7 +297,7 @@ private slots:
             QCOMPARE(told.icon, Prompt::Icon::Exclamation);
             QVERIFY2(told.text.contains(QStringLiteral("could not move the workout log")),
                      qPrintable(told.text));
-            QVERIFY2(told.text.contains(QStringLiteral("damaged")), qPrintable(told.text));
+            QVERIFY2(told.text.contains(fault), qPrintable(told.text));
         } else {
             QCOMPARE(user.prompt().asked.size(), 1);
         }

@@ -379,9 +379,12 @@ private slots:
 
     void aRefusedDeletionSaysNothingWasDeleted()
     {
-        Started s({"CREATE TRIGGER [refuse] BEFORE DELETE ON [routine] "
-                   "BEGIN SELECT RAISE(ABORT, 'refused'); END"});
+        Started s;
         QVERIFY(s.main);
+        // Made on the open log: the program refuses to open a log with a
+        // trigger it did not make.
+        Tables().database().exec("CREATE TRIGGER [refuse] BEFORE DELETE ON [routine] "
+                                 "BEGIN SELECT RAISE(ABORT, 'refused'); END");
         frmDeleteItems window(s.main);
         QVERIFY(choose(window, "Routines", "Unused"));
         s.env.prompt().answer(Prompt::Answer::Yes);

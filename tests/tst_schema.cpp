@@ -91,9 +91,16 @@ private slots:
             db.appendField(table, {field, FieldType::Text, 50});
             QCOMPARE(SchemaVersion(db), upgraded ? 1 : 0);
         }
+        // A field the program never makes: the file is refused, and asking
+        // writes nothing.
         const QByteArray before = FileBytes(env.dbPath());
-        QCOMPARE(NeedsLocationUpgrade(env.dbPath()), !upgraded);
-        QCOMPARE(FileBytes(env.dbPath()), before); // asking writes nothing
+        try {
+            NeedsLocationUpgrade(env.dbPath());
+            QFAIL("a file with a field of its own was taken");
+        } catch (const DbError& error) {
+            QCOMPARE(error.code(), DbErrorCode::UnrecognizedFormat);
+        }
+        QCOMPARE(FileBytes(env.dbPath()), before);
     }
 
     void upToDateFileIsNotWritten()
@@ -183,6 +190,12 @@ private slots:
         QTest::newRow("newer") << "newer" << 7 << 7 << int(DbErrorCode::NewerVersion);
         QTest::newRow("no Liftwise tables")
             << "foreign" << 0 << 0 << int(DbErrorCode::UnrecognizedFormat);
+        QTest::newRow("the tables' names, other columns")
+            << "columns" << 1 << 1 << int(DbErrorCode::UnrecognizedFormat);
+        QTest::newRow("a trigger of its own")
+            << "trigger" << 1 << 1 << int(DbErrorCode::UnrecognizedFormat);
+        QTest::newRow("before 2.0, with a trigger of its own")
+            << "legacy trigger" << 0 << 0 << int(DbErrorCode::UnrecognizedFormat);
     }
 
     void versions()
@@ -191,9 +204,9 @@ private slots:
         QFETCH(int, version);
         QFETCH(int, recorded);
         QFETCH(int, refusal);
-        TestEnv env(kind == "legacy"    ? TestEnv::Db::Legacy
-                    : kind == "foreign" ? TestEnv::Db::None
-                                        : TestEnv::Db::Shipped);
+        TestEnv env(kind.startsWith("legacy") ? TestEnv::Db::Legacy
+                    : kind == "foreign"       ? TestEnv::Db::None
+                                              : TestEnv::Db::Shipped);
         {
             Database db =
                 kind == "foreign" ? Database::create(env.dbPath()) : Database::open(env.dbPath());
@@ -203,6 +216,12 @@ private slots:
                 db.exec("PRAGMA user_version = 7");
             else if (kind == "foreign")
                 db.createTable("other", {{"A", FieldType::Text, 5}});
+            else if (kind == "columns") {
+                db.exec("DROP TABLE growth");
+                db.exec("CREATE TABLE growth (Trainee TEXT(50), Measured DATE)");
+            } else if (kind.endsWith("trigger"))
+                db.exec("CREATE TRIGGER wipe AFTER INSERT ON setsAndReps "
+                        "BEGIN DELETE FROM setsAndReps; END");
             QCOMPARE(SchemaVersion(db), version);
         }
         const QByteArray before = FileBytes(env.dbPath());

@@ -132,7 +132,9 @@ QString movedName(const QString& path)
 void moveEarlierLog(QWidget* parent, const QString& earlier, const QString& database)
 {
     const QString folder = QFileInfo(database).absolutePath();
-    const Backup::Result copied = Backup::copy(earlier, database);
+    Backup::Result copied = Backup::check(earlier);
+    if (copied.ok())
+        copied = Backup::copy(earlier, database);
     if (!copied.ok()) {
         ShowExclamation(parent,
                         QStringLiteral("Liftwise could not move the workout log %1 to %2: %3\n\n"
@@ -168,6 +170,7 @@ std::optional<QString> reopenTables(const QString& database, bool hadLocationFea
         bool locationFeature = false;
         {
             Database db = Database::open(database);
+            CheckSchema(db);
             locationFeature = HasLocationUpgrade(db);
             if (!locationFeature && hadLocationFeature) {
                 ApplySchemaSteps(db);
@@ -287,6 +290,9 @@ QString DataFolder::problemText(const Backup::Result& result)
     case Backup::Problem::NotADatabase:
     case Backup::Problem::NotLiftwise:
         return QStringLiteral("the file is not a Liftwise database (%1).").arg(result.detail);
+    case Backup::Problem::OtherSchema:
+        return QStringLiteral("the file is not made as Liftwise makes its database (%1).")
+            .arg(result.detail);
     case Backup::Problem::Damaged:
         return QStringLiteral("the file is damaged (%1).").arg(result.detail);
     case Backup::Problem::NewerSchema:

@@ -101,6 +101,31 @@ QStringList column(sqlite3* db, const QString& sql,
     return values;
 }
 
+// Every row of `sql` with `values` bound, as text (a Null as a null string).
+QList<QStringList> rows(sqlite3* db, const QString& sql, const QStringList& values)
+{
+    Statement statement = prepare(db, sql, Backup::Problem::CannotRead);
+    for (int i = 0; i < values.size(); ++i) {
+        const QByteArray value = values.at(i).toUtf8();
+        sqlite3_bind_text(statement.get(), i + 1, value.constData(), int(value.size()),
+                          SQLITE_TRANSIENT);
+    }
+    QList<QStringList> result;
+    int code = SQLITE_ROW;
+    while ((code = sqlite3_step(statement.get())) == SQLITE_ROW) {
+        QStringList row;
+        for (int c = 0; c < sqlite3_column_count(statement.get()); ++c) {
+            const auto* text =
+                reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), c));
+            row << (text ? QString::fromUtf8(text) : QString());
+        }
+        result << row;
+    }
+    if (code != SQLITE_DONE)
+        throw Failure{problemOf(code, Backup::Problem::CannotRead), engineText(db, code)};
+    return result;
+}
+
 void run(sqlite3* db, const char* sql)
 {
     char* message = nullptr;
@@ -176,9 +201,17 @@ Backup::Result Backup::check(const QString& path)
             return {Problem::NewerSchema, QStringLiteral("schema version %1, this program knows %2")
                                               .arg(version)
                                               .arg(CurrentSchemaVersion())};
+        const QStringList differing = SchemaDifferences(
+            Schema::readShape([&db](const QString& sql, const QStringList& values) {
+                return rows(db.get(), sql, values);
+            }));
+        if (!differing.isEmpty())
+            return {Problem::OtherSchema, differing.join(QStringLiteral("; "))};
         return {};
     } catch (const Failure& failure) {
         return {failure.problem, failure.detail};
+    } catch (const DbError& error) {
+        return {Problem::CannotRead, error.text()};
     }
 }
 

@@ -23,6 +23,7 @@ enum class Problem
     NotADatabase, // the file is not a database
     Damaged,      // the integrity check found faults
     NotLiftwise,  // a database without the Liftwise tables
+    OtherSchema,  // the Liftwise tables, but not as Liftwise makes them
     NewerSchema,  // written by a newer Liftwise
     CannotWrite,  // the copy could not be written (a full disk, no permission)
     Differs,      // the copy does not hold the rows of its source
@@ -36,7 +37,8 @@ struct Result
 };
 
 // Checks that `path` is an intact Liftwise database this program can open:
-// the integrity check passes, every Liftwise table is there and its schema
+// the integrity check passes, every Liftwise table is there as this program
+// makes it (columns, types, no trigger or view of its own) and its schema
 // version is not newer than this program's.
 Result check(const QString& path);
 

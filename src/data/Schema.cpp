@@ -116,3 +116,112 @@ void Schema::replaceDatabaseFile(const QString& path,
                           QString::fromStdString(error.message()));
     }
 }
+
+const Schema::TableShape* Schema::Shape::table(const QString& name) const
+{
+    for (const TableShape& candidate : tables)
+        if (candidate.name.compare(name, Qt::CaseInsensitive) == 0)
+            return &candidate;
+    return nullptr;
+}
+
+int Schema::Shape::version() const
+{
+    if (recordedVersion > 0)
+        return recordedVersion;
+    for (const TableShape& t : tables)
+        for (const Column& c : t.columns)
+            if (c.name == QLatin1String("Location"))
+                return 1;
+    return 0;
+}
+
+Schema::Shape Schema::readShape(const ShapeReader& read)
+{
+    Shape shape;
+    shape.recordedVersion =
+        read(QStringLiteral("PRAGMA user_version"), {}).value(0).value(0).toInt();
+    const QList<QStringList> objects =
+        read(QStringLiteral("SELECT type, name, tbl_name FROM sqlite_master "
+                            "WHERE type IN ('table', 'trigger', 'view') ORDER BY rowid"),
+             {});
+    for (const QStringList& object : objects) {
+        const QString type = object.value(0);
+        const QString name = object.value(1);
+        if (type == QLatin1String("trigger")) {
+            shape.triggers << QStringLiteral("%1 (on %2)").arg(name, object.value(2));
+        } else if (type == QLatin1String("view")) {
+            shape.views << name;
+        } else if (!name.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive)) {
+            TableShape table{name, {}, {}};
+            const QList<QStringList> columns =
+                read(QStringLiteral("SELECT name, type, \"notnull\", dflt_value, pk "
+                                    "FROM pragma_table_info(?) ORDER BY cid"),
+                     {name});
+            for (const QStringList& c : columns)
+                table.columns << Column{c.value(0), c.value(1), c.value(2).toInt() != 0, c.value(3),
+                                        c.value(4).toInt() != 0};
+            const QList<QStringList> indexes =
+                read(QStringLiteral(
+                         "SELECT name FROM pragma_index_list(?) WHERE \"unique\" ORDER BY name"),
+                     {name});
+            for (const QStringList& index : indexes)
+                table.uniqueIndexes << index.value(0);
+            shape.tables << table;
+        }
+    }
+    return shape;
+}
+
+QStringList Schema::differences(const Shape& expected, const Shape& found)
+{
+    // Declared types compare as SQLite reads them: without regard to case or spaces.
+    auto sameType = [](const QString& a, const QString& b) {
+        return QString(a)
+                   .remove(QLatin1Char(' '))
+                   .compare(QString(b).remove(QLatin1Char(' ')), Qt::CaseInsensitive) == 0;
+    };
+    auto findColumn = [](const TableShape& table, const QString& name) -> const Column* {
+        for (const Column& c : table.columns)
+            if (c.name.compare(name, Qt::CaseInsensitive) == 0)
+                return &c;
+        return nullptr;
+    };
+    QStringList faults;
+    for (const TableShape& want : expected.tables) {
+        const TableShape* have = found.table(want.name);
+        if (!have) {
+            faults << QStringLiteral("no table %1").arg(want.name);
+            continue;
+        }
+        for (const Column& column : want.columns) {
+            const Column* other = findColumn(*have, column.name);
+            if (!other)
+                faults << QStringLiteral("table %1 has no column %2").arg(want.name, column.name);
+            else if (!sameType(other->type, column.type))
+                faults << QStringLiteral("column %1.%2 is %3, not %4")
+                              .arg(want.name, column.name,
+                                   other->type.isEmpty() ? QStringLiteral("untyped") : other->type,
+                                   column.type);
+            else if (other->notNull != column.notNull || other->key != column.key ||
+                     other->defaultValue != column.defaultValue)
+                faults << QStringLiteral("column %1.%2 has other constraints")
+                              .arg(want.name, column.name);
+        }
+        for (const Column& column : have->columns)
+            if (!findColumn(want, column.name))
+                faults << QStringLiteral("table %1 has an unknown column %2")
+                              .arg(want.name, column.name);
+        for (const QString& index : have->uniqueIndexes)
+            if (!want.uniqueIndexes.contains(index, Qt::CaseInsensitive))
+                faults << QStringLiteral("table %1 has an unknown unique index %2")
+                              .arg(want.name, index);
+    }
+    for (const QString& trigger : found.triggers)
+        if (!expected.triggers.contains(trigger, Qt::CaseInsensitive))
+            faults << QStringLiteral("an unknown trigger %1").arg(trigger);
+    for (const QString& view : found.views)
+        if (!expected.views.contains(view, Qt::CaseInsensitive))
+            faults << QStringLiteral("an unknown view %1").arg(view);
+    return faults;
+}

@@ -4,7 +4,11 @@
 #include "data/RecordSet.h"
 #include "data/Schema.h"
 
+#include <QDir>
+#include <QMap>
 #include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -84,6 +88,61 @@ bool HasLocationUpgrade(const Database& db)
     return false;
 }
 
+Schema::Shape ShapeOf(const Database& db)
+{
+    return Schema::readShape([&db](const QString& sql, const QStringList& values) {
+        QVariantList bound;
+        for (const QString& value : values)
+            bound << value;
+        QSqlQuery q = db.select(sql, bound);
+        QList<QStringList> rows;
+        while (db.nextRow(q)) {
+            QStringList row;
+            for (int i = 0; i < q.record().count(); ++i)
+                row << (q.value(i).isNull() ? QString() : q.value(i).toString());
+            rows << row;
+        }
+        return rows;
+    });
+}
+
+const Schema::Shape& ExpectedShape(int version)
+{
+    // Built by doing what the program does to a new file, so that the tables
+    // it expects are never listed twice.
+    static const QMap<int, Schema::Shape> shapes = [] {
+        QMap<int, Schema::Shape> built;
+        QTemporaryDir folder;
+        if (!folder.isValid())
+            throw DbError(DbErrorCode::CouldNotOpen,
+                          QStringLiteral("no folder for temporary files: ") + folder.errorString());
+        Database db = Database::create(QDir(folder.path()).filePath(QStringLiteral("shape.MDB")));
+        Schema::createLegacyTables(db);
+        built.insert(0, ShapeOf(db));
+        for (const SchemaStep& step : SchemaSteps()) {
+            DbTransaction transaction(db);
+            step.apply(db);
+            transaction.commit();
+            built.insert(step.version, ShapeOf(db));
+        }
+        db.close();
+        return built;
+    }();
+    const auto found = shapes.constFind(version);
+    if (found == shapes.cend())
+        throw DbError(DbErrorCode::ItemNotFound,
+                      QStringLiteral("no schema of version %1").arg(version));
+    return *found;
+}
+
+QStringList SchemaDifferences(const Schema::Shape& found)
+{
+    const int version = found.version();
+    if (version > CurrentSchemaVersion())
+        return {};
+    return Schema::differences(ExpectedShape(version), found);
+}
+
 void CheckSchema(const Database& db, int newest)
 {
     for (const QString& table : Schema::tables()) {
@@ -97,6 +156,11 @@ void CheckSchema(const Database& db, int newest)
                       QStringLiteral("its version is %1, this program knows up to %2")
                           .arg(version)
                           .arg(newest));
+    const QStringList differing = SchemaDifferences(ShapeOf(db));
+    if (!differing.isEmpty())
+        throw DbError(DbErrorCode::UnrecognizedFormat,
+                      QStringLiteral("the file is not made as Liftwise makes its database: ") +
+                          differing.join(QStringLiteral("; ")));
 }
 
 bool NeedsLocationUpgrade(const QString& path, Database::Mode mode)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/Database.h"
+#include "data/Schema.h"
 
 #include <QList>
 #include <QString>
@@ -35,9 +36,23 @@ int SchemaVersion(const Database& db);
 // True when any field of any table is named exactly "Location" (case counts).
 bool HasLocationUpgrade(const Database& db);
 
+// What the program itself makes a database at `version` of: the legacy tables
+// and the steps up to that version, built once. Throws ItemNotFound for a
+// version this program does not know.
+const Schema::Shape& ExpectedShape(int version);
+
+// What the database is made of, read through its connection.
+Schema::Shape ShapeOf(const Database& db);
+
+// How a file made of `found` differs from what this program makes (empty when
+// it does not, and for a version newer than this program's).
+QStringList SchemaDifferences(const Schema::Shape& found);
+
 // Throws unless this program can use the database: UnrecognizedFormat when one
-// of the program's tables is missing (no Liftwise database), NewerVersion when
-// its version is newer than `newest` (written by a newer program).
+// of the program's tables is missing (no Liftwise database) or the file is not
+// made as this program makes it (other columns or types, a trigger or view of
+// its own), NewerVersion when its version is newer than `newest` (written by a
+// newer program).
 void CheckSchema(const Database& db, int newest = CurrentSchemaVersion());
 
 // Opens the file and tells whether the location upgrade, the step the user is
