@@ -237,6 +237,11 @@ private slots:
                "setsAndReps))";
         QTest::newRow("a view of its own") << "view"
                                            << "an unknown view everyone";
+        QTest::newRow("copied while a write was under way")
+            << "unfinished"
+            << "the file is a copy taken while Liftwise was writing; it cannot be used.";
+        QTest::newRow("the live log") << "live"
+                                      << "is the workout log Liftwise has open, not a backup";
     }
 
     void restoreRefusesABadFile()
@@ -244,7 +249,7 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QString, reason);
         TestEnv env;
-        const QString candidate = QDir(env.dir()).filePath(QStringLiteral("candidate.MDB"));
+        QString candidate = QDir(env.dir()).filePath(QStringLiteral("candidate.MDB"));
         if (kind == QLatin1String("text")) {
             QFile file(candidate);
             QVERIFY(file.open(QIODevice::WriteOnly));
@@ -252,6 +257,19 @@ private slots:
         } else if (kind == QLatin1String("foreign")) {
             Database other = Database::create(candidate);
             other.exec(QStringLiteral("CREATE TABLE notes (text TEXT)"));
+        } else if (kind == QLatin1String("unfinished")) {
+            // The log and its journal copied together while a write was under way.
+            Database writing = Database::open(env.dbPath());
+            writing.exec(QStringLiteral("PRAGMA cache_size = 4")); // the write reaches the file
+            DbTransaction open(writing);
+            for (int i = 0; i < 2000; ++i)
+                addTrainee(writing, QStringLiteral("Trainee %1").arg(i));
+            QVERIFY(QFileInfo::exists(env.dbPath() + QStringLiteral("-journal")));
+            QVERIFY(QFile::copy(env.dbPath(), candidate));
+            QVERIFY(QFile::copy(env.dbPath() + QStringLiteral("-journal"),
+                                candidate + QStringLiteral("-journal")));
+        } else if (kind == QLatin1String("live")) {
+            candidate = env.dbPath();
         } else {
             QVERIFY(Backup::copy(env.dbPath(), candidate).ok());
             Database changed = Database::open(candidate);

@@ -293,6 +293,9 @@ QString DataFolder::problemText(const Backup::Result& result)
     case Backup::Problem::OtherSchema:
         return QStringLiteral("the file is not made as Liftwise makes its database (%1).")
             .arg(result.detail);
+    case Backup::Problem::Unfinished:
+        return QStringLiteral("the file is a copy taken while Liftwise was writing; it cannot "
+                              "be used.");
     case Backup::Problem::Damaged:
         return QStringLiteral("the file is damaged (%1).").arg(result.detail);
     case Backup::Problem::NewerSchema:
@@ -337,26 +340,29 @@ Backup::Result DataFolder::backUpTo(const QString& target)
     return Backup::copy(databasePath(), target);
 }
 
+QString DataFolder::restoreRefusal(const QString& file)
+{
+    if (sameFile(file, databasePath()))
+        return QStringLiteral("%1 is the workout log Liftwise has open, not a backup of it. "
+                              "Choose a backup to restore from.\n\nYour database was not changed.")
+            .arg(native(file));
+    if (Tables().isOpen() && Tables().readOnly())
+        return QStringLiteral("The database is read-only, so nothing was restored.");
+    const Backup::Result checked = Backup::check(file);
+    if (!checked.ok())
+        return QStringLiteral("Liftwise cannot restore %1: %2\n\nYour database was not changed.")
+            .arg(native(file), problemText(checked));
+    return {};
+}
+
 DataFolder::RestoreOutcome DataFolder::restore(const QString& file)
 {
     BusyPointer busy;
     const QString database = databasePath();
     RestoreOutcome outcome;
-    if (sameFile(file, database)) {
-        outcome.message = QStringLiteral("%1 is the database itself.").arg(native(file));
+    outcome.message = restoreRefusal(file);
+    if (!outcome.message.isEmpty())
         return outcome;
-    }
-    if (Tables().isOpen() && Tables().readOnly()) {
-        outcome.message = QStringLiteral("The database is read-only, so nothing was restored.");
-        return outcome;
-    }
-    const Backup::Result checked = Backup::check(file);
-    if (!checked.ok()) {
-        outcome.message =
-            QStringLiteral("Liftwise cannot restore %1: %2\n\nYour database was not changed.")
-                .arg(native(file), problemText(checked));
-        return outcome;
-    }
 
     const QString folder = backupsPath();
     QDir().mkpath(folder);

@@ -52,6 +52,11 @@ constexpr int DailyBackupsKept = 7;
 // A copy of the open database at `target`, chosen by the user.
 Backup::Result backUpTo(const QString& target);
 
+// Why `file` cannot replace the database, in words for a message box: it is
+// the database itself, the database is read-only, or Backup::check() refuses
+// it. Empty when it can.
+QString restoreRefusal(const QString& file);
+
 struct RestoreOutcome
 {
     bool restored = false;

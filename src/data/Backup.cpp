@@ -126,6 +126,18 @@ QList<QStringList> rows(sqlite3* db, const QString& sql, const QStringList& valu
     return result;
 }
 
+// True when the journal of a write that never finished lies beside `path`
+// (SQLite's own rule: a journal whose first byte is not zero): the file alone
+// is not what the writer meant it to be.
+bool unfinishedWrite(const QString& path)
+{
+    QFile journal(path + QStringLiteral("-journal"));
+    if (!journal.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray first = journal.read(1);
+    return !first.isEmpty() && first.at(0) != '\0';
+}
+
 void run(sqlite3* db, const char* sql)
 {
     char* message = nullptr;
@@ -178,6 +190,8 @@ void removeCopy(const QString& path)
 Backup::Result Backup::check(const QString& path)
 {
     try {
+        if (QFileInfo(path).isFile() && unfinishedWrite(path))
+            return {Problem::Unfinished, QStringLiteral("a journal lies beside it")};
         Connection db = openExisting(path);
         const QString faults = integrityFaults(db.get());
         if (!faults.isEmpty())

@@ -24,6 +24,7 @@ enum class Problem
     Damaged,      // the integrity check found faults
     NotLiftwise,  // a database without the Liftwise tables
     OtherSchema,  // the Liftwise tables, but not as Liftwise makes them
+    Unfinished,   // a copy taken while a write was under way (its journal beside it)
     NewerSchema,  // written by a newer Liftwise
     CannotWrite,  // the copy could not be written (a full disk, no permission)
     Differs,      // the copy does not hold the rows of its source
@@ -37,9 +38,9 @@ struct Result
 };
 
 // Checks that `path` is an intact Liftwise database this program can open:
-// the integrity check passes, every Liftwise table is there as this program
-// makes it (columns, types, no trigger or view of its own) and its schema
-// version is not newer than this program's.
+// no unfinished write is beside it, the integrity check passes, every Liftwise
+// table is there as this program makes it (columns, types, no trigger or view
+// of its own) and its schema version is not newer than this program's.
 Result check(const QString& path);
 
 // Copies the database at `source` to `target`, replacing `target` when it

@@ -64,15 +64,13 @@ void mnuRestoreBackup_Click(frmTrainees* main)
         main, QStringLiteral("Restore from a backup"), DataFolder::backupsPath(), kDatabaseFilter);
     if (file.isEmpty())
         return;
-    Backup::Result checked;
+    QString refusal;
     {
         BusyPointer busy;
-        checked = Backup::check(file);
+        refusal = DataFolder::restoreRefusal(file);
     }
-    if (!checked.ok()) {
-        ShowError(main,
-                  QStringLiteral("Liftwise cannot restore %1: %2\n\nYour database was not changed.")
-                      .arg(QDir::toNativeSeparators(file), DataFolder::problemText(checked)));
+    if (!refusal.isEmpty()) {
+        ShowError(main, refusal);
         return;
     }
     if (!AskYesNo(main,
