@@ -1,5 +1,6 @@
 // Start-up and shut-down: the progress display, the upgrade question, refusing
 // a bad database, the single running copy and the two quit questions.
+#include "app/DataFolder.h"
 #include "app/Settings.h"
 #include "app/Startup.h"
 #include "app/StatusBar.h"
@@ -125,6 +126,62 @@ private slots:
         QCOMPARE(QFile::exists(env.dbPath()), !content.isEmpty());
         if (!content.isEmpty())
             QCOMPARE(FileBytes(env.dbPath()), content);
+    }
+
+    // Copies cut short by a killed backup or restore are removed without a
+    // word; files of other names stay. One that cannot be removed is named.
+    void leftoverCopiesAreRemoved_data()
+    {
+        QTest::addColumn<bool>("removable");
+        QTest::newRow("removed") << true;
+        QTest::newRow("cannot be removed") << false;
+    }
+
+    void leftoverCopiesAreRemoved()
+    {
+        QFETCH(bool, removable);
+        TestEnv env;
+        const QDir data(env.dir());
+        const QDir backups(DataFolder::backupsPath());
+        QVERIFY(QDir().mkpath(backups.path()));
+        const QStringList leftovers = {
+            data.filePath("bodybuild.MDB.partial"),
+            data.filePath("bodybuild.MDB.partial-journal"),
+            data.filePath("Bob.rtf.partial"),
+            backups.filePath("bodybuild-2024-03-01.MDB.partial"),
+            backups.filePath("bodybuild-before-restore-2024-03-01-101500.MDB.partial"),
+            backups.filePath("bodybuild-before-restore-2024-03-01-101500.MDB.partial-journal"),
+        };
+        const QStringList others = {
+            data.filePath("notes.partial"),
+            data.filePath("bodybuild.MDB.partial.txt"),
+            backups.filePath("bodybuild-2024-03-01.MDB"),
+            backups.filePath("mine.db.partial"),
+        };
+        for (const QString& path : leftovers + others) {
+            QFile file(path);
+            QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
+            file.write("part of a copy");
+        }
+        // A folder of that name is not a file the program can remove.
+        const QString stuck = backups.filePath("bodybuild-2024-03-02.MDB.partial");
+        if (!removable)
+            QVERIFY(QDir().mkpath(QDir(stuck).filePath("inside")));
+
+        Startup startup(HiddenStartup());
+        QCOMPARE(startup.start(), Startup::Result::Ready);
+        for (const QString& path : leftovers)
+            QVERIFY2(!QFileInfo::exists(path), qPrintable(path));
+        for (const QString& path : others)
+            QVERIFY2(QFileInfo(path).isFile(), qPrintable(path));
+        if (removable) {
+            QVERIFY(env.prompt().asked.isEmpty());
+            return;
+        }
+        QCOMPARE(env.prompt().asked.size(), 1);
+        const Prompt::Message& told = env.prompt().last();
+        QCOMPARE(told.icon, Prompt::Icon::Exclamation);
+        QVERIFY2(told.text.contains(QDir::toNativeSeparators(stuck)), qPrintable(told.text));
     }
 
     void refusesALockedDatabase()

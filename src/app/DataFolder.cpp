@@ -259,6 +259,30 @@ void DataFolder::keepAllPrivate()
         makePrivate(entries.nextFileInfo());
 }
 
+QStringList DataFolder::removeLeftoverCopies()
+{
+    const QString partial = QStringLiteral(".partial");
+    const QString journal = QStringLiteral(".partial-journal");
+    const QList<std::pair<QString, QStringList>> places = {
+        {ProgramDirectory::dataPath(),
+         {Schema::databaseFileName() + partial, Schema::databaseFileName() + journal,
+          QStringLiteral("*.rtf") + partial, QStringLiteral("*.rtf") + journal}},
+        {backupsPath(),
+         {QStringLiteral("bodybuild*.MDB") + partial, QStringLiteral("bodybuild*.MDB") + journal}},
+    };
+    QStringList failed;
+    for (const auto& [folder, names] : places) {
+        const QDir dir(folder);
+        const QFileInfoList found =
+            dir.entryInfoList(names, QDir::AllEntries | QDir::Hidden | QDir::System |
+                                         QDir::NoDotAndDotDot | QDir::CaseSensitive);
+        for (const QFileInfo& leftover : found)
+            if (!QFile::remove(leftover.filePath()))
+                failed << leftover.filePath();
+    }
+    return failed;
+}
+
 QString DataFolder::earlierLogFolder()
 {
     return earlierLogOverride().isEmpty() ? QCoreApplication::applicationDirPath()

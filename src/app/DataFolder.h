@@ -32,6 +32,14 @@ bool prepare(QWidget* parent = nullptr);
 void keepPrivate(const QString& path);
 void keepAllPrivate();
 
+// Removes the unfinished copies an interrupted copy (a backup, a restore, the
+// copy kept before a restore) left behind: by the names the program gives
+// them ("bodybuild.MDB.partial" and the diaries' ".rtf.partial" in the data
+// folder, "bodybuild*.MDB.partial" in the backup folder, each with the
+// engine's journal beside it), and nothing else. Answers the files that
+// could not be removed.
+QStringList removeLeftoverCopies();
+
 // Where earlier versions kept the log: the executable's folder. Tests point it
 // elsewhere; an empty path restores the default.
 QString earlierLogFolder();

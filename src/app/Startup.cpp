@@ -83,6 +83,19 @@ Startup::Result Startup::start()
 
     if (!DataFolder::prepare())
         return Result::Failed;
+    // What an interrupted copy left behind; no other copy of the program is
+    // running, so none of it is a copy under way.
+    const QStringList leftovers = DataFolder::removeLeftoverCopies();
+    if (!leftovers.isEmpty()) {
+        QStringList shown;
+        for (const QString& path : leftovers)
+            shown << QDir::toNativeSeparators(path);
+        ShowExclamation(nullptr,
+                        QStringLiteral("Liftwise could not remove these unfinished copies, left "
+                                       "by a backup or restore that was interrupted:\n\n%1\n\n"
+                                       "They are of no use; delete them when you can.")
+                            .arg(shown.join(QLatin1Char('\n'))));
+    }
 
     ReadAllSettings();
 
