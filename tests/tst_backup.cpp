@@ -185,6 +185,39 @@ private slots:
         QCOMPARE(Backup::dailyBackups(folder).size(), 7);
     }
 
+    // Backups dated after today (taken before the clock was set back) hold
+    // none of the seven places and are left alone; today's is always kept.
+    void rotationKeepsTodaysBackup_data()
+    {
+        QTest::addColumn<QList<int>>("before"); // days of the backups there, from today
+        QTest::addColumn<QList<int>>("kept");
+        QTest::newRow("clock set back behind every backup")
+            << QList<int>{3, 4, 5, 6, 7, 8, 9} << QList<int>{0, 3, 4, 5, 6, 7, 8, 9};
+        QTest::newRow("one backup dated in the future") << QList<int>{-7, -6, -5, -4, -3, -2, -1, 5}
+                                                        << QList<int>{-6, -5, -4, -3, -2, -1, 0, 5};
+    }
+
+    void rotationKeepsTodaysBackup()
+    {
+        QFETCH(QList<int>, before);
+        QFETCH(QList<int>, kept);
+        TestEnv env;
+        const QDir folder(DataFolder::backupsPath());
+        QVERIFY(QDir().mkpath(folder.path()));
+        const QDate today(2024, 3, 27);
+        for (int day : before)
+            QVERIFY(Backup::copy(env.dbPath(),
+                                 folder.filePath(Backup::dailyFileName(today.addDays(day))))
+                        .ok());
+        bool taken = false;
+        QVERIFY(DataFolder::takeDailyBackup(today, &taken).ok());
+        QVERIFY(taken);
+        QStringList expected;
+        for (int day : kept)
+            expected << Backup::dailyFileName(today.addDays(day));
+        QCOMPARE(Backup::dailyBackups(folder.path()), expected);
+    }
+
     void fullDiskLeavesNothingBehind()
     {
         TestEnv env;

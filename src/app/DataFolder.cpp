@@ -353,7 +353,7 @@ Backup::Result DataFolder::takeDailyBackup(const QDate& today, bool* taken)
         return copied;
     if (taken)
         *taken = true;
-    Backup::prune(folder, DailyBackupsKept);
+    Backup::prune(folder, DailyBackupsKept, today);
     return {};
 }
 

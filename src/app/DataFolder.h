@@ -53,7 +53,8 @@ QString backupsPath();
 QString problemText(const Backup::Result& result);
 
 // Today's backup in the backup folder, unless there is one already, then the
-// oldest beyond the newest seven removed. `taken` tells whether a copy was made.
+// oldest beyond the newest seven removed (Backup::prune: those dated after
+// today are left alone and hold no place). `taken` tells whether a copy was made.
 Backup::Result takeDailyBackup(const QDate& today, bool* taken = nullptr);
 constexpr int DailyBackupsKept = 7;
 

@@ -339,9 +339,12 @@ QStringList Backup::dailyBackups(const QString& folder)
     return names;
 }
 
-QStringList Backup::prune(const QString& folder, int keep)
+QStringList Backup::prune(const QString& folder, int keep, const QDate& today)
 {
-    const QStringList backups = dailyBackups(folder);
+    // The names sort by their dates; those after today's name are dated later.
+    QStringList backups = dailyBackups(folder);
+    const QString todays = dailyFileName(today);
+    backups.removeIf([&todays](const QString& name) { return name > todays; });
     QStringList removed;
     for (qsizetype i = 0; i + keep < backups.size(); ++i)
         if (QFile::remove(QDir(folder).filePath(backups.at(i))))

@@ -61,8 +61,10 @@ bool holdsTrainees(const QString& path);
 QString dailyFileName(const QDate& date);
 // The daily backups in `folder`, oldest first.
 QStringList dailyBackups(const QString& folder);
-// Removes the oldest daily backups of `folder` beyond the newest `keep`;
-// answers the names removed.
-QStringList prune(const QString& folder, int keep);
+// Removes the oldest daily backups of `folder` dated up to `today` beyond the
+// newest `keep`; answers the names removed. Backups dated after `today` (taken
+// before the clock was set back) are neither counted nor removed, so today's
+// backup is always one of those kept.
+QStringList prune(const QString& folder, int keep, const QDate& today);
 
 } // namespace Backup
