@@ -21,6 +21,7 @@
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <QtTest>
 
 #include <atomic>
@@ -411,6 +412,50 @@ private slots:
                 .entryList({QStringLiteral("bodybuild-before-restore-*.MDB")}, QDir::Files);
         QCOMPARE(kept.size(), 1);
         QCOMPARE(userRows(QDir(DataFolder::backupsPath()).filePath(kept.first())), 2);
+    }
+
+    // Every list read from the database follows a restore: the trainees, the
+    // log panel's locations and courses, and the tree of the trainee chosen.
+    void listsFollowARestore()
+    {
+        TestEnv env;
+        const QString backup = QDir(env.dir()).filePath(QStringLiteral("saved.MDB"));
+        QVERIFY(Backup::copy(env.dbPath(), backup).ok());
+        {
+            Database saved = Database::open(backup);
+            saved.exec(QStringLiteral("INSERT INTO [user] ([LikesToBeCalled], [Routine]) "
+                                      "VALUES (?, ?)"),
+                       {QStringLiteral("Bob"), QStringLiteral("Beginner full body at home")});
+            saved.exec(QStringLiteral("INSERT INTO [Locations] ([Location]) VALUES (?)"),
+                       {QStringLiteral("gym")});
+            saved.exec(QStringLiteral("INSERT INTO [Courses] ([Course]) VALUES (?)"),
+                       {QStringLiteral("pool")});
+            Database live = Database::open(env.dbPath());
+            addTrainee(live, QStringLiteral("Bob"));
+        }
+        Startup startup(HiddenStartup());
+        QCOMPARE(startup.start(), Startup::Result::Ready);
+        frmTrainees* main = startup.mainWindow();
+        auto* tree = Child<QTreeWidget>(main, "tvPrograms");
+        auto* locations = Child<QComboBox>(main, "cboWorkoutLocation");
+        auto* courses = Child<QComboBox>(main, "cboCourse");
+        QVERIFY(tree && locations && courses);
+        main->SelectTrainee(QStringLiteral("Bob"));
+        QCOMPARE(tree->topLevelItem(0)->childCount(), 0); // Bob has no routine yet
+        QCOMPARE(locations->findText(QStringLiteral("gym")), -1);
+
+        env.prompt().answerFile(backup);
+        env.prompt().answer(Prompt::Answer::Yes);
+        trigger(main, QStringLiteral("mnuRestoreBackup"));
+        QVERIFY2(env.prompt().last().text.startsWith(
+                     QStringLiteral("The workout log was restored from ")),
+                 qPrintable(env.prompt().last().text));
+
+        QCOMPARE(main->currentTrainee(), QStringLiteral("Bob"));
+        QCOMPARE(tree->topLevelItemCount(), 7);
+        QVERIFY(tree->topLevelItem(0)->childCount() > 0);
+        QVERIFY(locations->findText(QStringLiteral("gym")) >= 0);
+        QVERIFY(courses->findText(QStringLiteral("pool")) >= 0);
     }
 
     // With the shared tables closed (as a restore that could not put any

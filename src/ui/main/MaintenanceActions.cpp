@@ -18,7 +18,7 @@ const QString kDatabaseFilter = QStringLiteral("Liftwise databases (*.MDB);;All 
 // After the database was replaced: the main window shows what the new one holds.
 void reloadMainWindow(frmTrainees* main)
 {
-    main->LoadTraineeList();
+    main->ReloadFromDatabase();
 }
 
 } // namespace

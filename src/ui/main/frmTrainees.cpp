@@ -610,6 +610,18 @@ bool frmTrainees::LoadTraineeList()
                    [this] { fillTraineeList(); });
 }
 
+bool frmTrainees::ReloadFromDatabase()
+{
+    const QString trainee = m_currentTrainee;
+    if (!LoadTraineeList())
+        return false;
+    fraExerciseLog->SetUpLocations(Tables().locationFeature());
+    fraExerciseLog->ClearDescription();
+    if (!trainee.isEmpty())
+        SelectTrainee(trainee);
+    return true;
+}
+
 void frmTrainees::fillTraineeList()
 {
     QStringList names = TraineeNames(Tables());

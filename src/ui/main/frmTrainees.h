@@ -54,6 +54,11 @@ public:
     // out) and selects "(none)". When the table cannot be read the user is
     // told, the list stays as it was, and the answer is false.
     bool LoadTraineeList();
+    // After the database was replaced (a restore): every list read from it is
+    // read again, the trainee list, the log panel's location and course lists
+    // and the tree, and the trainee chosen before stays chosen when the new
+    // database has it. False, as LoadTraineeList, when the trainees cannot be read.
+    bool ReloadFromDatabase();
     // Makes `trainee` the current trainee through the trainee list.
     void SelectTrainee(const QString& trainee);
     // Rebuilds the routine tree for the current trainee; returns their routine.
