@@ -117,6 +117,9 @@ const Schema::Shape& ExpectedShape(int version)
             throw DbError(DbErrorCode::CouldNotOpen,
                           QStringLiteral("no folder for temporary files: ") + folder.errorString());
         Database db = Database::create(QDir(folder.path()).filePath(QStringLiteral("shape.MDB")));
+        // A throw-away file: nothing in it needs to reach the disk.
+        db.exec(QStringLiteral("PRAGMA synchronous = OFF"));
+        db.exec(QStringLiteral("PRAGMA journal_mode = MEMORY"));
         Schema::createLegacyTables(db);
         built.insert(0, ShapeOf(db));
         for (const SchemaStep& step : SchemaSteps()) {
