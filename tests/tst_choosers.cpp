@@ -21,6 +21,8 @@
 #include <QSqlQuery>
 #include <QtTest>
 
+#include <functional>
+
 namespace {
 
 struct Started
@@ -60,9 +62,9 @@ void choose(QDialog& chooser, const QString& kind)
     list->setCurrentItem(found.first());
 }
 
-// Presses OK; every window that opens over the chooser meanwhile is recorded
+// Runs `act`; every window that opens over the chooser meanwhile is recorded
 // by its object name (a diary wizard with its trainee) and closed.
-QStringList pressOK(QDialog& chooser)
+QStringList openedWhile(QDialog& chooser, const std::function<void()>& act)
 {
     QStringList opened;
     QTimer closer;
@@ -77,12 +79,18 @@ QStringList pressOK(QDialog& chooser)
         }
     });
     closer.start(10);
+    act();
+    return opened;
+}
+
+// Presses OK, recording and closing what opens meanwhile.
+QStringList pressOK(QDialog& chooser)
+{
     auto* cmdOK = Child<QPushButton>(chooser, QStringLiteral("cmdOK"));
     if (!QTest::qVerify(cmdOK != nullptr, "cmdOK", "the chooser has its OK button", __FILE__,
                         __LINE__))
-        return opened;
-    cmdOK->click();
-    return opened;
+        return {};
+    return openedWhile(chooser, [cmdOK] { cmdOK->click(); });
 }
 
 } // namespace
@@ -211,20 +219,7 @@ private slots:
         QCOMPARE(lvNew->currentItem()->text(), kind);
         QVERIFY(lvNew->currentItem()->isSelected());
 
-        QStringList seen;
-        QTimer closer;
-        QObject::connect(&closer, &QTimer::timeout, [&] {
-            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (dialog && dialog != &chooser) {
-                seen << dialog->objectName();
-                if (auto* wizard = qobject_cast<frmNewDiaryWizard*>(dialog))
-                    seen.last() += u' ' + wizard->trainee();
-                dialog->done(QDialog::Rejected);
-            }
-        });
-        closer.start(10);
-        QTest::keyClick(lvNew, Qt::Key_Return);
-        QCOMPARE(seen, opened);
+        QCOMPARE(openedWhile(chooser, [lvNew] { QTest::keyClick(lvNew, Qt::Key_Return); }), opened);
         QVERIFY(!chooser.isVisible());
         QVERIFY(s.env.prompt().asked.isEmpty());
     }

@@ -1,6 +1,7 @@
 // The new and edit exercise wizards: their lists, the muscles of the chosen
 // group, the reviews, and Finish.
 #include "data/SharedTables.h"
+#include "support/Child.h"
 #include "support/TestEnv.h"
 #include "ui/catalogue/ExercisePages.h"
 #include "ui/catalogue/ExerciseRules.h"
@@ -60,6 +61,16 @@ QVariantList row(const QString& sql, const QVariantList& values = {})
 int count(const QString& sql, const QVariantList& values = {})
 {
     return row(sql, values).value(0, -1).toInt();
+}
+
+// Chooses `name` on page 2 of the edit wizard and loads it (page 3).
+void loadExercise(frmEditExercisesWizard& wizard, const QString& name)
+{
+    next(wizard);
+    auto* list = Child<QListWidget>(wizard, "lstExerciseName");
+    QVERIFY(list);
+    pick(list, name);
+    next(wizard);
 }
 
 // Walks the new exercise wizard to its review with these entries.
@@ -320,9 +331,7 @@ private slots:
         Tables().open(env.dbPath(), true, Database::Mode::ReadWrite);
         frmEditExercisesWizard wizard;
         QVERIFY(showWizard(wizard));
-        next(wizard);
-        pick(wizard.findChild<QListWidget*>("lstExerciseName"), "Barbell curl");
-        next(wizard);
+        loadExercise(wizard, "Barbell curl");
         ExercisePages* pages = wizard.pages();
         const QString stored = pages->specificMuscle();
         QVERIFY(stored != "(none)");
@@ -357,9 +366,7 @@ private slots:
         {
             frmEditExercisesWizard wizard;
             QVERIFY(showWizard(wizard));
-            next(wizard);
-            pick(wizard.findChild<QListWidget*>("lstExerciseName"), "Barbell curl");
-            next(wizard);
+            loadExercise(wizard, "Barbell curl");
             pick(wizard.pages()->lstMajorMuscle, "legs");
             env.prompt().answer(Prompt::Answer::Yes);
             wizard.cmdWizard(4)->click();

@@ -229,6 +229,16 @@ QString ExercisePages::description() const
     return txtDescription->toPlainText();
 }
 
+void ExercisePages::fillRecord(ExerciseRecord& record) const
+{
+    record.muscleGroup = majorMuscle();
+    record.muscle = specificMuscle();
+    record.equipmentType = equipment();
+    record.position = position();
+    record.description = description();
+    record.benefit = benefit();
+}
+
 Entries ExercisePages::entries(const QString& name) const
 {
     return {name,       majorMuscle(), specificMuscle(), equipment(),

@@ -54,6 +54,8 @@ public:
     QString description() const;
     // The entries as the review shows them, under `name`.
     ExerciseRules::Entries entries(const QString& name) const;
+    // The pages' choices and texts into `record` (the names are left as they are).
+    void fillRecord(ExerciseRecord& record) const;
 
     QListWidget* lstMajorMuscle = nullptr;
     QListWidget* lstSpecificMuscle = nullptr;

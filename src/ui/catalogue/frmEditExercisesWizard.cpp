@@ -104,12 +104,7 @@ bool frmEditExercisesWizard::FinishWizard()
             // A group changed on page 3 without visiting page 4 takes one of
             // its own muscles, never the muscle of the group shown before.
             followGroup(db);
-            record.muscleGroup = m_pages->majorMuscle();
-            record.muscle = m_pages->specificMuscle();
-            record.equipmentType = m_pages->equipment();
-            record.position = m_pages->position();
-            record.description = m_pages->description();
-            record.benefit = m_pages->benefit();
+            m_pages->fillRecord(record);
             UpdateExercise(db, record);
         }))
         return false;

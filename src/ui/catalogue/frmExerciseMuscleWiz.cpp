@@ -92,12 +92,7 @@ bool frmExerciseMuscleWiz::FinishWizard()
         ExerciseRecord record;
         record.exercise = name;
         record.nickName = name;
-        record.muscleGroup = m_pages->majorMuscle();
-        record.muscle = m_pages->specificMuscle();
-        record.equipmentType = m_pages->equipment();
-        record.position = m_pages->position();
-        record.description = m_pages->description();
-        record.benefit = m_pages->benefit();
+        m_pages->fillRecord(record);
         AddExercise(db, record);
     });
     if (!done)
