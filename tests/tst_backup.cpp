@@ -3,6 +3,7 @@
 // from Utilities > Maintenance, also when the restored log will not open.
 #include "app/Clock.h"
 #include "app/DataFolder.h"
+#include "app/ProgramDirectory.h"
 #include "app/Startup.h"
 #include "data/Backup.h"
 #include "data/Database.h"
@@ -156,6 +157,16 @@ private slots:
             QDir(folder).filePath(QStringLiteral("bodybuild-before-restore-2024-01-01-120000.MDB"));
         QVERIFY(Backup::copy(env.dbPath(), other).ok());
 
+        // A log without trainees holds nothing of the user's: no backup.
+        bool none = true;
+        QVERIFY(DataFolder::takeDailyBackup(QDate(2024, 3, 1), &none).ok());
+        QVERIFY(!none);
+        QVERIFY(Backup::dailyBackups(folder).isEmpty());
+        {
+            Database db = Database::open(env.dbPath());
+            addTrainee(db, QStringLiteral("Ann"));
+        }
+
         const QDate first(2024, 3, 27);
         for (int day = 0; day < 10; ++day) {
             bool taken = false;
@@ -168,11 +179,11 @@ private slots:
 
         QStringList expected;
         for (int day = 3; day < 10; ++day)
-            expected << Backup::dailyFileName(first.addDays(day));
+            expected << Backup::dailyFolderName(first.addDays(day));
         QCOMPARE(Backup::dailyBackups(folder), expected);
-        QCOMPARE(expected.first(), QStringLiteral("bodybuild-2024-03-30.MDB"));
+        QCOMPARE(expected.first(), QStringLiteral("bodybuild-2024-03-30"));
         QVERIFY(QFileInfo(other).isFile());
-        QCOMPARE(QDir(folder).entryList(QDir::Files).size(), 8);
+        QCOMPARE(QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 7);
 
         // The program's own: on a thread, after the delay.
         Clock::setToday(first.addDays(10));
@@ -182,7 +193,7 @@ private slots:
         QVERIFY(finished.wait(10000));
         Clock::setToday(QDate());
         QCOMPARE(finished.first().first().toString(), QString());
-        QCOMPARE(Backup::dailyBackups(folder).last(), Backup::dailyFileName(first.addDays(10)));
+        QCOMPARE(Backup::dailyBackups(folder).last(), Backup::dailyFolderName(first.addDays(10)));
         QCOMPARE(Backup::dailyBackups(folder).size(), 7);
     }
 
@@ -203,9 +214,14 @@ private slots:
         QFETCH(QList<int>, before);
         QFETCH(QList<int>, kept);
         TestEnv env;
+        {
+            Database db = Database::open(env.dbPath());
+            addTrainee(db, QStringLiteral("Ann"));
+        }
         const QDir folder(DataFolder::backupsPath());
         QVERIFY(QDir().mkpath(folder.path()));
         const QDate today(2024, 3, 27);
+        // Earlier versions' backups (files) and this one's (a folder) share the places.
         for (int day : before)
             QVERIFY(Backup::copy(env.dbPath(),
                                  folder.filePath(Backup::dailyFileName(today.addDays(day))))
@@ -215,7 +231,8 @@ private slots:
         QVERIFY(taken);
         QStringList expected;
         for (int day : kept)
-            expected << Backup::dailyFileName(today.addDays(day));
+            expected << (day == 0 ? Backup::dailyFolderName(today)
+                                  : Backup::dailyFileName(today.addDays(day)));
         QCOMPARE(Backup::dailyBackups(folder.path()), expected);
     }
 
@@ -372,6 +389,9 @@ private slots:
         QVERIFY(!QFileInfo::exists(real + QStringLiteral(".partial")));
     }
 
+    // A backup is a folder with the log, the diaries and the user's report
+    // templates; a restore puts all three back and keeps what it replaced.
+    // An earlier version's backup (the database file alone) restores the log.
     void restoreBringsBackABackup()
     {
         TestEnv env;
@@ -379,25 +399,51 @@ private slots:
             Database db = Database::open(env.dbPath());
             addTrainee(db, QStringLiteral("Bob"));
         }
+        const QString diary = ProgramDirectory::dataFile(QStringLiteral("Bob.rtf"));
+        auto writeFile = [](const QString& path, const QByteArray& text) {
+            QDir().mkpath(QFileInfo(path).absolutePath());
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(text);
+        };
+        auto readFile = [](const QString& path) {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+        };
+        const QString userTemplate = ProgramDirectory::dataFile(QStringLiteral("reports/log.rpt"));
+        writeFile(diary, "{\\rtf1 Monday}");
+        writeFile(userTemplate, "title: Mine\n");
         Startup startup(HiddenStartup());
         QCOMPARE(startup.start(), Startup::Result::Ready);
         frmTrainees* main = startup.mainWindow();
 
-        const QString backup = QDir(env.dir()).filePath(QStringLiteral("saved.MDB"));
+        const QString backup = QDir(env.dir()).filePath(QStringLiteral("saved"));
         env.prompt().answerFile(backup);
         trigger(main, QStringLiteral("mnuBackUpNow"));
-        QCOMPARE(env.prompt().last().text, QStringLiteral("The database was backed up to %1.")
-                                               .arg(QDir::toNativeSeparators(backup)));
+        QCOMPARE(env.prompt().last().text,
+                 QStringLiteral("The workout log, the diaries and your report templates were "
+                                "backed up to the folder %1.")
+                     .arg(QDir::toNativeSeparators(backup)));
+        QCOMPARE(readFile(QDir(backup).filePath(QStringLiteral("diaries/Bob.rtf"))),
+                 QByteArray("{\\rtf1 Monday}"));
+        QCOMPARE(FileMode(QDir(backup).filePath(QStringLiteral("diaries/Bob.rtf"))), 0600);
+        QCOMPARE(FileMode(backup), 0700);
 
         addTrainee(Tables().database(), QStringLiteral("Carl"));
         main->LoadTraineeList();
         QVERIFY(listed(main).contains(QStringLiteral("Carl")));
+        writeFile(diary, "{\\rtf1 Tuesday}");
+        writeFile(userTemplate, "title: Changed\n");
 
-        env.prompt().answerFile(backup);
+        const QString backupLog = QDir(backup).filePath(QStringLiteral("bodybuild.MDB"));
+        env.prompt().answerFile(backupLog);
         env.prompt().answer(Prompt::Answer::Yes);
         trigger(main, QStringLiteral("mnuRestoreBackup"));
         const QStringList texts = env.prompt().texts();
         QVERIFY2(texts.last().startsWith(QStringLiteral("The workout log was restored from ")),
+                 qPrintable(texts.last()));
+        QVERIFY2(texts.last().contains(QStringLiteral("With it came 1 diaries and 1 report "
+                                                      "templates.")),
                  qPrintable(texts.last()));
         QCOMPARE(env.prompt().asked.at(env.prompt().asked.size() - 2).message.title,
                  QStringLiteral("Restore?"));
@@ -406,12 +452,28 @@ private slots:
         QVERIFY(Tables().locationFeature());
         QCOMPARE(listed(main), (QStringList{QStringLiteral("(none)"), QStringLiteral("Bob")}));
         QCOMPARE(userRows(env.dbPath()), 1);
-        // The database it replaced was kept.
+        QCOMPARE(readFile(diary), QByteArray("{\\rtf1 Monday}"));
+        QCOMPARE(readFile(userTemplate), QByteArray("title: Mine\n"));
+        // What it replaced was kept, diary and template included.
         const QStringList kept =
             QDir(DataFolder::backupsPath())
-                .entryList({QStringLiteral("bodybuild-before-restore-*.MDB")}, QDir::Files);
+                .entryList({QStringLiteral("bodybuild-before-restore-*")}, QDir::Dirs);
         QCOMPARE(kept.size(), 1);
-        QCOMPARE(userRows(QDir(DataFolder::backupsPath()).filePath(kept.first())), 2);
+        const QDir keptFolder(QDir(DataFolder::backupsPath()).filePath(kept.first()));
+        QCOMPARE(userRows(keptFolder.filePath(QStringLiteral("bodybuild.MDB"))), 2);
+        QCOMPARE(readFile(keptFolder.filePath(QStringLiteral("diaries/Bob.rtf"))),
+                 QByteArray("{\\rtf1 Tuesday}"));
+
+        // An earlier version's backup: the log alone; the diary stays.
+        const QString oldForm = QDir(env.dir()).filePath(QStringLiteral("old.MDB"));
+        QVERIFY(Backup::copy(env.dbPath(), oldForm).ok());
+        writeFile(diary, "{\\rtf1 Wednesday}");
+        env.prompt().answerFile(oldForm);
+        env.prompt().answer(Prompt::Answer::Yes);
+        trigger(main, QStringLiteral("mnuRestoreBackup"));
+        QVERIFY2(!env.prompt().texts().last().contains(QStringLiteral("With it came")),
+                 qPrintable(env.prompt().texts().last()));
+        QCOMPARE(readFile(diary), QByteArray("{\\rtf1 Wednesday}"));
     }
 
     // Every list read from the database follows a restore: the trainees, the

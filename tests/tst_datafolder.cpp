@@ -184,7 +184,12 @@ private slots:
         {
             Startup startup(HiddenStartup());
             QCOMPARE(startup.start(), Startup::Result::Ready);
-            QVERIFY(DataFolder::takeDailyBackup(QDate(2026, 12, 14)).ok());
+            Tables().database().exec(
+                QStringLiteral("INSERT INTO [user] ([LikesToBeCalled], [Routine]) VALUES (?, ?)"),
+                {QStringLiteral("Ann"), QStringLiteral("(none)")});
+            bool taken = false;
+            QVERIFY(DataFolder::takeDailyBackup(QDate(2026, 12, 14), &taken).ok());
+            QVERIFY(taken);
             QVERIFY(SaveSettingValue(QStringLiteral("ShowTips"), QStringLiteral("N")));
         }
         QDir::setCurrent(previousDir);
@@ -198,13 +203,18 @@ private slots:
         modes[QStringLiteral("a report")] =
             FileMode(QDir(reports).filePath(QStringLiteral("log.rpt")));
         modes[QStringLiteral("backups")] = FileMode(backups);
-        modes[QStringLiteral("a backup")] =
-            FileMode(QDir(backups).filePath(Backup::dailyFileName(QDate(2026, 12, 14))));
+        const QDir backup(QDir(backups).filePath(Backup::dailyFolderName(QDate(2026, 12, 14))));
+        modes[QStringLiteral("a backup")] = FileMode(backup.path());
+        modes[QStringLiteral("its log")] =
+            FileMode(backup.filePath(QStringLiteral("bodybuild.MDB")));
+        modes[QStringLiteral("its diary")] =
+            FileMode(backup.filePath(QStringLiteral("diaries/Ann.rtf")));
         modes[QStringLiteral("settings")] = FileMode(SettingsStore::fileName());
         QMap<QString, int> expected;
-        for (const char* folder : {"folder", "reports", "backups"})
+        for (const char* folder : {"folder", "reports", "backups", "a backup"})
             expected[QLatin1String(folder)] = 0700;
-        for (const char* file : {"database", "old diary", "a report", "a backup", "settings"})
+        for (const char* file :
+             {"database", "old diary", "a report", "its log", "its diary", "settings"})
             expected[QLatin1String(file)] = 0600;
         QCOMPARE(modes, expected);
     }

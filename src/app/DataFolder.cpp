@@ -16,6 +16,7 @@
 #include <QTemporaryFile>
 #include <QTimer>
 
+#include <filesystem>
 #include <optional>
 
 namespace {
@@ -118,6 +119,83 @@ QStringList copyMissing(const QString& from, const QString& to, const QString& p
         QFile(target).setPermissions(QFile::permissions(target) | QFile::WriteOwner);
     }
     return failed;
+}
+
+// Where a backup keeps the user's files beside its database.
+const QString kBackupDiaries = QStringLiteral("diaries");
+const QString kReportsFolder = QStringLiteral("reports");
+
+// The files of `pattern` in `folder`, links left out: a backup or a data
+// folder holds the user's own files, not links to others.
+QStringList plainFiles(const QString& folder, const QString& pattern)
+{
+    QStringList names;
+    const QFileInfoList found =
+        QDir(folder).entryInfoList({pattern}, QDir::Files | QDir::Hidden, QDir::Name);
+    for (const QFileInfo& info : found)
+        if (!info.isSymLink())
+            names << info.fileName();
+    return names;
+}
+
+// Copies `source` over `target` through a part file beside it, so that
+// `target` is either the old file or the whole new one.
+bool replaceFile(const QString& source, const QString& target, QString* error)
+{
+    const QString partial = target + QStringLiteral(".partial");
+    QFile::remove(partial);
+    QFile in(source);
+    if (!QFile::copy(source, partial)) {
+        *error = in.open(QIODevice::ReadOnly)
+                     ? QStringLiteral("%1 cannot be written").arg(native(partial))
+                     : in.errorString();
+        QFile::remove(partial);
+        return false;
+    }
+    QFile::setPermissions(partial, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    std::error_code failed;
+    std::filesystem::rename(partial.toStdString(), target.toStdString(), failed);
+    if (failed) {
+        *error = QString::fromStdString(failed.message());
+        QFile::remove(partial);
+        return false;
+    }
+    return true;
+}
+
+// The user's files a backup holds besides the database: the diaries of the
+// data folder and its report templates, as (folder in the backup, name).
+QList<std::pair<QString, QString>> userFilesToBackUp()
+{
+    QList<std::pair<QString, QString>> files;
+    for (const QString& name : plainFiles(ProgramDirectory::dataPath(), QStringLiteral("*.rtf")))
+        files.append({kBackupDiaries, name});
+    for (const QString& name :
+         plainFiles(ProgramDirectory::dataFile(kReportsFolder), QStringLiteral("*.rpt")))
+        files.append({kReportsFolder, name});
+    return files;
+}
+
+// Where a file of the backup's `sub` folder goes back to in the data folder.
+QString dataFolderPlace(const QString& sub, const QString& name)
+{
+    return sub == kBackupDiaries ? ProgramDirectory::dataFile(name)
+                                 : QDir(ProgramDirectory::dataFile(kReportsFolder)).filePath(name);
+}
+
+// The backup folder `file` is the database of, when it is one: a
+// bodybuild.MDB with a diaries or reports folder beside it. Empty otherwise
+// (a database file alone, as earlier versions backed up).
+QString backupFolderOf(const QString& file)
+{
+    const QFileInfo info(file);
+    if (info.fileName() != Schema::databaseFileName())
+        return {};
+    const QDir folder = info.absoluteDir();
+    if (QFileInfo(folder.filePath(kBackupDiaries)).isDir() ||
+        QFileInfo(folder.filePath(kReportsFolder)).isDir())
+        return folder.absolutePath();
+    return {};
 }
 
 // A free name for the moved-away file: bodybuild.MDB.moved, .moved-2, ...
@@ -267,6 +345,7 @@ QStringList DataFolder::removeLeftoverCopies()
         {ProgramDirectory::dataPath(),
          {Schema::databaseFileName() + partial, Schema::databaseFileName() + journal,
           QStringLiteral("*.rtf") + partial, QStringLiteral("*.rtf") + journal}},
+        {ProgramDirectory::dataFile(kReportsFolder), {QStringLiteral("*.rpt") + partial}},
         {backupsPath(),
          {QStringLiteral("bodybuild*.MDB") + partial, QStringLiteral("bodybuild*.MDB") + journal}},
     };
@@ -279,6 +358,18 @@ QStringList DataFolder::removeLeftoverCopies()
         for (const QFileInfo& leftover : found)
             if (!QFile::remove(leftover.filePath()))
                 failed << leftover.filePath();
+    }
+    // A backup folder cut short: "bodybuild-....partial" in the backup folder
+    // (a database's part file, ".MDB.partial", is never such a folder).
+    const QFileInfoList folders = QDir(backupsPath())
+                                      .entryInfoList({QStringLiteral("bodybuild*") + partial},
+                                                     QDir::Dirs | QDir::NoDotAndDotDot |
+                                                         QDir::NoSymLinks | QDir::CaseSensitive);
+    for (const QFileInfo& leftover : folders) {
+        if (leftover.fileName().endsWith(QStringLiteral(".MDB") + partial))
+            continue;
+        if (!QDir(leftover.filePath()).removeRecursively())
+            failed << leftover.filePath();
     }
     return failed;
 }
@@ -340,15 +431,20 @@ Backup::Result DataFolder::takeDailyBackup(const QDate& today, bool* taken)
 {
     if (taken)
         *taken = false;
+    // A log without trainees holds nothing of the user's yet.
+    if (!Backup::holdsTrainees(databasePath()))
+        return {};
     const QString folder = backupsPath();
     if (!QDir().mkpath(folder))
         return {Backup::Problem::CannotWrite,
                 QStringLiteral("the folder %1 cannot be created").arg(native(folder))};
     keepPrivate(folder);
-    const QString target = QDir(folder).filePath(Backup::dailyFileName(today));
-    if (QFileInfo::exists(target))
+    const QDir backups(folder);
+    if (QFileInfo::exists(backups.filePath(Backup::dailyFolderName(today))) ||
+        QFileInfo::exists(backups.filePath(Backup::dailyFileName(today))))
         return {};
-    const Backup::Result copied = Backup::copy(databasePath(), target);
+    const Backup::Result copied =
+        backUpEverything(backups.filePath(Backup::dailyFolderName(today)));
     if (!copied.ok())
         return copied;
     if (taken)
@@ -357,11 +453,48 @@ Backup::Result DataFolder::takeDailyBackup(const QDate& today, bool* taken)
     return {};
 }
 
+Backup::Result DataFolder::backUpEverything(const QString& target)
+{
+    const QString folder = QDir::cleanPath(QFileInfo(target).absoluteFilePath());
+    if (QFileInfo::exists(folder) || QFileInfo(folder).isSymLink())
+        return {Backup::Problem::CannotWrite,
+                QStringLiteral("%1 exists already; choose a new name").arg(native(folder))};
+    const QString partial = folder + QStringLiteral(".partial");
+    QDir(partial).removeRecursively();
+    QFile::remove(partial);
+    auto fail = [&](const Backup::Result& result) {
+        QDir(partial).removeRecursively();
+        return result;
+    };
+    if (!QDir().mkpath(partial))
+        return fail({Backup::Problem::CannotWrite,
+                     QStringLiteral("the folder %1 cannot be created").arg(native(folder))});
+    makePrivate(QFileInfo(partial));
+    const Backup::Result copied =
+        Backup::copy(databasePath(), QDir(partial).filePath(Schema::databaseFileName()));
+    if (!copied.ok())
+        return fail(copied);
+    for (const auto& [sub, name] : userFilesToBackUp()) {
+        const QDir place(QDir(partial).filePath(sub));
+        QString error;
+        if (!QDir().mkpath(place.path()) ||
+            !replaceFile(dataFolderPlace(sub, name), place.filePath(name), &error))
+            return fail({Backup::Problem::CannotWrite,
+                         QStringLiteral("%1 could not be copied: %2").arg(name, error)});
+        makePrivate(QFileInfo(place.path()));
+    }
+    if (!QDir().rename(partial, folder))
+        return fail(
+            {Backup::Problem::CannotWrite,
+             QStringLiteral("%1 cannot be renamed to %2").arg(native(partial), native(folder))});
+    return {};
+}
+
 Backup::Result DataFolder::backUpTo(const QString& target)
 {
-    if (sameFile(target, databasePath()))
-        return {Backup::Problem::CannotWrite, QStringLiteral("that file is the database itself")};
-    return Backup::copy(databasePath(), target);
+    if (sameFile(target, databasePath()) || sameFile(target, ProgramDirectory::dataPath()))
+        return {Backup::Problem::CannotWrite, QStringLiteral("that is the data folder's own log")};
+    return backUpEverything(target);
 }
 
 QString DataFolder::restoreRefusal(const QString& file)
@@ -391,18 +524,19 @@ DataFolder::RestoreOutcome DataFolder::restore(const QString& file)
     const QString folder = backupsPath();
     QDir().mkpath(folder);
     keepPrivate(folder);
-    outcome.keptAs =
-        QDir(folder).filePath(QStringLiteral("bodybuild-before-restore-%1.MDB")
+    // Everything the restore replaces is kept first, as a backup of its own.
+    const QString keptFolder =
+        QDir(folder).filePath(QStringLiteral("bodybuild-before-restore-%1")
                                   .arg(Clock::now().toString(QStringLiteral("yyyy-MM-dd-HHmmss"))));
-    const Backup::Result kept = Backup::copy(database, outcome.keptAs);
+    const Backup::Result kept = backUpEverything(keptFolder);
     if (!kept.ok()) {
         outcome.message =
-            QStringLiteral("Liftwise could not keep the current database as %1: %2\n\n"
+            QStringLiteral("Liftwise could not keep the current database in %1: %2\n\n"
                            "Nothing was restored; your database was not changed.")
-                .arg(native(outcome.keptAs), problemText(kept));
-        outcome.keptAs.clear();
+                .arg(native(keptFolder), problemText(kept));
         return outcome;
     }
+    outcome.keptAs = QDir(keptFolder).filePath(Schema::databaseFileName());
 
     const bool hadLocationFeature = Tables().locationFeature();
     Tables().close();
@@ -439,10 +573,36 @@ DataFolder::RestoreOutcome DataFolder::restore(const QString& file)
         return outcome;
     }
     outcome.restored = true;
-    outcome.message =
-        QStringLiteral(
-            "The workout log was restored from %1.\n\nThe database it replaced was kept as %2.")
-            .arg(native(file), native(outcome.keptAs));
+    outcome.message = QStringLiteral("The workout log was restored from %1.").arg(native(file));
+    // The diaries and report templates of a backup folder follow the log.
+    // The user's files the backup lacks stay as they are.
+    if (const QString backup = backupFolderOf(file); !backup.isEmpty()) {
+        int diaries = 0;
+        int templates = 0;
+        QStringList failed;
+        for (const QString& sub : {kBackupDiaries, kReportsFolder}) {
+            const QString from = QDir(backup).filePath(sub);
+            const QString pattern =
+                sub == kBackupDiaries ? QStringLiteral("*.rtf") : QStringLiteral("*.rpt");
+            for (const QString& name : plainFiles(from, pattern)) {
+                const QString target = dataFolderPlace(sub, name);
+                QString error;
+                if (QDir().mkpath(QFileInfo(target).absolutePath()) &&
+                    replaceFile(QDir(from).filePath(name), target, &error))
+                    ++(sub == kBackupDiaries ? diaries : templates);
+                else
+                    failed << QStringLiteral("%1 (%2)").arg(name, error);
+            }
+        }
+        outcome.message += QStringLiteral(" With it came %1 diaries and %2 report templates.")
+                               .arg(diaries)
+                               .arg(templates);
+        if (!failed.isEmpty())
+            outcome.message += QStringLiteral("\n\nThese could not be put back: %1.")
+                                   .arg(failed.join(QStringLiteral(", ")));
+    }
+    outcome.message += QStringLiteral("\n\nWhat it replaced was kept in %1.")
+                           .arg(native(QFileInfo(outcome.keptAs).absolutePath()));
     return outcome;
 }
 

@@ -52,13 +52,21 @@ QString backupsPath();
 // What a copy's problem means, in words for a message box.
 QString problemText(const Backup::Result& result);
 
-// Today's backup in the backup folder, unless there is one already, then the
-// oldest beyond the newest seven removed (Backup::prune: those dated after
-// today are left alone and hold no place). `taken` tells whether a copy was made.
+// A backup holds everything the user made: a folder with the database
+// (bodybuild.MDB), the diaries (diaries/*.rtf) and the report templates the
+// user keeps (reports/*.rpt). It is written as "<target>.partial", checked,
+// and renamed to `target` only when whole; `target` must not exist yet.
+Backup::Result backUpEverything(const QString& target);
+
+// Today's backup folder in the backup folder, unless there is one already (or
+// an earlier version's "bodybuild-YYYY-MM-DD.MDB"), then the oldest beyond the
+// newest seven removed (Backup::prune: those dated after today are left alone
+// and hold no place). A log without trainees is not backed up. `taken` tells
+// whether a copy was made.
 Backup::Result takeDailyBackup(const QDate& today, bool* taken = nullptr);
 constexpr int DailyBackupsKept = 7;
 
-// A copy of the open database at `target`, chosen by the user.
+// A backup folder at `target`, chosen by the user.
 Backup::Result backUpTo(const QString& target);
 
 // Why `file` cannot replace the database, in words for a message box: it is
@@ -70,11 +78,15 @@ struct RestoreOutcome
 {
     bool restored = false;
     QString message; // what to tell the user
-    QString keptAs;  // the copy of the database that was replaced
+    QString keptAs;  // the copy of the database that was replaced, in its backup folder
 };
 // Replaces the database with the backup `file`, which must pass
-// Backup::check(): keeps the current database in the backup folder first,
-// closes the shared cursors, puts the copy in place and opens them again.
+// Backup::check(): keeps everything it replaces in a backup folder of its own
+// first ("bodybuild-before-restore-<date and time>", `keptAs` is its
+// database), closes the shared cursors, puts the copy in place and opens them
+// again. When `file` is the database of a backup folder, the folder's diaries
+// and report templates then replace those of the data folder; a restore from a
+// database file alone (an earlier version's backup) leaves them as they are.
 RestoreOutcome restore(const QString& file);
 
 } // namespace DataFolder

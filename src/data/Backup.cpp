@@ -325,29 +325,48 @@ bool Backup::holdsTrainees(const QString& path)
     }
 }
 
+QString Backup::dailyFolderName(const QDate& date)
+{
+    return QStringLiteral("bodybuild-%1").arg(date.toString(QStringLiteral("yyyy-MM-dd")));
+}
+
 QString Backup::dailyFileName(const QDate& date)
 {
-    return QStringLiteral("bodybuild-%1.MDB").arg(date.toString(QStringLiteral("yyyy-MM-dd")));
+    return dailyFolderName(date) + QStringLiteral(".MDB");
 }
 
 QStringList Backup::dailyBackups(const QString& folder)
 {
-    static const QRegularExpression daily(QStringLiteral("^bodybuild-\\d{4}-\\d{2}-\\d{2}\\.MDB$"));
-    QStringList names =
-        QDir(folder).entryList({QStringLiteral("bodybuild-*.MDB")}, QDir::Files, QDir::Name);
-    names.removeIf([](const QString& name) { return !daily.match(name).hasMatch(); });
+    static const QRegularExpression file(QStringLiteral("^bodybuild-\\d{4}-\\d{2}-\\d{2}\\.MDB$"));
+    static const QRegularExpression dir(QStringLiteral("^bodybuild-\\d{4}-\\d{2}-\\d{2}$"));
+    QStringList names;
+    const QFileInfoList found =
+        QDir(folder).entryInfoList({QStringLiteral("bodybuild-*")},
+                                   QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QFileInfo& info : found) {
+        const QString name = info.fileName();
+        if (info.isSymLink())
+            continue;
+        if ((info.isFile() && file.match(name).hasMatch()) ||
+            (info.isDir() && dir.match(name).hasMatch()))
+            names << name;
+    }
     return names;
 }
 
 QStringList Backup::prune(const QString& folder, int keep, const QDate& today)
 {
-    // The names sort by their dates; those after today's name are dated later.
+    // The names sort by their dates; those dated after today are left alone.
     QStringList backups = dailyBackups(folder);
-    const QString todays = dailyFileName(today);
-    backups.removeIf([&todays](const QString& name) { return name > todays; });
+    const QString todays = dailyFolderName(today);
+    backups.removeIf([&todays](const QString& name) { return name.left(todays.size()) > todays; });
     QStringList removed;
-    for (qsizetype i = 0; i + keep < backups.size(); ++i)
-        if (QFile::remove(QDir(folder).filePath(backups.at(i))))
+    for (qsizetype i = 0; i + keep < backups.size(); ++i) {
+        const QString path = QDir(folder).filePath(backups.at(i));
+        const bool gone =
+            QFileInfo(path).isDir() ? QDir(path).removeRecursively() : QFile::remove(path);
+        if (gone)
             removed << backups.at(i);
+    }
     return removed;
 }

@@ -57,9 +57,13 @@ QMap<QString, qint64> rowCounts(const QString& path);
 // True when the database at `path` can be read and holds at least one trainee.
 bool holdsTrainees(const QString& path);
 
-// The daily backups: "bodybuild-YYYY-MM-DD.MDB" in a backup folder.
+// The daily backups in a backup folder: "bodybuild-YYYY-MM-DD", a folder
+// holding the database and the user's other files (DataFolder writes them),
+// or "bodybuild-YYYY-MM-DD.MDB", the database alone, as earlier versions
+// kept them.
+QString dailyFolderName(const QDate& date);
 QString dailyFileName(const QDate& date);
-// The daily backups in `folder`, oldest first.
+// The daily backups in `folder` of either form, oldest first.
 QStringList dailyBackups(const QString& folder);
 // Removes the oldest daily backups of `folder` dated up to `today` beyond the
 // newest `keep`; answers the names removed. Backups dated after `today` (taken
