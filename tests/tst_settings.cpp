@@ -45,7 +45,8 @@ private:
         for (int i = 1; i <= 10; ++i)
             lines << SportSiteKey(i) + QLatin1Char('=') + s.SportSite[i - 1];
         lines << "GetStarted=" + s.GetStarted << "DefaultLocation=" + s.DefaultLocation
-              << "DefaultCourse=" + s.DefaultCourse;
+              << "DefaultCourse=" + s.DefaultCourse << "LastTrainee=" + s.LastTrainee
+              << "DocumentFolder=" + s.DocumentFolder;
         return lines;
     }
 
@@ -103,7 +104,9 @@ private slots:
                                                 "SportSite10=NBC Sports",
                                                 "GetStarted=Y",
                                                 "DefaultLocation=(none)",
-                                                "DefaultCourse=(none)"}));
+                                                "DefaultCourse=(none)",
+                                                "LastTrainee=(none)",
+                                                "DocumentFolder="}));
         QVERIFY((*m_prompt)->asked.isEmpty());
         QVERIFY(!QFile::exists(iniPath())); // reading writes nothing
         QCOMPARE(DefaultSettings(), Settings());

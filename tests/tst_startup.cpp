@@ -51,8 +51,10 @@ private slots:
         TestEnv env;
         {
             Database db = Database::open(env.dbPath());
-            db.exec("INSERT INTO [user] ([LikesToBeCalled], [Routine]) VALUES (?, ?)",
-                    {"Bob", "(none)"});
+            // Two of them: with one, that one is chosen at start.
+            for (const char* name : {"Bob", "Ann"})
+                db.exec("INSERT INTO [user] ([LikesToBeCalled], [Routine]) VALUES (?, ?)",
+                        {name, "(none)"});
         }
         Startup startup(HiddenStartup());
         QCOMPARE(startup.start(), Startup::Result::Ready);
@@ -144,7 +146,7 @@ private slots:
         const QDir data(env.dir());
         const QDir backups(DataFolder::backupsPath());
         QVERIFY(QDir().mkpath(backups.path()));
-        const QStringList leftovers = {
+        QStringList leftovers = {
             data.filePath("bodybuild.MDB.partial"),
             data.filePath("bodybuild.MDB.partial-journal"),
             data.filePath("Bob.rtf.partial"),
@@ -163,6 +165,10 @@ private slots:
             QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
             file.write("part of a copy");
         }
+        // A backup folder cut short goes, with what it holds.
+        const QString partialFolder = backups.filePath("bodybuild-2024-03-03.partial");
+        QVERIFY(QDir().mkpath(QDir(partialFolder).filePath("diaries")));
+        leftovers << partialFolder;
         // A folder of that name is not a file the program can remove.
         const QString stuck = backups.filePath("bodybuild-2024-03-02.MDB.partial");
         if (!removable)

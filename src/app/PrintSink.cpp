@@ -1,5 +1,6 @@
 #include "app/PrintSink.h"
 
+#include "app/DocumentFolder.h"
 #include "app/Hourglass.h"
 #include "app/PrintJob.h"
 #include "app/Printer.h"
@@ -40,15 +41,16 @@ PrintOutcome PrintSink::print(QWidget* parent, PrintJob& job)
     const PrintJob::Dialog dialog = job.printDialog();
     std::unique_ptr<QPrinter> printer = systemPrinter(job);
     if (!printer && dialog != PrintJob::Dialog::Always) {
-        // No printer: a PDF file the user names, offered in the current
-        // folder (the data folder).
+        // No printer: a PDF file the user names, offered in the user's
+        // documents (or where the last one went).
         QString path = Prompt::current().saveFileName(
             parent, QObject::tr("Print to a PDF file"),
-            QDir::current().filePath(job.title().replace(QLatin1Char('/'), QLatin1Char('-')) +
-                                     QStringLiteral(".pdf")),
+            DocumentFolder::file(job.title().replace(QLatin1Char('/'), QLatin1Char('-')) +
+                                 QStringLiteral(".pdf")),
             QObject::tr("PDF files (*.pdf)"));
         if (path.isEmpty())
             return PrintOutcome::Cancelled;
+        DocumentFolder::remember(path);
         if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
             path += QStringLiteral(".pdf");
         printer = pdfPrinter(path, job);
@@ -74,6 +76,7 @@ PrintOutcome PrintSink::saveAsPdf(QWidget* parent, PrintJob& job, const QString&
         parent, caption, offered, QStringLiteral("PDF files (*.pdf);;All files (*)"));
     if (path.isEmpty())
         return PrintOutcome::Cancelled;
+    DocumentFolder::remember(path);
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".pdf");
     const std::unique_ptr<QPrinter> printer = pdfPrinter(path, job);

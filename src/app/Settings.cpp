@@ -72,6 +72,8 @@ constexpr SettingEntry kSettingTable[] = {
     {"GetStarted", "Y", &AssignText<&CurrentSettings::GetStarted>},
     {"DefaultLocation", "(none)", &AssignText<&CurrentSettings::DefaultLocation>},
     {"DefaultCourse", "(none)", &AssignText<&CurrentSettings::DefaultCourse>},
+    {"LastTrainee", "(none)", &AssignText<&CurrentSettings::LastTrainee>},
+    {"DocumentFolder", "", &AssignText<&CurrentSettings::DocumentFolder>},
 };
 
 const SettingEntry* FindEntry(const QString& key)

@@ -13,7 +13,7 @@ class QWidget;
 //
 // The store keeps "(none)" for an empty value: saving "" writes "(none)", and
 // reading "(none)" gives "" unless the key's default is itself "(none)"
-// (DefaultWizardRoutine, DefaultLocation, DefaultCourse), whose readers compare
+// (DefaultWizardRoutine, DefaultLocation, DefaultCourse, LastTrainee), whose readers compare
 // with "(none)".
 
 // One member per key, named as the key.
@@ -33,6 +33,8 @@ struct CurrentSettings
     QString GetStarted;           // "Y": show the getting-started window at start
     QString DefaultLocation;      // location preselected in the log panel
     QString DefaultCourse;        // course preselected in the log panel
+    QString LastTrainee;          // trainee chosen when the program last closed
+    QString DocumentFolder;       // folder of the last PDF or CSV file chosen
 
     bool operator==(const CurrentSettings&) const = default;
 };
@@ -44,7 +46,7 @@ struct SettingKey
     QString defaultValue;
 };
 
-// Every key with its default, in order (23 of them).
+// Every key with its default, in order (25 of them).
 const QList<SettingKey>& SettingKeys();
 // The default of `key`; an empty text for a key that is not in the table.
 QString SettingDefault(const QString& key);

@@ -62,6 +62,8 @@ TestEnv::TestEnv(Db db)
     ProgramDirectory::setPath(m_dir.path());
     SettingsStore::useFile(settingsFile());
     Settings() = DefaultSettings();
+    // Files offered to the user (PDFs, CSV) stay in the test's folder too.
+    Settings().DocumentFolder = m_dir.path();
     if (db != Db::None)
         createDatabase(db, dbPath());
 }

@@ -1,5 +1,6 @@
 #include "ui/reports/ReportPreview.h"
 
+#include "app/DocumentFolder.h"
 #include "app/PrintJob.h"
 #include "app/PrintSink.h"
 #include "app/Printer.h"
@@ -389,7 +390,7 @@ void ReportPreview::cmdSavePdf_Click()
 {
     PrintSink::current().saveAsPdf(
         this, m_job, QStringLiteral("Save the report as PDF"),
-        ProgramDirectory::dataFile(ProgramDirectory::fileNameFrom(m_job.title()) +
-                                   QStringLiteral(".pdf")));
+        DocumentFolder::file(ProgramDirectory::fileNameFrom(m_job.title()) +
+                             QStringLiteral(".pdf")));
     layOut();
 }
