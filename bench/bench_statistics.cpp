@@ -21,7 +21,7 @@ void openTables(BenchContext& c)
 
 WorkoutStatistics statistics(BenchContext& c)
 {
-    return WorkoutStatistics(c.database(), c.trainee, lastLogDate());
+    return WorkoutStatistics(c.database(), c.trainee, lastLogDate(), Units::current());
 }
 
 // The first printed line that begins with `prefix`.
@@ -254,7 +254,8 @@ void addStatisticsOperations(Registry& registry)
             while (q.next())
                 if (groups.contains(q.value(1).toString()))
                     total += q.value(2).toDouble();
-            return QVariant(QStringLiteral("Total volume...") + QString::number(qRound64(total)));
+            return QVariant(QStringLiteral("Total volume...") + QString::number(qRound64(total)) +
+                            u' ' + Units::current().weight());
         });
 }
 

@@ -168,8 +168,12 @@ private slots:
                                    "= ?"),
                     {0.1 + 0.2, QStringLiteral("Jo")});
             before = AllExerciseLogRows(db);
-            csv = LogCsv::Write(before);
+            csv = LogCsv::Write(before, Units{false, false});
         }
+        // The headings name the units; reading takes them as the fields.
+        const QStringList heading = QString::fromUtf8(csv.left(csv.indexOf('\r'))).split(u',');
+        QVERIFY(heading.contains("Weight (kg)"));
+        QVERIFY(heading.contains("Distance (km)"));
         TestEnv target;
         Database db = Database::open(target.dbPath());
         QCOMPARE(AllExerciseLogRows(db).rows.size(), 0);

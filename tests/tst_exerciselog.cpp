@@ -167,7 +167,7 @@ private slots:
             << "Weight"
             << "heavy"
             << "30"
-            << "The Weight column takes a number, such as 12 or 27.5, or nothing.";
+            << "The Weight (lb) column takes a number, such as 12 or 27.5, or nothing.";
         QTest::newRow("short date") << "Date"
                                     << "3/4/24"
                                     << "2024-03-04" << QString();

@@ -4,6 +4,7 @@
 #include "app/Helpers.h"
 #include "app/Settings.h"
 #include "app/SpinButton.h"
+#include "app/Units.h"
 #include "data/SharedTables.h"
 #include "support/Child.h"
 #include "support/TestEnv.h"
@@ -222,6 +223,13 @@ private slots:
             auto* name = wizard.findChild<QLineEdit*>("txtNewName");
             auto* age = wizard.findChild<QLineEdit*>("txtYearsOld");
             QVERIFY(age);
+            // The first trainee's first page asks the units, offered as the
+            // system's locale measures.
+            auto* kilograms = Child<QRadioButton>(wizard, "optUnits0");
+            auto* pounds = Child<QRadioButton>(wizard, "optUnits1");
+            QVERIFY(kilograms && pounds);
+            QCOMPARE(pounds->isChecked(), Units::fromLocale().usWeights);
+            click(kilograms);
             QPushButton* next = wizard.cmdWizard(3);
             click(next);
             type(name, "Kim");
@@ -262,6 +270,14 @@ private slots:
         QCOMPARE(row.value(3).toInt(), 1);
         QCOMPARE(row.value(4).toString(), QStringLiteral("30"));
         QCOMPARE(row.value(5).toString(), QStringLiteral("2026-12-13"));
+        QCOMPARE(Settings().USWeights, QStringLiteral("N"));
+        QCOMPARE(Settings().USMeasures, QStringLiteral("N"));
+        QCOMPARE(ReadSettingValue(QStringLiteral("USWeights"), QString()), QStringLiteral("N"));
+        {
+            // Asked once: the next trainee's wizard leaves the units alone.
+            frmNewUserWiz wizard;
+            QVERIFY(!wizard.findChild<QRadioButton*>("optUnits0"));
+        }
         Tables().close();
         Clock::setToday(QDate());
     }

@@ -139,7 +139,8 @@ private slots:
         frmPersonalBest window("Bob");
         QVERIFY(env.prompt().asked.isEmpty());
         QStandardItemModel* model = window.model();
-        QCOMPARE(column(model, Best), (QStringList{"Bench 155", "Curl 95", "Leg press 1000"}));
+        QCOMPARE(column(model, Best),
+                 (QStringList{"Bench 155 lb", "Curl 95 lb", "Leg press 1000 lb"}));
         QCOMPARE(column(model, EstimatedMax), (QStringList{"180.8", "126.7", "1266.7"}));
         QCOMPARE(column(model, Description), (QStringList{"", "Slow", ""}));
 

@@ -22,7 +22,7 @@ private:
 
     WorkoutStatistics stats(const QString& trainee, const QDate& today = FixtureToday())
     {
-        return WorkoutStatistics(m_db, trainee, today);
+        return WorkoutStatistics(m_db, trainee, today, Units{false, false});
     }
 
     StatisticsPage page(const QString& trainee, const QDate& today, const QString& name)
@@ -222,7 +222,7 @@ private slots:
         QTest::newRow("volume: empty week") << "Ann" << today << "volume"
                                             << "\tMar 24...0, 0";
         QTest::newRow("volume: total") << "Ann" << today << "volume"
-                                       << "Total volume...41200";
+                                       << "Total volume...41200 kg";
         QTest::newRow("volume: every catalogue row, a time of day") << "Flo" << today << "volume"
                                                                     << "\tMay 26...1, 2900";
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Units.h"
 #include "data/GrowthQueries.h"
 #include "data/PersonalBestQueries.h"
 
@@ -52,11 +53,7 @@ struct Chart
 
 // Units of the left title: `usWeights` for the body weight and for lifts,
 // `usMeasures` for the lengths.
-struct Units
-{
-    bool usWeights = true;
-    bool usMeasures = true;
-};
+using Units = ::Units;
 
 // The measurement `item` (a name of MeasurementNames()) over the trainee's
 // recordings in date order. Each recording that has the measurement (neither

@@ -32,6 +32,11 @@ QString ValueName(int i)
     return i >= 0 && i < ValueCount ? QString::fromLatin1(kPages[i].heading) : QString();
 }
 
+QString MeasurementUnit(int i, const Units& units)
+{
+    return ValueName(i) == QLatin1String("Weight") ? units.weight() : units.length();
+}
+
 QStringList PageText(int n, const QString& trainee, const std::optional<QDate>& latest)
 {
     if (n == Introduction) {

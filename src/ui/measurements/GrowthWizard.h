@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Units.h"
 #include "data/GrowthQueries.h"
 
 #include <QDate>
@@ -42,6 +43,8 @@ constexpr int ValueOfPage(int n)
 }
 // "Height", "Weight", "Chest", ... "Upper arm", "Forearm".
 QString ValueName(int i);
+// The unit of value i: the weight unit for the body weight, else the length unit.
+QString MeasurementUnit(int i, const Units& units);
 
 // The text of page n. `latest` is the date of the trainee's latest recording;
 // without one the two lines about it are left out.

@@ -6,7 +6,6 @@
 #include "app/PrintJob.h"
 #include "app/PrintSink.h"
 #include "app/Prompt.h"
-#include "app/Settings.h"
 #include "data/SharedTables.h"
 
 #include <QButtonGroup>
@@ -36,12 +35,6 @@ using namespace GrowthChart;
 namespace {
 
 constexpr int kTwipsPerInch = 1440;
-
-GrowthChart::Units currentUnits()
-{
-    return {Settings().USWeights == QLatin1String("Y"),
-            Settings().USMeasures == QLatin1String("Y")};
-}
 
 } // namespace
 
@@ -236,9 +229,9 @@ void frmGrowthChart::DrawChart()
     const QString item = selectedItem();
     Chart drawn;
     if (m_mode == 0)
-        drawn = MeasurementChart(m_growthRows, item, currentUnits());
+        drawn = MeasurementChart(m_growthRows, item, Units::current());
     else if (m_logRows)
-        drawn = LiftChart(*m_logRows, item, lift(), currentUnits(), m_firstLogDate);
+        drawn = LiftChart(*m_logRows, item, lift(), Units::current(), m_firstLogDate);
     if (!drawn.ok) {
         failed();
         return;

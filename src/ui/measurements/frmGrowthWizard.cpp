@@ -5,6 +5,7 @@
 #include "app/Helpers.h"
 #include "app/Prompt.h"
 #include "app/SpinButton.h"
+#include "app/Units.h"
 #include "data/GrowthQueries.h"
 #include "data/SharedTables.h"
 #include "ui/measurements/GrowthWizard.h"
@@ -61,10 +62,14 @@ void frmGrowthWizard::buildPages()
                 [box] { box->setText(SpinValue(box->text(), true)); });
         connect(spin, &SpinButton::spinDown, this,
                 [box] { box->setText(SpinValue(box->text(), false)); });
+        // The body weight in the weight unit, the rest in the length unit.
+        auto* unit = new QLabel(MeasurementUnit(i, Units::current()), content);
+        unit->setObjectName(QStringLiteral("lblUnit%1").arg(i));
         auto* row = new QHBoxLayout;
         row->addWidget(label);
         row->addWidget(box);
         row->addWidget(spin);
+        row->addWidget(unit);
         row->addStretch();
         auto* layout = new QVBoxLayout(content);
         layout->setContentsMargins(0, 0, 0, 0);

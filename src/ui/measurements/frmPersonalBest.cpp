@@ -3,6 +3,7 @@
 #include "app/Guard.h"
 #include "app/Helpers.h"
 #include "app/Prompt.h"
+#include "app/Units.h"
 #include "data/SharedTables.h"
 
 #include <QAction>
@@ -66,8 +67,12 @@ void frmPersonalBest::buildControls()
 {
     m_model = new QStandardItemModel(0, ColumnCount, this);
     m_model->setSortRole(kSortRole);
+    // The weights are in the unit the user chose: the headers say which.
+    const QString unit = QStringLiteral(" (") + Units::current().weight() + u')';
     for (int c = 0; c < ColumnCount; ++c)
-        m_model->setHeaderData(c, Qt::Horizontal, ColumnTitle(c));
+        m_model->setHeaderData(c, Qt::Horizontal,
+                               ColumnTitle(c) +
+                                   (c == Value || c == EstimatedMax ? unit : QString()));
 
     Toolbar1 = new QToolBar(QStringLiteral("View"), this);
     Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
@@ -160,7 +165,7 @@ void frmPersonalBest::loadBests()
 
 void frmPersonalBest::addItem(const Entry& entry, const QIcon& picture)
 {
-    QStandardItem* best = textItem(ItemText(entry));
+    QStandardItem* best = textItem(ItemText(entry) + u' ' + Units::current().weight());
     best->setIcon(picture);
     QStandardItem* date = valueItem(
         entry.date.isValid() ? QLocale().toString(entry.date, QLocale::ShortFormat) : QString(),

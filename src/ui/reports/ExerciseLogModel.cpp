@@ -1,6 +1,7 @@
 #include "ui/reports/ExerciseLogModel.h"
 
 #include "app/Clock.h"
+#include "app/Units.h"
 #include "data/Numeric.h"
 
 #include <QDate>
@@ -113,6 +114,10 @@ QString ExerciseLogModel::columnCaption(const QString& field)
         return QStringLiteral("Time (min)");
     if (field == QLatin1String("Duration"))
         return QStringLiteral("Duration (min)");
+    if (field == QLatin1String("Weight"))
+        return QStringLiteral("Weight (%1)").arg(Units::current().weight());
+    if (field == QLatin1String("Distance"))
+        return QStringLiteral("Distance (%1)").arg(Units::current().distance());
     return field;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStringConverter>
 #include <cmath>
@@ -156,12 +157,18 @@ QString entryKey(const QStringList& fields, const QHash<QString, QVariant>& valu
 
 } // namespace
 
-QByteArray Write(const ExerciseLogTable& table)
+QByteArray Write(const ExerciseLogTable& table, const std::optional<Units>& units)
 {
     QString out;
     QStringList heading;
-    for (const QString& f : table.fields)
-        heading << quoted(f);
+    for (const QString& f : table.fields) {
+        QString name = f;
+        if (units && f == QLatin1String("Weight"))
+            name += QStringLiteral(" (") + units->weight() + u')';
+        else if (units && f == QLatin1String("Distance"))
+            name += QStringLiteral(" (") + units->distance() + u')';
+        heading << quoted(name);
+    }
     out += heading.join(u',') + QStringLiteral("\r\n");
     for (const QVariantList& row : table.rows) {
         QStringList cells;
@@ -195,8 +202,10 @@ Read Parse(const QByteArray& bytes, const QStringList& fields, const QStringList
     }
     // The heading row: field names of the log, in any case and order.
     QStringList columns;
+    static const QRegularExpression unitSuffix(QStringLiteral("\\s*\\([^()]*\\)$"));
     for (const QString& name : all.first().fields) {
-        const QString trimmed = name.trimmed();
+        // "Weight (kg)" is the Weight field: the unit only says what was written.
+        const QString trimmed = QString(name.trimmed()).remove(unitSuffix);
         QString match;
         for (const QString& f : fields)
             if (f.compare(trimmed, Qt::CaseInsensitive) == 0)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Units.h"
 #include "data/ExerciseLogQueries.h"
 
 #include <QByteArray>
@@ -8,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <optional>
 
 // The workout log as CSV, without widgets or SQL: UTF-8, a heading row with
 // the field names, dates as YYYY-MM-DD, one row per entry with every field.
@@ -17,7 +19,9 @@
 // text; the import takes that apostrophe off again.
 namespace LogCsv {
 
-QByteArray Write(const ExerciseLogTable& table);
+// With `units`, the Weight and Distance headings name them ("Weight (kg)");
+// Parse takes a heading with such a bracketed unit as the field itself.
+QByteArray Write(const ExerciseLogTable& table, const std::optional<Units>& units = std::nullopt);
 
 // One entry read from a file, and the line it starts on.
 struct Entry

@@ -106,6 +106,7 @@ Prepared PrepareReport(Database& db, const QString& templateName, const QString&
         return prepared;
     }
     prepared.report = read.report;
+    ReportTemplates::ApplyUnits(prepared.report, Units::current());
     if (!IsReportSource(read.report.source)) {
         prepared.error =
             QStringLiteral("The report template %1 names the data source \"%2\", "
@@ -114,7 +115,7 @@ Prepared PrepareReport(Database& db, const QString& templateName, const QString&
         return prepared;
     }
     const QStringList fields = ReportSourceFields(read.report.source);
-    for (const QString& name : namedFields(read.report)) {
+    for (const QString& name : namedFields(prepared.report)) {
         if (!fields.contains(name)) {
             prepared.error = QStringLiteral("The report template %1 names the field \"%2\", which "
                                             "the data source \"%3\" does not have.")

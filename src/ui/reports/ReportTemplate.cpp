@@ -155,4 +155,17 @@ ReadResult Read(const QByteArray& bytes, const QString& fileName)
     return result;
 }
 
+void ApplyUnits(ReportTemplate& report, const Units& units)
+{
+    auto apply = [&](QString& text) {
+        text.replace(QLatin1String("{weight unit}"), units.weight())
+            .replace(QLatin1String("{distance unit}"), units.distance());
+    };
+    for (QString* text : {&report.title, &report.subtitle, &report.groupHeading, &report.header,
+                          &report.footer, &report.emptyText})
+        apply(*text);
+    for (ReportColumn& column : report.columns)
+        apply(column.heading);
+}
+
 } // namespace ReportTemplates

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/Units.h"
+
 #include <QList>
 #include <QString>
 #include <Qt>
@@ -37,6 +39,8 @@
 // In titles, headings, header and footer, {Field} is a field's value (of the
 // first row, or of the section's first row), {title} the title, {date} the day
 // of printing, {page} and {pages} the page's number and the number of pages.
+// There and in column headings, {weight unit} and {distance unit} are the
+// units the user chose ("kg" or "lb", "km" or "mi").
 struct ReportColumn
 {
     QString field;
@@ -75,6 +79,10 @@ struct ReadResult
 
 // Reads a template's text; `fileName` names it in the error.
 ReadResult Read(const QByteArray& text, const QString& fileName);
+
+// Puts the user's units in for {weight unit} and {distance unit} in every
+// text of `report`, the column headings included.
+void ApplyUnits(ReportTemplate& report, const Units& units);
 
 // The limits of a template.
 constexpr int MaxBytes = 64 * 1024;

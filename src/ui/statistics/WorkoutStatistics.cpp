@@ -80,8 +80,9 @@ std::optional<double> Quotient(double a, double b)
 
 using namespace StatisticsFormat;
 
-WorkoutStatistics::WorkoutStatistics(Database& db, const QString& trainee, const QDate& today)
-    : m_db(db), m_trainee(trainee), m_today(today)
+WorkoutStatistics::WorkoutStatistics(Database& db, const QString& trainee, const QDate& today,
+                                     const Units& units)
+    : m_db(db), m_trainee(trainee), m_today(today), m_units(units)
 {
 }
 
@@ -363,7 +364,7 @@ StatisticsPage WorkoutStatistics::muscleGroupsPage() const
     };
     block(QStringLiteral("Total sets"), &MuscleGroupTotals::sets);
     block(QStringLiteral("Total reps "), &MuscleGroupTotals::reps);
-    block(QStringLiteral("Total weight"), &MuscleGroupTotals::weight);
+    block(QStringLiteral("Total weight (") + m_units.weight() + u')', &MuscleGroupTotals::weight);
 
     StatisticsChart& chart = page.chart;
     chart.kind = StatisticsChart::Kind::Pie;
@@ -406,11 +407,11 @@ StatisticsPage WorkoutStatistics::volumePage() const
     page.lines = {QStringLiteral("Training volume is sets x reps x weight,"),
                   QStringLiteral("by week (Sunday to Saturday) over the"),
                   QStringLiteral("last 12 weeks."), QString(),
-                  QStringLiteral("Week of...workouts, volume")};
+                  QStringLiteral("Week of...workouts, volume (") + m_units.weight() + u')'};
     StatisticsChart& chart = page.chart;
     chart.kind = StatisticsChart::Kind::StackedBar;
     chart.title = QStringLiteral("Weekly volume by muscle group");
-    chart.valueAxisTitle = QStringLiteral("volume");
+    chart.valueAxisTitle = QStringLiteral("volume (") + m_units.weight() + u')';
     chart.lineAxisTitle = QStringLiteral("workouts");
     chart.line.name = QStringLiteral("workouts");
     double grandTotal = 0;
@@ -432,7 +433,8 @@ StatisticsPage WorkoutStatistics::volumePage() const
         if (any)
             chart.series.append({weightGroupLegends().at(g), volume.at(g)});
     }
-    page.lines << QString() << QStringLiteral("Total volume...") + Whole(grandTotal);
+    page.lines << QString()
+               << QStringLiteral("Total volume...") + Whole(grandTotal) + u' ' + m_units.weight();
     if (chart.series.isEmpty()) {
         chart.enough = false;
         chart.bottomTitle = kNotEnough;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/Units.h"
+
 #include <QDate>
 #include <QList>
 #include <QSet>
@@ -99,7 +101,9 @@ struct CalendarFigures
 class WorkoutStatistics
 {
 public:
-    WorkoutStatistics(Database& db, const QString& trainee, const QDate& today);
+    // Weight totals and volume are labelled with the weight unit of `units`.
+    WorkoutStatistics(Database& db, const QString& trainee, const QDate& today,
+                      const Units& units = Units::current());
 
     const QString& trainee() const { return m_trainee; }
     const QDate& today() const { return m_today; }
@@ -136,4 +140,5 @@ private:
     Database& m_db;
     QString m_trainee;
     QDate m_today;
+    Units m_units;
 };

@@ -7,6 +7,7 @@
 #include "app/Prompt.h"
 #include "app/Settings.h"
 #include "app/SpinButton.h"
+#include "app/Units.h"
 #include "data/SharedTables.h"
 #include "data/TraineeQueries.h"
 
@@ -168,8 +169,37 @@ void frmNewUserWiz::buildPages()
     connect(m_sport, &QButtonGroup::idClicked, this,
             [this](int id) { lstSport->setEnabled(id == 1); });
 
+    buildUnits();
+
     optionFrame(Experience, QStringLiteral("Click on one..."), QStringLiteral("optExpertise"),
                 {QString(), QString(), QString(), QString(), QString()}, m_level, optExpertise);
+}
+
+void frmNewUserWiz::buildUnits()
+{
+    // Asked once, with the first trainee: the units every window then shows.
+    bool first = false;
+    Guarded([&] { first = TraineeNames(Tables()).isEmpty(); }, {});
+    if (!first)
+        return;
+    optionFrame(Introduction, QStringLiteral("Weights and measurements in..."),
+                QStringLiteral("optUnits"),
+                {QStringLiteral("&Kilograms and centimetres (kg, cm, km)"),
+                 QStringLiteral("&Pounds and inches (lb, in, mi)")},
+                m_units, optUnits);
+    // What the user already chose, otherwise what the system's locale uses.
+    const bool stored = !ReadSettingValue(QStringLiteral("USWeights"), QString()).isEmpty();
+    const Units units = stored ? Units::current() : Units::fromLocale();
+    optUnits[units.usWeights ? 1 : 0]->setChecked(true);
+}
+
+bool frmNewUserWiz::saveUnits()
+{
+    if (!m_units)
+        return true;
+    const QString us = m_units->checkedId() == 1 ? QStringLiteral("Y") : QStringLiteral("N");
+    return ChangeSetting(this, QStringLiteral("USWeights"), us) &&
+           ChangeSetting(this, QStringLiteral("USMeasures"), us);
 }
 
 void frmNewUserWiz::loadLevels()
@@ -299,6 +329,9 @@ bool frmNewUserWiz::FinishWizard()
         txtNewName->clear();
         return false;
     }
+    // The trainee stands even when the store cannot take the units: that was
+    // said, and Preferences can set them later.
+    saveUnits();
     emit traineeAdded(a.name);
     return true;
 }

@@ -16,6 +16,7 @@ class SpinButton;
 // The new trainee wizard: name, age, type of workout, place, sport and
 // experience, a review, and on Finish a new user row with a starting routine
 // from the workoutWizard rules. The new trainee becomes the current trainee.
+// With the first trainee of a log, the first page also asks the units.
 class frmNewUserWiz : public WizardFrame
 {
     Q_OBJECT
@@ -42,6 +43,9 @@ private:
                            const QStringList& captions, QButtonGroup*& group,
                            QList<QRadioButton*>& options);
     void spinAge(bool up);
+    // The units page part, asked with the first trainee only.
+    void buildUnits();
+    bool saveUnits();
     // Refuses a name spelled as the trainee list's "(none)" entry: says so and
     // answers false.
     bool checkName();
@@ -59,6 +63,8 @@ private:
     QList<QRadioButton*> optWhere;
     QList<QRadioButton*> optSpecificSport;
     QList<QRadioButton*> optExpertise;
+    QButtonGroup* m_units = nullptr; // null unless the units are asked
+    QList<QRadioButton*> optUnits;
     QListWidget* lstSport = nullptr;
     int m_age = 0;
 };
