@@ -86,8 +86,10 @@ struct Started
     Startup startup;
     frmTrainees* main = nullptr;
 
-    // `moreSql`: statements run on the fixture before start-up.
-    explicit Started(const QStringList& moreSql = {}) : startup(options())
+    // `moreSql`: statements run on the fixture before start-up; `stored`:
+    // settings in the store before start-up, as key=value.
+    explicit Started(const QStringList& moreSql = {}, const QStringList& stored = {})
+        : startup(options())
     {
         Clock::setToday(QDate(2026, 12, 13));
         addFixture(env.dbPath());
@@ -96,6 +98,8 @@ struct Started
             for (const QString& sql : moreSql)
                 db.exec(sql);
         }
+        for (const QString& setting : stored)
+            SaveSettingValue(setting.section(u'=', 0, 0), setting.section(u'=', 1));
         if (startup.start() == Startup::Result::Ready)
             main = startup.mainWindow();
     }
@@ -209,6 +213,65 @@ class tst_mainwindow : public QObject
 private slots:
     // The main window's Browser view is the program's, web engine and all.
     void initTestCase() { BrowserView::install(); }
+
+    // The day starts where the last one ended: the trainee chosen at the last
+    // close, or the only trainee; otherwise none, as before.
+    void startsWithTheLastTrainee_data()
+    {
+        QTest::addColumn<QStringList>("moreSql");
+        QTest::addColumn<QString>("last");
+        QTest::addColumn<QString>("current");
+        QTest::newRow("two, none remembered") << QStringList() << "(none)"
+                                              << "(none)";
+        QTest::newRow("two, Ann remembered") << QStringList() << "Ann"
+                                             << "Ann";
+        QTest::newRow("remembered one is gone") << QStringList() << "Carl"
+                                                << "(none)";
+        QTest::newRow("the only trainee")
+            << QStringList{"DELETE FROM user WHERE LikesToBeCalled = 'Ann'"} << "(none)"
+            << "Bob";
+    }
+
+    void startsWithTheLastTrainee()
+    {
+        QFETCH(QStringList, moreSql);
+        QFETCH(QString, last);
+        QFETCH(QString, current);
+        Started s(moreSql, {QStringLiteral("LastTrainee=") + last});
+        QVERIFY(s.main);
+        QCOMPARE(s.trainees()->currentText(), current);
+        QCOMPARE(s.main->currentTrainee(), current == "(none)" ? QString() : current);
+        if (current != "(none)") {
+            QVERIFY(s.show());
+            QCOMPARE(QApplication::focusWidget(), s.main->routineTree());
+        }
+        // The trainee of the close is the next start's.
+        QVERIFY(s.choose(QStringLiteral("Bob")));
+        s.main->closeByCode();
+        QCOMPARE(ReadSettingValue(QStringLiteral("LastTrainee"), QString()), QStringLiteral("Bob"));
+    }
+
+    // Ctrl+1, Ctrl+2 and Ctrl+3 reach the trainee list, the routine tree and
+    // the log panel (the tree while no exercise is loaded), from any view.
+    void oneKeyToEachPart()
+    {
+        Started s;
+        QVERIFY(s.main);
+        QVERIFY(s.choose(QStringLiteral("Bob")));
+        auto press = [&](Qt::Key key) { QTest::keyClick(s.main, key, Qt::ControlModifier); };
+        press(Qt::Key_3);
+        QCOMPARE(QApplication::focusWidget(), s.main->routineTree());
+        QVERIFY(s.clickNode(QStringLiteral("Bench press")));
+        QTRY_VERIFY(s.panel()->isEnabled());
+        press(Qt::Key_1);
+        QCOMPARE(QApplication::focusWidget(), s.trainees());
+        press(Qt::Key_3);
+        QCOMPARE(QApplication::focusWidget(), s.panel()->box(LogField::Date));
+        s.pickView(frmTrainees::DiaryView);
+        press(Qt::Key_2);
+        QCOMPARE(s.action("mnuExerciseView0")->isChecked(), true);
+        QCOMPARE(QApplication::focusWidget(), s.main->routineTree());
+    }
 
     void traineeListIsSortedWithNoneFirst()
     {

@@ -89,10 +89,11 @@ void frmTip::cmdOK_Click()
     accept();
 }
 
-frmTip* OpenTipWindow(QWidget* parent)
+frmTip* OpenTipWindow(QWidget* parent, bool activate)
 {
     auto* window = new frmTip(parent);
     window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setAttribute(Qt::WA_ShowWithoutActivating, !activate);
     window->show();
     return window;
 }

@@ -26,4 +26,6 @@ private:
 };
 
 // Opens a new tip window, modeless, over `parent`; it deletes itself on closing.
-frmTip* OpenTipWindow(QWidget* parent);
+// The tip shown at start-up passes `activate` false: it shows beside the main
+// window without taking the keys from it.
+frmTip* OpenTipWindow(QWidget* parent, bool activate = true);

@@ -451,6 +451,14 @@ void frmTrainees::createMenus()
     mnuPictures->setChecked(true);
     mnuDetails->setCheckable(true);
     mnuDetails->setEnabled(false);
+    // One key to each part of the main window, from anywhere in it.
+    addMenuItem(mnuView, QStringLiteral("mnuGoTraineeList"), QStringLiteral("T&rainee list"),
+                QKeySequence(Qt::CTRL | Qt::Key_1), [this] { GoToPart(TraineeListPart); });
+    addMenuItem(mnuView, QStringLiteral("mnuGoRoutineTree"), QStringLiteral("R&outine tree"),
+                QKeySequence(Qt::CTRL | Qt::Key_2), [this] { GoToPart(RoutineTreePart); });
+    addMenuItem(mnuView, QStringLiteral("mnuGoLogPanel"), QStringLiteral("Log &panel"),
+                QKeySequence(Qt::CTRL | Qt::Key_3), [this] { GoToPart(LogPanelPart); });
+    mnuView->addSeparator();
     mnuGraphics =
         addMenuItem(mnuView, QStringLiteral("mnuGraphics"), QStringLiteral("&Graphics"), {},
                     [this] { m_browser->mnuGraphics_Click(mnuGraphics->isChecked()); });
@@ -602,6 +610,27 @@ void frmTrainees::PrepareViews(const std::function<void(int)>& progress)
     SetupSportSiteMenus();
     report(12);
     m_browser->SetStartPage();
+    chooseStartTrainee();
+}
+
+void frmTrainees::chooseStartTrainee()
+{
+    // The day starts where the last one ended: the trainee chosen at the last
+    // close, or the only trainee there is.
+    QString trainee = Settings().LastTrainee;
+    if (IsNoneItem(trainee) ||
+        cboTrainee->findText(trainee, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
+        trainee.clear();
+    if (trainee.isEmpty() && cboTrainee->count() == 2) {
+        const int none =
+            cboTrainee->findText(NoneItem(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+        trainee = cboTrainee->itemText(none == 0 ? 1 : 0);
+    }
+    if (trainee.isEmpty())
+        return;
+    SelectTrainee(trainee);
+    // Straight to logging: the tree takes the keys when the window shows.
+    tvPrograms->setFocus(Qt::OtherFocusReason);
 }
 
 bool frmTrainees::LoadTraineeList()
@@ -708,6 +737,22 @@ void frmTrainees::cboTrainee_Click()
     // The diary is offered for saving, then belongs to no file.
     m_diary->setTrainee(m_currentTrainee);
     m_diary->DropDiary();
+}
+
+void frmTrainees::GoToPart(Part part)
+{
+    // The routine tree and the log panel live in the Log view; the trainee
+    // list in the Log and Diary views.
+    if (m_view == BrowserView || (part != TraineeListPart && m_view != LogView))
+        mnuExerciseView_Click(LogView);
+    QWidget* target = cboTrainee;
+    if (part == RoutineTreePart)
+        target = tvPrograms;
+    else if (part == LogPanelPart)
+        target = fraExerciseLog->isEnabled() && fraExerciseLog->isVisible()
+                     ? fraExerciseLog->box(LogField::Date)
+                     : tvPrograms;
+    target->setFocus(Qt::ShortcutFocusReason);
 }
 
 void frmTrainees::showLogOrLogo()
@@ -994,7 +1039,7 @@ void frmTrainees::FirstPaint()
     }
     // The tip comes after the question, whatever its answer.
     if (m_tipsAtStart && Settings().ShowTips == QLatin1String("Y"))
-        OpenTipWindow(this);
+        OpenTipWindow(this, false);
 }
 
 void frmTrainees::layoutTraineeList()
@@ -1053,6 +1098,10 @@ void frmTrainees::shutDown()
     if (m_shutDown)
         return;
     m_shutDown = true;
+    // Remembered quietly: a store that cannot be written only costs the
+    // choice at the next start.
+    if (SaveSettingValue(QStringLiteral("LastTrainee"), m_currentTrainee))
+        Settings().LastTrainee = m_currentTrainee.isEmpty() ? NoneItem() : m_currentTrainee;
     m_diary->DropDiary();
     emit shuttingDown();
 }

@@ -144,6 +144,16 @@ private:
     void layoutTraineeList();
     void mnuExit_Click();
     void shutDown();
+    // Chooses the trainee of the last close, or the only one, at start-up.
+    void chooseStartTrainee();
+    enum Part
+    {
+        TraineeListPart,
+        RoutineTreePart,
+        LogPanelPart
+    };
+    // Moves the focus to one part of the main window, showing its view.
+    void GoToPart(Part part);
 
     // Controls shared by the views.
     QLabel* lblTrainee = nullptr;
