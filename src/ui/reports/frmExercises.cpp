@@ -1,9 +1,11 @@
 #include "ui/reports/frmExercises.h"
 
+#include "app/DocumentFolder.h"
 #include "app/Guard.h"
 #include "app/Helpers.h"
 #include "app/ProgramDirectory.h"
 #include "app/Prompt.h"
+#include "app/Units.h"
 #include "data/ExerciseLogQueries.h"
 #include "data/SharedTables.h"
 #include "data/TraineeQueries.h"
@@ -23,6 +25,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSaveFile>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -178,8 +182,21 @@ frmExercises::frmExercises(const QString& trainee, QWidget* parent)
             });
 
     adjustSize();
-    resize(qMax(width(), twips(this, 9120)), qMax(height(), twips(this, 4560)));
+    // Tall enough for 20 rows (as far as the screen allows), opened on the
+    // newest entry, the last one logged.
+    const int rowsHeight = dbgSetsAndReps->verticalHeader()->defaultSectionSize() * 20 +
+                           dbgSetsAndReps->horizontalHeader()->sizeHint().height() +
+                           2 * dbgSetsAndReps->frameWidth() +
+                           dbgSetsAndReps->horizontalScrollBar()->sizeHint().height();
+    int tall = height() + qMax(0, rowsHeight - dbgSetsAndReps->height());
+    if (const QScreen* screen = this->screen())
+        tall = qMin(tall, screen->availableGeometry().height() * 9 / 10);
+    resize(qMax(width(), twips(this, 9120)), qMax(tall, twips(this, 4560)));
     CentreOverMainWindow(this);
+    if (m_model->rowCount() > 0) {
+        dbgSetsAndReps->setCurrentIndex(m_model->index(m_model->rowCount() - 1, 1));
+        dbgSetsAndReps->scrollToBottom();
+    }
     dbgSetsAndReps->setFocus();
 }
 
@@ -255,7 +272,7 @@ void frmExercises::cmdReport_Click()
 void frmExercises::cmdExport_Click()
 {
     const bool all = chkAllTrainees->isChecked();
-    const QString suggested = ProgramDirectory::dataFile(
+    const QString suggested = DocumentFolder::file(
         (all ? QStringLiteral("workout log")
              : ProgramDirectory::fileNameFrom(m_trainee) + QStringLiteral(" log")) +
         QStringLiteral(".csv"));
@@ -264,6 +281,7 @@ void frmExercises::cmdExport_Click()
                                        QStringLiteral("CSV files (*.csv);;All files (*)"));
     if (path.isEmpty())
         return;
+    DocumentFolder::remember(path);
     BusyPointer busy;
     ExerciseLogTable table;
     if (!Guarded(this, QStringLiteral("An error occurred reading the exercise log."), [&] {
@@ -272,8 +290,8 @@ void frmExercises::cmdExport_Click()
         }))
         return;
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(LogCsv::Write(table)) < 0 ||
-        !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(LogCsv::Write(table, Units::current())) < 0 || !file.commit()) {
         ShowError(this, QStringLiteral("An error occurred exporting the exercise log to %1.\n\n")
                                 .arg(QDir::toNativeSeparators(path)) +
                             file.errorString());
@@ -287,10 +305,11 @@ void frmExercises::cmdExport_Click()
 void frmExercises::cmdImport_Click()
 {
     const QString path = Prompt::current().openFileName(
-        this, QStringLiteral("Import a workout log"), ProgramDirectory::dataPath(),
+        this, QStringLiteral("Import a workout log"), DocumentFolder::path(),
         QStringLiteral("CSV files (*.csv);;All files (*)"));
     if (path.isEmpty())
         return;
+    DocumentFolder::remember(path);
     BusyPointer busy;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {

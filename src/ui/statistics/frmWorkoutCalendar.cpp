@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -91,8 +92,17 @@ frmWorkoutCalendar::frmWorkoutCalendar(const QString& trainee, QWidget* parent)
         text->setObjectName(QStringLiteral("lblPage%1").arg(i));
         text->setTextFormat(Qt::RichText);
         text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        // A page's text scrolls rather than grow the window: it keeps one
+        // size while the pages are built and the tabs change.
+        auto* scroller = new QScrollArea(page);
+        scroller->setObjectName(QStringLiteral("scrPage%1").arg(i));
+        scroller->setFrameShape(QFrame::NoFrame);
+        scroller->setWidgetResizable(true);
+        scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        scroller->setWidget(text);
+        scroller->setMinimumWidth(text->fontMetrics().averageCharWidth() * 44);
         auto* layout = new QHBoxLayout(page);
-        layout->addWidget(text);
+        layout->addWidget(scroller, i == CalendarPage ? 0 : 1);
         picTabs << page;
         m_text << text;
         m_lines << QStringList();
@@ -151,6 +161,9 @@ frmWorkoutCalendar::frmWorkoutCalendar(const QString& trainee, QWidget* parent)
             [&] { m_calendar->PaintCalendar(today.month(), today.year()); });
     ListExercises();
     LoadTabInfo();
+    // One size for every tab, from the largest page's needs, centred once.
+    resize(sizeHint().expandedTo(
+        QSize(fontMetrics().averageCharWidth() * 120, fontMetrics().height() * 32)));
     CentreOverMainWindow(this);
 }
 

@@ -20,6 +20,7 @@
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressDialog>
@@ -493,6 +494,14 @@ void WizardFrame::fitToPages()
                                             metrics.averageCharWidth());
     }
     m_pages->setMinimumWidth(std::max(m_pages->minimumWidth(), longest));
+    // Texts a wizard gave its controls after building them (loaded from the
+    // log, say) changed their sizes while their pages were hidden, and the
+    // layouts of those pages still hold the old sizes: every control is
+    // measured again before the window takes its size.
+    for (QWidget* control : findChildren<QWidget*>())
+        control->updateGeometry();
+    for (QLayout* part : findChildren<QLayout*>())
+        part->invalidate();
     layout()->activate();
     setFixedSize(layout()->totalSizeHint().expandedTo(layout()->totalMinimumSize()));
     m_sized = true;
