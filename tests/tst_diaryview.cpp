@@ -9,6 +9,7 @@
 #include "support/PdfPrintSink.h"
 #include "support/TestEnv.h"
 #include "ui/diary/DiaryFile.h"
+#include "ui/diary/DiaryPrinter.h"
 #include "ui/diary/DiaryView.h"
 #include "ui/diary/frmNewDiaryWizard.h"
 #include "ui/main/frmTrainees.h"
@@ -23,6 +24,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <QTextList>
 #include <QToolBar>
 #include <QtTest>
@@ -536,6 +538,38 @@ private slots:
         QVERIFY2(job.pages >= 3, qPrintable(QString::number(job.pages)));
         QCOMPARE(job.page.margins(QPageLayout::Inch), QMarginsF(1, 1, 1, 1));
         QCOMPARE(s.env.prompt().texts(), QStringList());
+    }
+
+    // On paper the lines break where they break in the editor: the page is
+    // laid out with the editor's width and font metrics, then drawn scaled.
+    void printedLinesBreakAsOnScreen()
+    {
+        Started s;
+        QVERIFY(s.openDiaryView());
+        QTextEdit* editor = s.editor();
+        QString text;
+        for (int i = 0; i < 60; ++i)
+            text +=
+                QStringLiteral("Squats felt heavy, %1 sets of %2; whatever. ").arg(i % 7).arg(i);
+        editor->setPlainText(text + u'\n' + text.toUpper());
+        QVERIFY(editor->document()->textWidth() > 0);
+        auto lineStarts = [](const QTextDocument* document) {
+            QList<int> starts;
+            for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+                for (int i = 0; i < block.layout()->lineCount(); ++i)
+                    starts << block.position() + block.layout()->lineAt(i).textStart();
+            return starts;
+        };
+        const QList<int> onScreen = lineStarts(editor->document());
+        QVERIFY(onScreen.size() > 20);
+        QTemporaryDir folder;
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(folder.filePath(QStringLiteral("diary.pdf")));
+        DiaryPrintJob job(editor->document(), QStringLiteral("Diary"), false, 1440, 1440, 1440,
+                          1440);
+        QVERIFY(job.layout(printer) >= 1);
+        QCOMPARE(lineStarts(job.laidOut()), onScreen);
     }
 
     // The diary prints where the user says: the print dialog where there is

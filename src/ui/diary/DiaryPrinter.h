@@ -8,7 +8,8 @@
 class QTextDocument;
 
 // The diary as a print job: the whole text with these margins in twips on
-// every page, on as many pages as the text needs. The print dialog comes
+// every page, on as many pages as the text needs, its lines broken where the
+// editor breaks them. The print dialog comes
 // first where there is a printer, with the selection range preselected when
 // text is selected; the whole diary prints whatever range was chosen.
 class DiaryPrintJob : public PrintJob
@@ -24,6 +25,9 @@ public:
     void prepareDialog(QPrinter& printer) const override;
     QString printFailure(const QPrinter& printer) const override;
 
+    // The copy laid out for the last printer, in the editor's pixels.
+    const QTextDocument* laidOut() const { return m_copy.get(); }
+
 private:
     const QTextDocument* m_document;
     QString m_title;
@@ -32,4 +36,5 @@ private:
     std::unique_ptr<QTextDocument> m_copy; // laid out for the last printer
     qreal m_pageHeight = 0;
     qreal m_pageWidth = 0;
+    qreal m_scale = 1; // printer pixels per editor pixel
 };
