@@ -13,8 +13,7 @@ QString path()
     const QString last = Settings().DocumentFolder;
     if (!last.isEmpty() && QFileInfo(last).isDir())
         return last;
-    const QString documents =
-        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!documents.isEmpty() && QFileInfo(documents).isDir())
         return documents;
     return QDir::homePath();
