@@ -22,6 +22,7 @@ void addWindowOperations(Registry& registry);
 void addCatalogueOperations(Registry& registry);
 void addStatisticsOperations(Registry& registry);
 void addMeasurementOperations(Registry& registry);
+void addDiaryOperations(Registry& registry);
 void addRoutineOperations(Registry& registry);
 void addReportOperations(Registry& registry);
 // The start-up benchmark runs this program again with a hidden argument: the
@@ -153,6 +154,7 @@ int main(int argc, char* argv[])
     Bench::addMeasurementOperations(registry);
     Bench::addRoutineOperations(registry);
     Bench::addReportOperations(registry);
+    Bench::addDiaryOperations(registry);
     std::vector<const Bench::Operation*> operations;
     for (const Bench::Operation* op : registry.operations())
         if (filter.isEmpty() || op->name.contains(filter, Qt::CaseInsensitive))

@@ -513,6 +513,26 @@ private slots:
         QVERIFY(document.isEmpty());
     }
 
+    // A long document tells how far the reading has come, forward only, so a
+    // window can show it.
+    void readingReportsItsProgress()
+    {
+        QByteArray data("{\\rtf1 ");
+        for (int i = 0; i < 40000; ++i)
+            data += "A line of a long diary, {\\b bold} here.\\par\n";
+        data += '}';
+        QList<qsizetype> done;
+        QTextDocument document;
+        QVERIFY(Rtf::read(data, &document, nullptr, [&](qsizetype at, qsizetype total) {
+            QCOMPARE(total, data.size());
+            done << at;
+        }));
+        QVERIFY2(done.size() >= 3, qPrintable(QString::number(done.size())));
+        QVERIFY(std::is_sorted(done.begin(), done.end()));
+        QVERIFY(done.last() < data.size());
+        QCOMPARE(document.blockCount(), 40000);
+    }
+
     // The command-line reader's JSON: the shape other programs rely on.
     void json()
     {

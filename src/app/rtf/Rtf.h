@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 
 class QTextDocument;
 
@@ -41,7 +42,10 @@ bool isRtf(const QByteArray& data);
 // when it is not RTF. Answers false, with the reason in `error` when given and
 // the document emptied, when the input is refused (too large, or binary data
 // that is not text).
-bool read(const QByteArray& data, QTextDocument* document, QString* error = nullptr);
+// `progress`, when given, hears now and then how many bytes of `data` are read.
+using Progress = std::function<void(qsizetype done, qsizetype total)>;
+bool read(const QByteArray& data, QTextDocument* document, QString* error = nullptr,
+          const Progress& progress = {});
 bool readFile(const QString& path, QTextDocument* document, QString* error = nullptr);
 
 // The document as RTF (ANSI code page 1252, anything else as \uN).

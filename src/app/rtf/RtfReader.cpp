@@ -169,7 +169,7 @@ class Reader
 public:
     explicit Reader(QTextDocument* document) : m_document(document), m_cursor(document) {}
 
-    bool readRtf(const QByteArray& data, QString* error);
+    bool readRtf(const QByteArray& data, QString* error, const Rtf::Progress& progress);
 
 private:
     // Tokens.
@@ -842,18 +842,24 @@ void Reader::controlWord(const QByteArray& word, bool hasParameter, qint64 param
     }
 }
 
-bool Reader::readRtf(const QByteArray& data, QString* error)
+bool Reader::readRtf(const QByteArray& data, QString* error, const Rtf::Progress& progress)
 {
     const char* p = data.constData();
     const qsizetype n = data.size();
     qsizetype i = 0;
     bool started = false;
+    constexpr qsizetype kProgressStep = 256 * 1024;
+    qsizetype nextProgress = progress ? kProgressStep : n + 1;
     // One edit block for the whole document: the layout follows once at the
     // end, not at every insertion.
     m_cursor.beginEditBlock();
     while (i < n) {
         if (tooLarge())
             break;
+        if (i >= nextProgress) {
+            progress(i, n);
+            nextProgress = i + kProgressStep;
+        }
         const char c = p[i];
         if (c == '{') {
             ++i;
@@ -997,7 +1003,8 @@ bool Rtf::isRtf(const QByteArray& data)
     return data.mid(i, 5) == "{\\rtf";
 }
 
-bool Rtf::read(const QByteArray& data, QTextDocument* document, QString* error)
+bool Rtf::read(const QByteArray& data, QTextDocument* document, QString* error,
+               const Progress& progress)
 {
     document->clear();
     if (data.size() > MaxInputBytes) {
@@ -1011,7 +1018,7 @@ bool Rtf::read(const QByteArray& data, QTextDocument* document, QString* error)
     if (isRtf(data)) {
         qsizetype start = data.indexOf('{');
         Reader reader(document);
-        ok = reader.readRtf(data.mid(start), error);
+        ok = reader.readRtf(data.mid(start), error, progress);
     } else {
         ok = readPlainText(data, document, error);
     }

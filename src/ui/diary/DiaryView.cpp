@@ -25,6 +25,8 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMouseEvent>
+#include <QPointer>
+#include <QProgressDialog>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextList>
@@ -101,10 +103,7 @@ DiaryView::DiaryView(QWidget* parent) : QWidget(parent)
     column->addLayout(fontRow);
     column->addLayout(page, 1);
 
-    connect(rtfData->document(), &QTextDocument::contentsChanged, this, [this] {
-        if (!m_loading)
-            markChanged();
-    });
+    watchDocument();
     connect(rtfData, &QTextEdit::selectionChanged, this, [this] { selectionChanged(); });
     connect(rtfData, &QTextEdit::cursorPositionChanged, this, [this] { selectionChanged(); });
     connect(cboFontName->lineEdit(), &QLineEdit::textEdited, this,
@@ -361,19 +360,46 @@ void DiaryView::NewDiary(bool fromToolbar)
     }
 }
 
+void DiaryView::watchDocument()
+{
+    connect(rtfData->document(), &QTextDocument::contentsChanged, this, [this] {
+        if (!m_loading)
+            markChanged();
+    });
+}
+
 bool DiaryView::loadFile(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > Rtf::MaxInputBytes)
         return false;
     const QByteArray bytes = file.readAll();
-    // Read aside first: a file that cannot be read leaves the diary as it was.
-    QTextDocument check;
-    if (!Rtf::read(bytes, &check))
+    // Read once, into a document of its own: a file that cannot be read
+    // leaves the diary as it was, one that can takes the editor's document's
+    // place whole. A long one shows its progress.
+    auto loaded = std::make_unique<QTextDocument>();
+    loaded->setDefaultFont(rtfData->document()->defaultFont());
+    QProgressDialog progress(QStringLiteral("Opening %1...").arg(QFileInfo(path).fileName()),
+                             QString(), 0, 100, window());
+    progress.setWindowTitle(AppTitle());
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    progress.setValue(0);
+    const bool read = Rtf::read(bytes, loaded.get(), nullptr, [&](qsizetype done, qsizetype total) {
+        progress.setValue(static_cast<int>(done * 100 / qMax<qsizetype>(1, total)));
+    });
+    progress.reset();
+    if (!read)
         return false;
     m_loading = true;
-    Rtf::read(bytes, rtfData->document());
-    rtfData->document()->clearUndoRedoStacks();
+    const QPointer<QTextDocument> replaced = rtfData->document();
+    loaded->setParent(rtfData);
+    rtfData->setDocument(loaded.release());
+    watchDocument();
+    // The editor deletes the document it made itself; one loaded earlier is
+    // the view's to delete.
+    if (replaced && replaced->parent() == rtfData)
+        replaced->deleteLater();
     rtfData->moveCursor(QTextCursor::Start);
     m_loading = false;
     return true;

@@ -109,6 +109,8 @@ private:
     void fontSizeChosen();
     void applyFormat(const QTextCharFormat& format);
     bool loadFile(const QString& path);
+    // Marks the diary changed when the editor's document changes.
+    void watchDocument();
     void setPageWidth(int twips);
     QString proposedFile() const;
 
