@@ -14,15 +14,16 @@ constexpr std::array<char16_t, 32> kWindows1252High = {
 
 QString decodeWindows1252(const QByteArray& bytes)
 {
-    QString text;
-    text.reserve(bytes.size());
+    // One character for each byte, written in place: a diary holds millions.
+    QString text(bytes.size(), Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
     for (const char byte : bytes) {
         const auto b = static_cast<unsigned char>(byte);
         if (b >= 0x80 && b < 0xA0) {
             const char16_t c = kWindows1252High[b - 0x80];
-            text += c ? QChar(c) : QChar(QChar::ReplacementCharacter);
+            *out++ = c ? c : char16_t(QChar::ReplacementCharacter);
         } else {
-            text += QChar(static_cast<char16_t>(b));
+            *out++ = static_cast<char16_t>(b);
         }
     }
     return text;

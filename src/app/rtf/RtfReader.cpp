@@ -12,6 +12,10 @@
 #include <QTextList>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -69,6 +73,8 @@ struct ParaState
     int listOverride = 0; // \lsN
     int listLevel = 0;    // \ilvlN
     int oldListStyle = 0; // a QTextListFormat::Style of \pn, 0 for none
+
+    bool operator==(const ParaState&) const = default;
 };
 
 struct State
@@ -138,30 +144,285 @@ QTextListFormat::Style styleOfNumberFormat(int nfc)
     }
 }
 
-// Destinations whose content is never text of the document.
-bool isSkippedDestination(const QByteArray& word)
+// The control words the reader acts on. Each word read is looked up once;
+// the reader then compares small numbers, not texts.
+enum class Word : quint8
 {
-    static const QSet<QByteArray> words = {"author",       "buptim",       "colorschememapping",
-                                           "comment",      "creatim",      "datastore",
-                                           "do",           "doccomm",      "docvar",
-                                           "factoidname",  "fchars",       "fldinst",
-                                           "footer",       "footerf",      "footerl",
-                                           "footerr",      "footnote",     "ftncn",
-                                           "ftnsep",       "ftnsepc",      "generator",
-                                           "header",       "headerf",      "headerl",
-                                           "headerr",      "info",         "keywords",
-                                           "latentstyles", "lchars",       "listtext",
-                                           "mmathPr",      "nonshppict",   "object",
-                                           "objdata",      "operator",     "pgdsctbl",
-                                           "pict",         "pntext",       "printim",
-                                           "private",      "revtbl",       "revtim",
-                                           "rsidtbl",      "rxe",          "shpinst",
-                                           "stylesheet",   "subject",      "tc",
-                                           "template",     "themedata",    "title",
-                                           "txe",          "userprops",    "wgrffmtfilter",
-                                           "xe",           "xmlnstbl",     "bkmkstart",
-                                           "bkmkend",      "passwordhash", "blipuid"};
-    return words.contains(word);
+    Other,              // a word the reader passes over
+    SkippedDestination, // a destination whose content is never text of the document
+    ansi,
+    ansicpg,
+    b,
+    bin,
+    blue,
+    bullet,
+    cb,
+    cell,
+    cf,
+    chcbpat,
+    colortbl,
+    cpg,
+    deff,
+    deftab,
+    dn,
+    emdash,
+    emspace,
+    endash,
+    enspace,
+    f,
+    fcharset,
+    fi,
+    fonttbl,
+    fs,
+    green,
+    highlight,
+    i,
+    ilvl,
+    ldblquote,
+    levelnfc,
+    levelnfcn,
+    li,
+    lin,
+    line,
+    list,
+    listid,
+    listlevel,
+    listoverride,
+    listoverridetable,
+    listtable,
+    lquote,
+    ls,
+    mac,
+    nestcell,
+    nosupersub,
+    page,
+    par,
+    pard,
+    pc,
+    pca,
+    plain,
+    pn,
+    pndec,
+    pnlcltr,
+    pnlcrm,
+    pnlvlblt,
+    pnlvlbody,
+    pnucltr,
+    pnucrm,
+    qc,
+    qd,
+    qj,
+    ql,
+    qr,
+    rdblquote,
+    red,
+    ri,
+    rin,
+    row,
+    rquote,
+    sa,
+    sb,
+    sect,
+    strike,
+    striked,
+    sub,
+    super,
+    tab,
+    u,
+    uc,
+    ul,
+    uld,
+    uldash,
+    uldashd,
+    uldashdd,
+    uldb,
+    ulhwave,
+    ulnone,
+    ulth,
+    ulthd,
+    ulthdash,
+    ulw,
+    ulwave,
+    up,
+    v
+};
+
+// The words the reader knows, in a small open-addressing table: a control
+// word is looked up in a few steps without a copy, millions of times in a
+// long document.
+class WordTable
+{
+public:
+    WordTable()
+    {
+        const std::pair<const char*, Word> known[] = {
+            {"ansi", Word::ansi},
+            {"ansicpg", Word::ansicpg},
+            {"b", Word::b},
+            {"bin", Word::bin},
+            {"blue", Word::blue},
+            {"bullet", Word::bullet},
+            {"cb", Word::cb},
+            {"cell", Word::cell},
+            {"cf", Word::cf},
+            {"chcbpat", Word::chcbpat},
+            {"colortbl", Word::colortbl},
+            {"cpg", Word::cpg},
+            {"deff", Word::deff},
+            {"deftab", Word::deftab},
+            {"dn", Word::dn},
+            {"emdash", Word::emdash},
+            {"emspace", Word::emspace},
+            {"endash", Word::endash},
+            {"enspace", Word::enspace},
+            {"f", Word::f},
+            {"fcharset", Word::fcharset},
+            {"fi", Word::fi},
+            {"fonttbl", Word::fonttbl},
+            {"fs", Word::fs},
+            {"green", Word::green},
+            {"highlight", Word::highlight},
+            {"i", Word::i},
+            {"ilvl", Word::ilvl},
+            {"ldblquote", Word::ldblquote},
+            {"levelnfc", Word::levelnfc},
+            {"levelnfcn", Word::levelnfcn},
+            {"li", Word::li},
+            {"lin", Word::lin},
+            {"line", Word::line},
+            {"list", Word::list},
+            {"listid", Word::listid},
+            {"listlevel", Word::listlevel},
+            {"listoverride", Word::listoverride},
+            {"listoverridetable", Word::listoverridetable},
+            {"listtable", Word::listtable},
+            {"lquote", Word::lquote},
+            {"ls", Word::ls},
+            {"mac", Word::mac},
+            {"nestcell", Word::nestcell},
+            {"nosupersub", Word::nosupersub},
+            {"page", Word::page},
+            {"par", Word::par},
+            {"pard", Word::pard},
+            {"pc", Word::pc},
+            {"pca", Word::pca},
+            {"plain", Word::plain},
+            {"pn", Word::pn},
+            {"pndec", Word::pndec},
+            {"pnlcltr", Word::pnlcltr},
+            {"pnlcrm", Word::pnlcrm},
+            {"pnlvlblt", Word::pnlvlblt},
+            {"pnlvlbody", Word::pnlvlbody},
+            {"pnucltr", Word::pnucltr},
+            {"pnucrm", Word::pnucrm},
+            {"qc", Word::qc},
+            {"qd", Word::qd},
+            {"qj", Word::qj},
+            {"ql", Word::ql},
+            {"qr", Word::qr},
+            {"rdblquote", Word::rdblquote},
+            {"red", Word::red},
+            {"ri", Word::ri},
+            {"rin", Word::rin},
+            {"row", Word::row},
+            {"rquote", Word::rquote},
+            {"sa", Word::sa},
+            {"sb", Word::sb},
+            {"sect", Word::sect},
+            {"strike", Word::strike},
+            {"striked", Word::striked},
+            {"sub", Word::sub},
+            {"super", Word::super},
+            {"tab", Word::tab},
+            {"u", Word::u},
+            {"uc", Word::uc},
+            {"ul", Word::ul},
+            {"uld", Word::uld},
+            {"uldash", Word::uldash},
+            {"uldashd", Word::uldashd},
+            {"uldashdd", Word::uldashdd},
+            {"uldb", Word::uldb},
+            {"ulhwave", Word::ulhwave},
+            {"ulnone", Word::ulnone},
+            {"ulth", Word::ulth},
+            {"ulthd", Word::ulthd},
+            {"ulthdash", Word::ulthdash},
+            {"ulw", Word::ulw},
+            {"ulwave", Word::ulwave},
+            {"up", Word::up},
+            {"v", Word::v}};
+        for (const auto& [text, word] : known)
+            insert(text, word);
+        for (const char* skipped : {"author",       "buptim",       "colorschememapping",
+                                    "comment",      "creatim",      "datastore",
+                                    "do",           "doccomm",      "docvar",
+                                    "factoidname",  "fchars",       "fldinst",
+                                    "footer",       "footerf",      "footerl",
+                                    "footerr",      "footnote",     "ftncn",
+                                    "ftnsep",       "ftnsepc",      "generator",
+                                    "header",       "headerf",      "headerl",
+                                    "headerr",      "info",         "keywords",
+                                    "latentstyles", "lchars",       "listtext",
+                                    "mmathPr",      "nonshppict",   "object",
+                                    "objdata",      "operator",     "pgdsctbl",
+                                    "pict",         "pntext",       "printim",
+                                    "private",      "revtbl",       "revtim",
+                                    "rsidtbl",      "rxe",          "shpinst",
+                                    "stylesheet",   "subject",      "tc",
+                                    "template",     "themedata",    "title",
+                                    "txe",          "userprops",    "wgrffmtfilter",
+                                    "xe",           "xmlnstbl",     "bkmkstart",
+                                    "bkmkend",      "passwordhash", "blipuid"})
+            insert(skipped, Word::SkippedDestination);
+    }
+
+    Word find(const char* text, qsizetype length) const
+    {
+        if (length <= 0 || length > kLongest)
+            return Word::Other;
+        for (std::size_t i = hash(text, length) & kMask; m_slots[i].text; i = (i + 1) & kMask)
+            if (m_slots[i].length == length &&
+                std::memcmp(m_slots[i].text, text, std::size_t(length)) == 0)
+                return m_slots[i].word;
+        return Word::Other;
+    }
+
+private:
+    static constexpr std::size_t kSize = 512; // over twice the words: short probes
+    static constexpr std::size_t kMask = kSize - 1;
+    static constexpr qsizetype kLongest = 32;
+
+    struct Slot
+    {
+        const char* text = nullptr;
+        qsizetype length = 0;
+        Word word = Word::Other;
+    };
+
+    static std::size_t hash(const char* text, qsizetype length)
+    {
+        std::uint32_t h = 2166136261u;
+        for (qsizetype i = 0; i < length; ++i)
+            h = (h ^ static_cast<unsigned char>(text[i])) * 16777619u;
+        return h;
+    }
+
+    void insert(const char* text, Word word)
+    {
+        const auto length = static_cast<qsizetype>(std::strlen(text));
+        std::size_t i = hash(text, length) & kMask;
+        while (m_slots[i].text)
+            i = (i + 1) & kMask;
+        m_slots[i] = {text, length, word};
+    }
+
+    std::array<Slot, kSize> m_slots{};
+};
+
+Word lookUpWord(const char* text, qsizetype length)
+{
+    static const WordTable table;
+    return table.find(text, length);
 }
 
 class Reader
@@ -173,7 +434,7 @@ public:
 
 private:
     // Tokens.
-    void controlWord(const QByteArray& word, bool hasParameter, qint64 parameter);
+    void controlWord(Word word, bool hasParameter, qint64 parameter);
     void controlSymbol(char symbol);
     void openGroup();
     void closeGroup();
@@ -213,6 +474,9 @@ private:
     int m_skipCount = 0;      // characters to skip after \uN
     int m_documentCodePage = 1252;
     int m_defaultFont = 0;
+    // The last formats made, for the state they were made for.
+    mutable std::optional<std::pair<CharState, QTextCharFormat>> m_charCache;
+    mutable std::optional<std::pair<ParaState, QTextBlockFormat>> m_blockCache;
 
     QByteArray m_bytes; // text bytes still to decode
     QString m_text;     // text still to insert, all in one formatting
@@ -308,6 +572,10 @@ int Reader::codePage() const
 
 QTextCharFormat Reader::charFormat(const CharState& ch) const
 {
+    // Runs and paragraphs mostly repeat the formatting before them: the
+    // format is made again only when it differs (or a table changed).
+    if (m_charCache && m_charCache->first == ch)
+        return m_charCache->second;
     QTextCharFormat format;
     const auto font = m_fonts.constFind(ch.font < 0 ? m_defaultFont : ch.font);
     if (font != m_fonts.constEnd() && !font->name.isEmpty())
@@ -325,12 +593,15 @@ QTextCharFormat Reader::charFormat(const CharState& ch) const
         format.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
     else if (ch.vertical < 0)
         format.setVerticalAlignment(QTextCharFormat::AlignSubScript);
+    m_charCache.emplace(ch, format);
     return format;
 }
 
 QTextBlockFormat Reader::blockFormat() const
 {
     const ParaState& para = top().para;
+    if (m_blockCache && m_blockCache->first == para)
+        return m_blockCache->second;
     const bool inList = para.listOverride > 0 || para.oldListStyle != 0;
     QTextBlockFormat format;
     format.setAlignment(para.alignment);
@@ -342,6 +613,7 @@ QTextBlockFormat Reader::blockFormat() const
     format.setRightMargin(para.rightIndent / kTwipsPerPixel);
     format.setTopMargin(para.spaceBefore / kTwipsPerPixel);
     format.setBottomMargin(para.spaceAfter / kTwipsPerPixel);
+    m_blockCache.emplace(para, format);
     return format;
 }
 
@@ -453,6 +725,7 @@ void Reader::fontTableText(const QString& text)
             m_font.name = m_font.name.trimmed();
             if (!m_fonts.contains(m_fontId))
                 m_fonts.insert(m_fontId, m_font);
+            m_charCache.reset();
             m_font = Font();
         } else if (m_font.name.size() < 256) {
             m_font.name += c;
@@ -465,6 +738,7 @@ void Reader::colourTableText(const QString& text)
     for (const QChar c : text) {
         if (c != QLatin1Char(';'))
             continue;
+        m_charCache.reset();
         if (m_red < 0 && m_green < 0 && m_blue < 0)
             m_colours << QColor();
         else
@@ -599,7 +873,7 @@ void Reader::controlSymbol(char symbol)
     }
 }
 
-void Reader::controlWord(const QByteArray& word, bool hasParameter, qint64 parameter)
+void Reader::controlWord(Word word, bool hasParameter, qint64 parameter)
 {
     flushBytes();
     const bool ignorable = m_ignorable;
@@ -611,7 +885,7 @@ void Reader::controlWord(const QByteArray& word, bool hasParameter, qint64 param
     const bool on = !hasParameter || parameter != 0;
 
     // Characters after \uN still to skip: a control word counts as one.
-    if (m_skipCount > 0 && word != "u") {
+    if (m_skipCount > 0 && word != Word::u) {
         --m_skipCount;
         return;
     }
@@ -619,53 +893,53 @@ void Reader::controlWord(const QByteArray& word, bool hasParameter, qint64 param
         return;
 
     // Destinations.
-    if (word == "fonttbl") {
+    if (word == Word::fonttbl) {
         state.destination = Destination::FontTable;
         return;
     }
-    if (word == "colortbl") {
+    if (word == Word::colortbl) {
         state.destination = Destination::ColorTable;
         return;
     }
-    if (word == "listtable") {
+    if (word == Word::listtable) {
         state.destination = Destination::ListTable;
         return;
     }
-    if (word == "list" && state.destination == Destination::ListTable) {
+    if (word == Word::list && state.destination == Destination::ListTable) {
         state.destination = Destination::List;
         m_levels.clear();
         m_listId = 0;
         return;
     }
-    if (word == "listlevel" && state.destination == Destination::List) {
+    if (word == Word::listlevel && state.destination == Destination::List) {
         state.destination = Destination::ListLevel;
         m_levels << 23;
         return;
     }
-    if (word == "listoverridetable") {
+    if (word == Word::listoverridetable) {
         state.destination = Destination::ListOverrideTable;
         return;
     }
-    if (word == "listoverride" && state.destination == Destination::ListOverrideTable) {
+    if (word == Word::listoverride && state.destination == Destination::ListOverrideTable) {
         state.destination = Destination::ListOverride;
         return;
     }
-    if (word == "pn" && state.destination == Destination::Text) {
+    if (word == Word::pn && state.destination == Destination::Text) {
         state.destination = Destination::OldList;
         m_pendingOldList = QTextListFormat::ListDisc;
         return;
     }
-    if (isSkippedDestination(word) || (ignorable && groupStart)) {
+    if (word == Word::SkippedDestination || (ignorable && groupStart)) {
         state.destination = Destination::Skip;
         return;
     }
 
     // Unicode, in the text and in the font table alike.
-    if (word == "uc") {
+    if (word == Word::uc) {
         state.unicodeSkip = clampInt(parameter, 0, 8);
         return;
     }
-    if (word == "u") {
+    if (word == Word::u) {
         qint64 code = parameter;
         if (code < 0)
             code += 65536;
@@ -677,27 +951,27 @@ void Reader::controlWord(const QByteArray& word, bool hasParameter, qint64 param
 
     switch (state.destination) {
     case Destination::FontTable:
-        if (word == "f")
+        if (word == Word::f)
             m_fontId = value;
-        else if (word == "fcharset")
+        else if (word == Word::fcharset)
             m_font.codePage = Rtf::codePageOfCharset(value);
-        else if (word == "cpg" && value > 0)
+        else if (word == Word::cpg && value > 0)
             m_font.codePage = value;
         return;
     case Destination::ColorTable:
-        if (word == "red")
+        if (word == Word::red)
             m_red = clampInt(parameter, 0, 255);
-        else if (word == "green")
+        else if (word == Word::green)
             m_green = clampInt(parameter, 0, 255);
-        else if (word == "blue")
+        else if (word == Word::blue)
             m_blue = clampInt(parameter, 0, 255);
         return;
     case Destination::List:
-        if (word == "listid")
+        if (word == Word::listid)
             m_listId = parameter;
         return;
     case Destination::ListLevel:
-        if ((word == "levelnfc" || word == "levelnfcn") && !m_levels.isEmpty()) {
+        if ((word == Word::levelnfc || word == Word::levelnfcn) && !m_levels.isEmpty()) {
             const int nfc = clampInt(parameter, 0, 255);
             // A bullet's shape read from its text before its format stays.
             if (nfc != 23 || m_levels.back() < 256)
@@ -705,23 +979,23 @@ void Reader::controlWord(const QByteArray& word, bool hasParameter, qint64 param
         }
         return;
     case Destination::ListOverride:
-        if (word == "listid")
+        if (word == Word::listid)
             m_overrideListId = parameter;
-        else if (word == "ls")
+        else if (word == Word::ls)
             m_overrideNumber = clampInt(parameter, 0, kMaxTwips);
         return;
     case Destination::OldList:
-        if (word == "pnlvlblt")
+        if (word == Word::pnlvlblt)
             m_pendingOldList = QTextListFormat::ListDisc;
-        else if (word == "pndec" || word == "pnlvlbody")
+        else if (word == Word::pndec || word == Word::pnlvlbody)
             m_pendingOldList = QTextListFormat::ListDecimal;
-        else if (word == "pnlcltr")
+        else if (word == Word::pnlcltr)
             m_pendingOldList = QTextListFormat::ListLowerAlpha;
-        else if (word == "pnucltr")
+        else if (word == Word::pnucltr)
             m_pendingOldList = QTextListFormat::ListUpperAlpha;
-        else if (word == "pnlcrm")
+        else if (word == Word::pnlcrm)
             m_pendingOldList = QTextListFormat::ListLowerRoman;
-        else if (word == "pnucrm")
+        else if (word == Word::pnucrm)
             m_pendingOldList = QTextListFormat::ListUpperRoman;
         return;
     case Destination::ListTable:
@@ -733,20 +1007,21 @@ void Reader::controlWord(const QByteArray& word, bool hasParameter, qint64 param
     }
 
     // Document settings.
-    if (word == "ansi") {
+    if (word == Word::ansi) {
         m_documentCodePage = 1252;
-    } else if (word == "mac") {
+    } else if (word == Word::mac) {
         m_documentCodePage = 10000;
-    } else if (word == "pc") {
+    } else if (word == Word::pc) {
         m_documentCodePage = 437;
-    } else if (word == "pca") {
+    } else if (word == Word::pca) {
         m_documentCodePage = 850;
-    } else if (word == "ansicpg") {
+    } else if (word == Word::ansicpg) {
         if (parameter > 0 && parameter < 65536)
             m_documentCodePage = static_cast<int>(parameter);
-    } else if (word == "deff") {
+    } else if (word == Word::deff) {
         m_defaultFont = value;
-    } else if (word == "deftab") {
+        m_charCache.reset();
+    } else if (word == Word::deftab) {
         // The default tab stop, in twips (15 to a pixel of the screen).
         if (parameter >= 15 && parameter <= 14400) {
             QTextOption option = m_document->defaultTextOption();
@@ -755,89 +1030,90 @@ void Reader::controlWord(const QByteArray& word, bool hasParameter, qint64 param
         }
     }
     // Breaks and special characters.
-    else if (word == "par" || word == "sect" || word == "page" || word == "row") {
+    else if (word == Word::par || word == Word::sect || word == Word::page || word == Word::row) {
         endParagraph();
-    } else if (word == "line") {
+    } else if (word == Word::line) {
         unicode(QChar::LineSeparator);
-    } else if (word == "tab" || word == "cell" || word == "nestcell") {
+    } else if (word == Word::tab || word == Word::cell || word == Word::nestcell) {
         unicode(u'\t');
-    } else if (word == "emdash") {
+    } else if (word == Word::emdash) {
         unicode(0x2014);
-    } else if (word == "endash") {
+    } else if (word == Word::endash) {
         unicode(0x2013);
-    } else if (word == "emspace") {
+    } else if (word == Word::emspace) {
         unicode(0x2003);
-    } else if (word == "enspace") {
+    } else if (word == Word::enspace) {
         unicode(0x2002);
-    } else if (word == "bullet") {
+    } else if (word == Word::bullet) {
         unicode(0x2022);
-    } else if (word == "lquote") {
+    } else if (word == Word::lquote) {
         unicode(0x2018);
-    } else if (word == "rquote") {
+    } else if (word == Word::rquote) {
         unicode(0x2019);
-    } else if (word == "ldblquote") {
+    } else if (word == Word::ldblquote) {
         unicode(0x201C);
-    } else if (word == "rdblquote") {
+    } else if (word == Word::rdblquote) {
         unicode(0x201D);
     }
     // Character formatting.
-    else if (word == "plain") {
+    else if (word == Word::plain) {
         state.ch = CharState();
-    } else if (word == "b") {
+    } else if (word == Word::b) {
         state.ch.bold = on;
-    } else if (word == "i") {
+    } else if (word == Word::i) {
         state.ch.italic = on;
-    } else if (word == "ul" || word == "uld" || word == "uldash" || word == "uldashd" ||
-               word == "uldashdd" || word == "uldb" || word == "ulhwave" || word == "ulth" ||
-               word == "ulw" || word == "ulwave" || word == "ulthd" || word == "ulthdash") {
+    } else if (word == Word::ul || word == Word::uld || word == Word::uldash ||
+               word == Word::uldashd || word == Word::uldashdd || word == Word::uldb ||
+               word == Word::ulhwave || word == Word::ulth || word == Word::ulw ||
+               word == Word::ulwave || word == Word::ulthd || word == Word::ulthdash) {
         state.ch.underline = on;
-    } else if (word == "ulnone") {
+    } else if (word == Word::ulnone) {
         state.ch.underline = false;
-    } else if (word == "strike" || word == "striked") {
+    } else if (word == Word::strike || word == Word::striked) {
         state.ch.strike = on;
-    } else if (word == "v") {
+    } else if (word == Word::v) {
         state.ch.hidden = on;
-    } else if (word == "f") {
+    } else if (word == Word::f) {
         state.ch.font = value;
-    } else if (word == "fs") {
+    } else if (word == Word::fs) {
         state.ch.halfPoints = hasParameter && parameter > 0 ? clampInt(parameter, 1, kMaxHalfPoints)
                                                             : kDefaultHalfPoints;
-    } else if (word == "cf") {
+    } else if (word == Word::cf) {
         state.ch.colour = clampInt(parameter, 0, 65535);
-    } else if (word == "cb" || word == "chcbpat" || word == "highlight") {
+    } else if (word == Word::cb || word == Word::chcbpat || word == Word::highlight) {
         state.ch.background = clampInt(parameter, 0, 65535);
-    } else if (word == "super" || word == "up") {
+    } else if (word == Word::super || word == Word::up) {
         state.ch.vertical = on ? 1 : 0;
-    } else if (word == "sub" || word == "dn") {
+    } else if (word == Word::sub || word == Word::dn) {
         state.ch.vertical = on ? -1 : 0;
-    } else if (word == "nosupersub") {
+    } else if (word == Word::nosupersub) {
         state.ch.vertical = 0;
     }
     // Paragraph formatting.
-    else if (word == "pard") {
+    else if (word == Word::pard) {
         state.para = ParaState();
-    } else if (word == "ql") {
+    } else if (word == Word::ql) {
         state.para.alignment = Qt::AlignLeft;
-    } else if (word == "qc") {
+    } else if (word == Word::qc) {
         state.para.alignment = Qt::AlignHCenter;
-    } else if (word == "qr") {
+    } else if (word == Word::qr) {
         state.para.alignment = Qt::AlignRight;
-    } else if (word == "qj" || word == "qd") {
+    } else if (word == Word::qj || word == Word::qd) {
         state.para.alignment = Qt::AlignJustify;
-    } else if (word == "li" || word == "lin") {
+    } else if (word == Word::li || word == Word::lin) {
         state.para.leftIndent = clampInt(parameter, -kMaxTwips, kMaxTwips);
-    } else if (word == "ri" || word == "rin") {
+    } else if (word == Word::ri || word == Word::rin) {
         state.para.rightIndent = clampInt(parameter, 0, kMaxTwips);
-    } else if (word == "fi") {
+    } else if (word == Word::fi) {
         state.para.firstIndent = clampInt(parameter, -kMaxTwips, kMaxTwips);
-    } else if (word == "sb") {
+    } else if (word == Word::sb) {
         state.para.spaceBefore = clampInt(parameter, 0, kMaxTwips);
-    } else if (word == "sa") {
+    } else if (word == Word::sa) {
         state.para.spaceAfter = clampInt(parameter, 0, kMaxTwips);
-    } else if (word == "ls") {
+    } else if (word == Word::ls) {
         state.para.listOverride = clampInt(parameter, 0, kMaxTwips);
         state.para.oldListStyle = 0;
-    } else if (word == "ilvl") {
+    } else if (word == Word::ilvl) {
         state.para.listLevel = clampInt(parameter, 0, 8);
     }
 }
@@ -918,7 +1194,7 @@ bool Reader::readRtf(const QByteArray& data, QString* error, const Rtf::Progress
         const qsizetype wordStart = i;
         while (i < n && isLetter(p[i]) && i - wordStart < kMaxWordLength)
             ++i;
-        const QByteArray word(p + wordStart, i - wordStart);
+        const Word word = lookUpWord(p + wordStart, i - wordStart);
         // Letters past the limit belong to no word anyone writes.
         while (i < n && isLetter(p[i]))
             ++i;
@@ -942,7 +1218,7 @@ bool Reader::readRtf(const QByteArray& data, QString* error, const Rtf::Progress
             parameter = -parameter;
         if (i < n && p[i] == ' ')
             ++i;
-        if (word == "bin" && hasParameter && parameter > 0) {
+        if (word == Word::bin && hasParameter && parameter > 0) {
             // Binary data: skipped whole, and it counts as one character.
             i += std::min<qint64>(parameter, n - i);
             if (m_skipCount > 0)
