@@ -4,7 +4,11 @@
 #include "app/rtf/RtfSummary.h"
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
 #include <QSet>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -531,6 +535,115 @@ private slots:
         QVERIFY(std::is_sorted(done.begin(), done.end()));
         QVERIFY(done.last() < data.size());
         QCOMPARE(document.blockCount(), 40000);
+    }
+
+    // Lists written by LibreOffice (from a page with lists nested three deep
+    // and a numbered list with a nested one) keep their levels and kinds (it
+    // writes the same bullet at every level), and Cyrillic in a Western font
+    // reads as written.
+    void libreOfficeListsKeepTheirLevels()
+    {
+        const QString path = QFINDTESTDATA(QStringLiteral("data/rtf/libreoffice-lists.rtf"));
+        QTextDocument document;
+        QVERIFY(Rtf::readFile(path, &document));
+        QStringList read;
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            const QTextList* list = block.textList();
+            read << QStringLiteral("%1|%2|%3")
+                        .arg(block.text().trimmed())
+                        .arg(list ? int(list->format().style()) : 0)
+                        .arg(list ? list->format().indent() : 0);
+        }
+        const int disc = QTextListFormat::ListDisc;
+        const int decimal = QTextListFormat::ListDecimal;
+        QCOMPARE(read, (QStringList{
+                           QStringLiteral("Тренировка: присед, жим — café|0|0"),
+                           QStringLiteral("Legs|%1|1").arg(disc),
+                           QStringLiteral("Squat|%1|2").arg(disc),
+                           QStringLiteral("Warm-up sets|%1|3").arg(disc),
+                           QStringLiteral("Back|%1|1").arg(disc),
+                           QStringLiteral("Bench press|%1|1").arg(decimal),
+                           QStringLiteral("Overhead press|%1|1").arg(decimal),
+                           QStringLiteral("Strict|%1|2").arg(decimal),
+                           QStringLiteral("Felt strong.|0|0"),
+                       }));
+    }
+
+    // What the diary writes opens in other programs with its text and lists:
+    // unrtf and LibreOffice, each where it is installed.
+    void otherProgramsReadWhatTheDiaryWrites_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::newRow("unrtf") << "unrtf";
+        QTest::newRow("LibreOffice") << "soffice";
+    }
+    void otherProgramsReadWhatTheDiaryWrites()
+    {
+        QFETCH(QString, program);
+        const QString path = QStandardPaths::findExecutable(program);
+        if (path.isEmpty())
+            QSKIP(qPrintable(program + QStringLiteral(" is not installed: nothing to check.")));
+        QTextDocument document;
+        QTextCursor cursor(&document);
+        cursor.insertText(QStringLiteral("Привет, мир"));
+        cursor.insertBlock();
+        cursor.insertText(QStringLiteral("Café au lait"));
+        cursor.insertBlock();
+        QTextListFormat bullets;
+        bullets.setStyle(QTextListFormat::ListDisc);
+        cursor.createList(bullets);
+        cursor.insertText(QStringLiteral("Squat"));
+        cursor.insertBlock();
+        QTextListFormat nested;
+        nested.setStyle(QTextListFormat::ListCircle);
+        nested.setIndent(2);
+        cursor.createList(nested);
+        cursor.insertText(QStringLiteral("Warm-up sets"));
+        cursor.insertBlock(QTextBlockFormat());
+        QTextListFormat numbers;
+        numbers.setStyle(QTextListFormat::ListDecimal);
+        cursor.createList(numbers);
+        cursor.insertText(QStringLiteral("Bench press"));
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("diary.rtf"));
+        QVERIFY(Rtf::writeFile(file, &document));
+
+        auto run = [&](const QStringList& arguments) {
+            QProcess process;
+            process.setWorkingDirectory(folder.path());
+            process.start(path, arguments);
+            process.waitForFinished(-1);
+            return process.readAllStandardOutput();
+        };
+        QString text;
+        QString html;
+        if (program == QLatin1String("unrtf")) {
+            html = QString::fromUtf8(run({QStringLiteral("--html"), file}));
+        } else {
+            for (const QString& filter :
+                 {QStringLiteral("txt:Text (encoded):UTF8"), QStringLiteral("html")})
+                run({QStringLiteral("-env:UserInstallation=file://") + folder.filePath("profile"),
+                     QStringLiteral("--headless"), QStringLiteral("--convert-to"), filter,
+                     QStringLiteral("--outdir"), folder.path(), file});
+            QFile converted(folder.filePath(QStringLiteral("diary.txt")));
+            QVERIFY2(converted.open(QIODevice::ReadOnly), "no text came out");
+            text = QString::fromUtf8(converted.readAll());
+            QFile page(folder.filePath(QStringLiteral("diary.html")));
+            QVERIFY2(page.open(QIODevice::ReadOnly), "no HTML came out");
+            html = QString::fromUtf8(page.readAll());
+            QVERIFY2(html.count(QStringLiteral("<ul")) >= 2, "the nested list is lost");
+            QVERIFY2(html.contains(QStringLiteral("<ol")), "the numbered list is lost");
+        }
+        QTextDocument shown;
+        shown.setHtml(html);
+        const QString read = text.isEmpty() ? shown.toPlainText() : text;
+        qsizetype at = 0;
+        for (const char* expected :
+             {"Привет, мир", "Café au lait", "Squat", "Warm-up sets", "Bench press"}) {
+            const qsizetype found = read.indexOf(QString::fromUtf8(expected), at);
+            QVERIFY2(found >= 0, qPrintable(QString::fromUtf8(expected) + "\n---\n" + read));
+            at = found;
+        }
     }
 
     // The command-line reader's JSON: the shape other programs rely on.
