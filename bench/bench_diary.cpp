@@ -27,11 +27,11 @@ const Diary& longDiary()
         QTextCursor cursor(&document);
         QTextCharFormat bold;
         bold.setFontWeight(QFont::Bold);
-        const QStringList words = {QStringLiteral("squats"), QStringLiteral("felt"),
-                                   QStringLiteral("heavy"),  QStringLiteral("bench"),
-                                   QStringLiteral("press"),  QStringLiteral("moved"),
+        const QStringList words = {QStringLiteral("squats"),  QStringLiteral("felt"),
+                                   QStringLiteral("heavy"),   QStringLiteral("bench"),
+                                   QStringLiteral("press"),   QStringLiteral("moved"),
                                    QStringLiteral("quickly"), QStringLiteral("today"),
-                                   QStringLiteral("rest"),   QStringLiteral("longer")};
+                                   QStringLiteral("rest"),    QStringLiteral("longer")};
         QDate day(2000, 1, 1);
         for (int entry = 0; document.characterCount() < 1740 * 1024; ++entry) {
             if (entry > 0)

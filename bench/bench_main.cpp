@@ -23,6 +23,7 @@ void addCatalogueOperations(Registry& registry);
 void addStatisticsOperations(Registry& registry);
 void addMeasurementOperations(Registry& registry);
 void addDiaryOperations(Registry& registry);
+void addGridOperations(Registry& registry);
 void addRoutineOperations(Registry& registry);
 void addReportOperations(Registry& registry);
 // The start-up benchmark runs this program again with a hidden argument: the
@@ -154,6 +155,7 @@ int main(int argc, char* argv[])
     Bench::addMeasurementOperations(registry);
     Bench::addRoutineOperations(registry);
     Bench::addReportOperations(registry);
+    Bench::addGridOperations(registry);
     Bench::addDiaryOperations(registry);
     std::vector<const Bench::Operation*> operations;
     for (const Bench::Operation* op : registry.operations())

@@ -130,6 +130,38 @@ private slots:
         QCOMPARE(model.columnCount(), 12); // every field, Location, Duration and Course too
     }
 
+    // Ordering the rows read gives the order the database gives, for every
+    // column: empty cells first, numbers before texts, ties in table order.
+    void sortingReadRowsMatchesTheDatabase()
+    {
+        LogEnv env;
+        Database& db = Tables().database();
+        const QString trainee = QStringLiteral("Mix");
+        const QList<QVariantList> rows = {
+            {"2024-03-02", "Squat", 3, 8, 100.0, QVariant(), "club"},
+            {"2024-03-01", "bench", QVariant(), 8, 60.5, 20.0, "Club"},
+            {"2024-03-01 18:00:00", "Bench", 3, QVariant(), 60.5, 5.0, QVariant()},
+            {"2024-02-28", "Row", 2, 12, QVariant(), 0.0, "home"},
+            {"2024-03-02", "Squat", 3, 8, 100.0, 3.0, "club"},
+        };
+        for (const QVariantList& row : rows)
+            db.exec(QStringLiteral("INSERT INTO setsAndReps (LikesToBeCalled, Date, "
+                                   "ExerciseNickName, Sets, Reps, Weight, Distance, Location) "
+                                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                    QVariantList{trainee} + row);
+        ExerciseLogModel sorted(db);
+        sorted.load(trainee);
+        for (const QString& field : ExerciseLogRows(db, trainee).fields) {
+            ExerciseLogModel read(db);
+            read.load(trainee, field);
+            sorted.sortBy(field);
+            QCOMPARE(sorted.orderBy(), field);
+            for (int column = 0; column < read.columnCount(); ++column)
+                QCOMPARE(columnTexts(sorted, read.fieldName(column)),
+                         columnTexts(read, read.fieldName(column)));
+        }
+    }
+
     void headingSortsAscendingEveryTime()
     {
         LogEnv env;

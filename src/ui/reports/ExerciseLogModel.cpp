@@ -8,7 +8,9 @@
 #include <QFont>
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -39,6 +41,85 @@ void ExerciseLogModel::load(const QString& trainee, const QString& orderBy)
     m_trainee = trainee;
     m_orderBy = orderBy;
     m_table = std::move(table);
+    m_pendingRow = -1;
+    m_pending.clear();
+    endResetModel();
+}
+
+namespace {
+
+// The class of a value in the database's ordering: Null, number, text.
+int orderClass(const QVariant& value)
+{
+    if (value.isNull())
+        return 0;
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return 1;
+    default:
+        return 2;
+    }
+}
+
+// A text as the database holds it: dates as ISO text.
+QString orderText(const QVariant& value)
+{
+    return value.typeId() == QMetaType::QDate ? value.toDate().toString(Qt::ISODate)
+                                              : value.toString();
+}
+
+} // namespace
+
+void ExerciseLogModel::sortBy(const QString& field)
+{
+    const qsizetype column = m_table.fields.indexOf(field);
+    if (column < 0)
+        return;
+    struct Key
+    {
+        int kind;
+        double number;
+        QString text;
+        qint64 rowid;
+        qsizetype row;
+    };
+    std::vector<Key> keys;
+    keys.reserve(static_cast<std::size_t>(m_table.rows.size()));
+    for (qsizetype r = 0; r < m_table.rows.size(); ++r) {
+        const QVariant& value = m_table.rows[r][column];
+        const int kind = orderClass(value);
+        keys.push_back({kind, kind == 1 ? value.toDouble() : 0.0,
+                        kind == 2 ? orderText(value) : QString(), m_table.rowids[r], r});
+    }
+    std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+        if (a.kind != b.kind)
+            return a.kind < b.kind;
+        if (a.kind == 1 && a.number != b.number)
+            return a.number < b.number;
+        if (a.kind == 2) {
+            const int order = a.text.compare(b.text);
+            if (order != 0)
+                return order < 0;
+        }
+        return a.rowid < b.rowid;
+    });
+    QList<qint64> rowids;
+    QList<QVariantList> rows;
+    rowids.reserve(m_table.rowids.size());
+    rows.reserve(m_table.rows.size());
+    for (const Key& key : keys) {
+        rowids << m_table.rowids[key.row];
+        rows << std::move(m_table.rows[key.row]);
+    }
+    beginResetModel();
+    m_table.rowids = std::move(rowids);
+    m_table.rows = std::move(rows);
+    m_orderBy = field;
     m_pendingRow = -1;
     m_pending.clear();
     endResetModel();

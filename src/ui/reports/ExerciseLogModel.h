@@ -21,6 +21,12 @@ public:
     // drops unapplied edits. Throws DbError.
     void load(const QString& trainee, const QString& orderBy = {});
     QString orderBy() const { return m_orderBy; }
+    // Orders the rows read ascending by `field`, as the database orders it
+    // (empty cells, then numbers, then texts; dates by their day; ties in
+    // table order), without reading them again; drops unapplied edits.
+    void sortBy(const QString& field);
+    // The table's rowid of a row.
+    qint64 rowid(int row) const { return m_table.rowids.value(row); }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

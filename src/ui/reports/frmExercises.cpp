@@ -227,7 +227,10 @@ void frmExercises::dbgSetsAndReps_HeadClick(int column)
         return;
     if (m_model->pendingRow() >= 0)
         applyPending();
-    loadGrid(field);
+    // The rows already read are ordered again, not read again.
+    m_model->sortBy(field);
+    if (m_model->rowCount() > 0)
+        dbgSetsAndReps->setCurrentIndex(m_model->index(0, 1));
     dbgSetsAndReps->horizontalHeader()->setSortIndicatorShown(true);
     dbgSetsAndReps->horizontalHeader()->setSortIndicator(column, Qt::AscendingOrder);
 }
