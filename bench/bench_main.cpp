@@ -24,6 +24,7 @@ void addStatisticsOperations(Registry& registry);
 void addMeasurementOperations(Registry& registry);
 void addRoutineOperations(Registry& registry);
 void addReportOperations(Registry& registry);
+void addImportOperations(Registry& registry);
 // The start-up benchmark runs this program again with a hidden argument: the
 // program directory to start in, or an empty text for an ordinary run.
 QString startupChildDirectory(int argc, char* argv[]);
@@ -153,6 +154,7 @@ int main(int argc, char* argv[])
     Bench::addMeasurementOperations(registry);
     Bench::addRoutineOperations(registry);
     Bench::addReportOperations(registry);
+    Bench::addImportOperations(registry);
     std::vector<const Bench::Operation*> operations;
     for (const Bench::Operation* op : registry.operations())
         if (filter.isEmpty() || op->name.contains(filter, Qt::CaseInsensitive))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/ExerciseLogQueries.h"
+#include "import/CsvText.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -50,6 +51,6 @@ Plan PlanImport(const QList<Entry>& entries, const ExerciseLogTable& existing,
                 const QStringList& catalogue);
 
 // The largest file read.
-constexpr qint64 MaxBytes = 64LL * 1024 * 1024;
+constexpr qint64 MaxBytes = CsvText::MaxBytes;
 
 } // namespace LogCsv
