@@ -36,11 +36,6 @@ QString fixture(const QString& name)
            name;
 }
 
-QByteArray fixtureBytes(const QString& name)
-{
-    return FileBytes(fixture(name));
-}
-
 QString number(double value)
 {
     return QString::number(value, 'g', 10);

@@ -381,7 +381,8 @@ QString frmImportHistory::previewText() const
     for (const ExerciseRecord& e : m_prepared.newExercises)
         lines << QStringLiteral("New exercise: %1 (%2%3)")
                      .arg(e.exercise, e.muscleGroup,
-                          e.equipmentType.isEmpty() ? QString() : u", " + e.equipmentType);
+                          e.equipmentType.isEmpty() ? QString()
+                                                    : QStringLiteral(", ") + e.equipmentType);
     lines << QStringLiteral("Already in the log, skipped: %1").arg(plan.alreadyInLog.size());
     if (c.warmupsLeftOut > 0)
         lines << QStringLiteral("Warm-up sets left out: %1").arg(c.warmupsLeftOut);
