@@ -532,6 +532,11 @@ private slots:
                      QStringLiteral("The import was cancelled. Nothing was added."));
             QCOMPARE(logRows(Tables().database()), 0);
             QVERIFY(wizard.isVisible());
+            for (int i = 0; i < 5; ++i) // the page works again, Cancel no longer
+                QCOMPARE(wizard.cmdWizard(i)->isEnabled(), i != 3);
+            auto* cmdCancel = Child<QPushButton>(wizard, QStringLiteral("cmdCancel"));
+            QVERIFY(cmdCancel);
+            QVERIFY(!cmdCancel->isEnabled());
 
             disconnect(&wizard, &frmImportHistory::writeProgress, nullptr, nullptr);
             QSignalSpy imported(&wizard, &frmImportHistory::historyImported);

@@ -134,7 +134,7 @@ frmImportHistory::frmImportHistory(const QString& trainee, QWidget* parent)
     txtPreview->setReadOnly(true);
     txtPreview->setAccessibleName(QStringLiteral("What the import does"));
     txtPreview->setLineWrapMode(QPlainTextEdit::NoWrap);
-    txtPreview->setMinimumSize(420, 260);
+    txtPreview->setMinimumSize(420, 150);
     setPageColumn(PreviewPage, {txtPreview}, false);
 
     // 4: the write.
@@ -285,7 +285,9 @@ QString frmImportHistory::foreignItemText(const ForeignExercise& e) const
         target = QStringLiteral("skipped");
         break;
     }
-    return QStringLiteral("%1 (%2 rows) \u2192 %3").arg(e.name).arg(e.rows).arg(target);
+    const QString rows =
+        e.rows == 1 ? QStringLiteral("1 row") : QStringLiteral("%1 rows").arg(e.rows);
+    return QStringLiteral("%1 (%2) \u2192 %3").arg(e.name, rows, target);
 }
 
 void frmImportHistory::fillForeignList()
@@ -406,8 +408,12 @@ bool frmImportHistory::FinishWizard()
     const QString trainee = cboTrainee->currentText();
     m_writing = true;
     m_cancelled = false;
-    for (int i = 0; i < 5; ++i)
+    // Only Cancel answers while the rows are written.
+    QList<bool> enabled;
+    for (int i = 0; i < 5; ++i) {
+        enabled << cmdWizard(i)->isEnabled();
         cmdWizard(i)->setEnabled(false);
+    }
     cmdCancel->setEnabled(true);
     cmdCancel->setFocus();
     bool written = false;
@@ -423,6 +429,8 @@ bool frmImportHistory::FinishWizard()
         });
     m_writing = false;
     cmdCancel->setEnabled(false);
+    for (int i = 0; i < 5; ++i)
+        cmdWizard(i)->setEnabled(enabled.at(i));
     UpdateWizardButtons();
     if (!ran)
         return false;
