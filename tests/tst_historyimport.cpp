@@ -251,6 +251,43 @@ private slots:
         QCOMPARE(c.droppedCharacters, 279 - DescriptionSize);
     }
 
+    // The unit a heading names (or none: the log's own) is the unit of every row.
+    void headingUnits_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("Hevy in pounds and miles")
+            << QByteArray("title,start_time,exercise_title,set_type,weight_lbs,reps,"
+                          "distance_miles,duration_seconds\n"
+                          "Legs,2025-08-15 17:00,Squat,normal,225,5,,\n"
+                          "Legs,2025-08-15 17:00,Run,normal,,,2,600\n")
+            << "2025-08-15 Squat 1x5@102.06|2025-08-15 Run 10 min 3.22 dist";
+        QTest::newRow("FitNotes in pounds")
+            << QByteArray("Date,Exercise,Category,Weight (lbs),Reps,Distance,Distance Unit,"
+                          "Time,Comment\n2021-01-04,Squat,Legs,225.0,5,,,,\n"
+                          "2021-01-04,Run,Cardio,,,800,yd,0:04:00,\n")
+            << "2021-01-04 Squat 1x5@102.06|2021-01-04 Run 4 min 0.73 dist";
+        QTest::newRow("Strong without units")
+            << QByteArray("Date,Workout Name,Exercise Name,Set Order,Weight,Reps,Distance,"
+                          "Seconds,Notes,Workout Notes\n"
+                          "2016-03-01 07:00:00,A,Squat,1,225,5,,,,\n"
+                          "2016-03-01 07:00:00,A,Run,1,,,2,600,,\n")
+            << "2016-03-01 Squat 1x5@225|2016-03-01 Run 10 min 2 dist";
+    }
+
+    void headingUnits()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, entry);
+        const HistoryFile history = ParseHistory(bytes);
+        QCOMPARE(history.error, QString());
+        const Conversion c = convert(history, {QStringLiteral("Run")}, Options());
+        QStringList texts;
+        for (const Entry& e : c.entries)
+            texts << entryText(e);
+        QCOMPARE(texts.join(u'|'), entry);
+    }
+
     // A file that cannot be read whole is refused, naming the line.
     void malformedFilesAreRefused_data()
     {
