@@ -69,7 +69,16 @@ struct Detected
 Detected detect(const QStringList& heading)
 {
     const QHash<QString, int> at = headingIndex(heading);
-    auto col = [&](const char* name) { return at.value(QLatin1String(name), -1); };
+    auto col = [&](const char* name) { return at.value(QString::fromLatin1(name).toLower(), -1); };
+    // A number the heading names in one of two units ("weight_kg" or
+    // "weight_lbs"): the column it has, the metric one when it has neither.
+    // Answers the name of that column.
+    auto unitColumn = [&](const char* metric, const char* imperial, int& column, Unit& unit) {
+        const bool isImperial = col(imperial) >= 0;
+        column = col(isImperial ? imperial : metric);
+        unit = isImperial ? Unit::Imperial : Unit::Metric;
+        return QString::fromLatin1(isImperial ? imperial : metric);
+    };
     Detected d;
     Columns& c = d.columns;
     QStringList required;
@@ -87,7 +96,7 @@ Detected detect(const QStringList& heading)
         c.seconds = col("seconds");
         c.note = col("notes");
         for (const char* n : {"Weight", "Reps", "RPE", "Distance", "Seconds"}) {
-            c.numbers << col(QByteArray(n).toLower().constData());
+            c.numbers << col(n);
             c.numberNames << QLatin1String(n);
         }
     } else if (at.contains(QStringLiteral("exercise_title"))) {
@@ -99,25 +108,14 @@ Detected detect(const QStringList& heading)
         c.reps = col("reps");
         c.note = col("exercise_notes");
         c.seconds = col("duration_seconds");
-        if (at.contains(QStringLiteral("weight_lbs"))) {
-            c.weight = col("weight_lbs");
-            c.weightColumnUnit = Unit::Imperial;
-        } else {
-            c.weight = col("weight_kg");
-            c.weightColumnUnit = Unit::Metric;
-            required << QStringLiteral("weight_kg");
-        }
-        if (at.contains(QStringLiteral("distance_miles"))) {
-            c.distance = col("distance_miles");
-            c.distanceColumnUnit = Unit::Imperial;
-        } else {
-            c.distance = col("distance_km");
-            c.distanceColumnUnit = Unit::Metric;
-        }
+        const QString weight = unitColumn("weight_kg", "weight_lbs", c.weight, c.weightColumnUnit);
+        required << weight;
+        const QString distance =
+            unitColumn("distance_km", "distance_miles", c.distance, c.distanceColumnUnit);
         c.numbers = {c.weight, c.reps, c.distance, c.seconds, col("rpe"), col("set_index")};
-        c.numberNames = {heading.value(c.weight).trimmed(),
+        c.numberNames = {weight,
                          QStringLiteral("reps"),
-                         heading.value(c.distance).trimmed(),
+                         distance,
                          QStringLiteral("duration_seconds"),
                          QStringLiteral("rpe"),
                          QStringLiteral("set_index")};
@@ -129,22 +127,16 @@ Detected detect(const QStringList& heading)
         required = {"Date", "Exercise", "Reps"};
         c.date = col("date");
         c.exercise = col("exercise");
-        if (at.contains(QStringLiteral("weight (lbs)"))) {
-            c.weight = col("weight (lbs)");
-            c.weightColumnUnit = Unit::Imperial;
-        } else {
-            c.weight = col("weight (kgs)");
-            c.weightColumnUnit = Unit::Metric;
-            required << QStringLiteral("Weight (kgs)");
-        }
+        const QString weight =
+            unitColumn("Weight (kgs)", "Weight (lbs)", c.weight, c.weightColumnUnit);
+        required << weight;
         c.reps = col("reps");
         c.distance = col("distance");
         c.distanceUnit = col("distance unit");
         c.time = col("time");
         c.note = col("comment");
         c.numbers = {c.weight, c.reps, c.distance};
-        c.numberNames = {heading.value(c.weight).trimmed(), QStringLiteral("Reps"),
-                         QStringLiteral("Distance")};
+        c.numberNames = {weight, QStringLiteral("Reps"), QStringLiteral("Distance")};
     }
     for (const QString& name : required)
         if (!at.contains(name.toLower())) {

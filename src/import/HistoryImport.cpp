@@ -248,4 +248,41 @@ bool Write(Database& db, const QString& trainee, const Prepared& prepared,
     return AddImportedHistory(db, trainee, prepared.newExercises, rows, progress);
 }
 
+QStringList PreviewLines(const QString& fileName, const HistoryFile& file, const Prepared& prepared,
+                         const std::function<QString(const QDate&)>& dateText)
+{
+    const Plan& plan = prepared.plan;
+    const Conversion& c = prepared.conversion;
+    QStringList lines;
+    lines << QStringLiteral("%1: a %2 export.").arg(fileName, FormatName(file.format));
+    if (plan.toAdd.isEmpty()) {
+        lines << QStringLiteral("There is nothing to add to the log.");
+    } else {
+        lines << QStringLiteral("%1 entries to add, dated %2 to %3:")
+                     .arg(plan.toAdd.size())
+                     .arg(dateText(plan.first), dateText(plan.last));
+        for (auto it = plan.perExercise.constBegin(); it != plan.perExercise.constEnd(); ++it)
+            lines << QStringLiteral("    %1: %2").arg(it.key()).arg(it.value());
+    }
+    for (const ExerciseRecord& e : prepared.newExercises)
+        lines << QStringLiteral("New exercise: %1 (%2%3)")
+                     .arg(e.exercise, e.muscleGroup,
+                          e.equipmentType.isEmpty() ? QString()
+                                                    : QStringLiteral(", ") + e.equipmentType);
+    lines << QStringLiteral("Already in the log, skipped: %1").arg(plan.alreadyInLog.size());
+    if (c.warmupsLeftOut > 0)
+        lines << QStringLiteral("Warm-up sets left out: %1").arg(c.warmupsLeftOut);
+    if (c.setsSkipped > 0)
+        lines << QStringLiteral("Sets of skipped exercises: %1").arg(c.setsSkipped);
+    if (plan.droppedCharacters > 0)
+        lines << QStringLiteral("Notes longer than %1 characters are cut: %2 characters dropped")
+                     .arg(DescriptionSize)
+                     .arg(plan.droppedCharacters);
+    const QList<Refusal> refused = file.refused + c.refused;
+    lines << QStringLiteral("Rows refused: %1").arg(refused.size());
+    for (const Refusal& r : refused)
+        lines << QStringLiteral("    Line %1: %2").arg(r.line).arg(r.why);
+    return lines;
+}
+
 } // namespace HistoryImport

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <functional>
 
 class Database;
 
@@ -80,6 +81,13 @@ struct Prepared
 // the trainee's log (one query over the file's dates). Throws DbError.
 Prepared Prepare(Database& db, const QString& trainee, const HistoryFile& file,
                  const QHash<QString, Decision>& decisions, const Options& options);
+
+// What the import does, line by line, as the window's preview and the
+// command-line tool show it: the app, the entries to add by exercise and
+// their dates (written by `dateText`), the new exercises, what is skipped or
+// cut, and the rows refused with their lines.
+QStringList PreviewLines(const QString& fileName, const HistoryFile& file, const Prepared& prepared,
+                         const std::function<QString(const QDate&)>& dateText);
 
 // Writes the plan's entries and new exercises in one transaction. False when
 // `progress` cancelled it; nothing is written then. Throws DbError.

@@ -79,39 +79,16 @@ int refuse(bool json, const QString& format, const QString& why)
 QString preview(const QString& file, const QString& trainee, const HistoryFile& history,
                 const Prepared& prepared, bool dryRun)
 {
-    const Plan& plan = prepared.plan;
-    const Conversion& c = prepared.conversion;
-    QStringList lines;
-    lines << QStringLiteral("%1: a %2 export, for %3.")
-                 .arg(QFileInfo(file).fileName(), FormatName(history.format), trainee);
-    if (!plan.toAdd.isEmpty())
-        lines << QStringLiteral("Entries to add: %1, dated %2 to %3.")
-                     .arg(plan.toAdd.size())
-                     .arg(plan.first.toString(Qt::ISODate), plan.last.toString(Qt::ISODate));
+    QStringList lines = PreviewLines(QFileInfo(file).fileName(), history, prepared,
+                                     [](const QDate& date) { return date.toString(Qt::ISODate); });
+    if (dryRun)
+        lines << QStringLiteral("Dry run: nothing was written.");
+    else if (prepared.plan.toAdd.isEmpty())
+        lines << QStringLiteral("Nothing was written.");
     else
-        lines << QStringLiteral("Entries to add: none.");
-    for (auto it = plan.perExercise.constBegin(); it != plan.perExercise.constEnd(); ++it)
-        lines << QStringLiteral("  %1: %2").arg(it.key()).arg(it.value());
-    for (const ExerciseRecord& e : prepared.newExercises)
-        lines << QStringLiteral("New exercise: %1 (%2%3)")
-                     .arg(e.exercise, e.muscleGroup,
-                          e.equipmentType.isEmpty() ? QString()
-                                                    : QStringLiteral(", ") + e.equipmentType);
-    lines << QStringLiteral("Already in the log, skipped: %1.").arg(plan.alreadyInLog.size());
-    if (c.warmupsLeftOut > 0)
-        lines << QStringLiteral("Warm-up sets left out: %1.").arg(c.warmupsLeftOut);
-    if (c.setsSkipped > 0)
-        lines << QStringLiteral("Sets of exercises left out: %1.").arg(c.setsSkipped);
-    if (plan.droppedCharacters > 0)
-        lines << QStringLiteral("Notes cut to %1 characters: %2 characters dropped.")
-                     .arg(DescriptionSize)
-                     .arg(plan.droppedCharacters);
-    const QList<Refusal> refused = history.refused + c.refused;
-    lines << QStringLiteral("Rows refused: %1.").arg(refused.size());
-    for (const Refusal& r : refused)
-        lines << QStringLiteral("  Line %1: %2").arg(r.line).arg(r.why);
-    lines << (dryRun ? QStringLiteral("Dry run: nothing was written.")
-                     : QStringLiteral("%1 entries were added to the log.").arg(plan.toAdd.size()));
+        lines << QStringLiteral("%1 entries were added to the log of %2.")
+                     .arg(prepared.plan.toAdd.size())
+                     .arg(trainee);
     return lines.join(u'\n') + u'\n';
 }
 

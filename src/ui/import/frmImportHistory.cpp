@@ -365,40 +365,10 @@ void frmImportHistory::takeDecision()
 
 QString frmImportHistory::previewText() const
 {
-    const Plan& plan = m_prepared.plan;
-    const Conversion& c = m_prepared.conversion;
-    QStringList lines;
-    lines << QStringLiteral("%1: a %2 export.")
-                 .arg(QFileInfo(m_readPath).fileName(), FormatName(m_history.format));
-    if (plan.toAdd.isEmpty()) {
-        lines << QStringLiteral("There is nothing to add to the log.");
-    } else {
-        lines << QStringLiteral("%1 entries to add, dated %2 to %3:")
-                     .arg(plan.toAdd.size())
-                     .arg(QLocale().toString(plan.first, QLocale::ShortFormat),
-                          QLocale().toString(plan.last, QLocale::ShortFormat));
-        for (auto it = plan.perExercise.constBegin(); it != plan.perExercise.constEnd(); ++it)
-            lines << QStringLiteral("    %1: %2").arg(it.key()).arg(it.value());
-    }
-    for (const ExerciseRecord& e : m_prepared.newExercises)
-        lines << QStringLiteral("New exercise: %1 (%2%3)")
-                     .arg(e.exercise, e.muscleGroup,
-                          e.equipmentType.isEmpty() ? QString()
-                                                    : QStringLiteral(", ") + e.equipmentType);
-    lines << QStringLiteral("Already in the log, skipped: %1").arg(plan.alreadyInLog.size());
-    if (c.warmupsLeftOut > 0)
-        lines << QStringLiteral("Warm-up sets left out: %1").arg(c.warmupsLeftOut);
-    if (c.setsSkipped > 0)
-        lines << QStringLiteral("Sets of skipped exercises: %1").arg(c.setsSkipped);
-    if (plan.droppedCharacters > 0)
-        lines << QStringLiteral("Notes longer than %1 characters are cut: %2 characters dropped")
-                     .arg(DescriptionSize)
-                     .arg(plan.droppedCharacters);
-    const QList<Refusal> refused = m_history.refused + c.refused;
-    lines << QStringLiteral("Rows refused: %1").arg(refused.size());
-    for (const Refusal& r : refused)
-        lines << QStringLiteral("    Line %1: %2").arg(r.line).arg(r.why);
-    return lines.join(u'\n');
+    return PreviewLines(
+               QFileInfo(m_readPath).fileName(), m_history, m_prepared,
+               [](const QDate& date) { return QLocale().toString(date, QLocale::ShortFormat); })
+        .join(u'\n');
 }
 
 bool frmImportHistory::FinishWizard()
