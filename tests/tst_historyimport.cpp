@@ -300,6 +300,10 @@ private slots:
             << QByteArray("Name,Age\nBob,3\n")
             << "Line 1: the heading row is not that of a Strong, Hevy or FitNotes export. "
                "Nothing was imported.";
+        QTest::newRow("one empty quoted heading")
+            << QByteArray("\"\"")
+            << "Line 1: the heading row is not that of a Strong, Hevy or FitNotes export. "
+               "Nothing was imported.";
         QTest::newRow("a column missing")
             << QByteArray("Date;Exercise Name;Set Order;Weight\n2019-01-01;Squat;1;100\n")
             << "Line 1: the heading row of this Strong export names no Reps column. Nothing "

@@ -23,8 +23,7 @@ Decoded Decode(const QByteArray& bytes)
     out.text = decoder(bytes);
     if (decoder.hasError()) {
         // Where the first byte that is not UTF-8 is: the text up to it decodes.
-        const QString replacement(QChar(QChar::ReplacementCharacter));
-        const qsizetype bad = out.text.indexOf(replacement);
+        const qsizetype bad = out.text.indexOf(QChar(QChar::ReplacementCharacter));
         const qsizetype line = bad < 0 ? 1 : out.text.left(bad).count(u'\n') + 1;
         out.text.clear();
         out.problem =
@@ -92,7 +91,8 @@ QList<Record> Records(QStringView text, QChar delimiter)
     }
     if (inQuotes)
         current.unclosed = true;
-    if (!field.isEmpty() || !current.fields.isEmpty() || current.unclosed)
+    // The last line's record, also when it is one empty quoted field ("").
+    if (!field.isEmpty() || fieldQuoted || !current.fields.isEmpty() || current.unclosed)
         endRecord();
     return out;
 }

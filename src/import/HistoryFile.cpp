@@ -250,6 +250,10 @@ HistoryFile ParseHistory(const QByteArray& bytes)
     // locales that write decimal commas).
     const QChar delimiter = firstLine.count(u';') > firstLine.count(u',') ? u';' : u',';
     const QList<CsvText::Record> records = CsvText::Records(text, delimiter);
+    if (records.isEmpty()) {
+        out.error = QStringLiteral("The file is empty. Nothing was imported.");
+        return out;
+    }
     const QStringList& heading = records.first().fields;
     const Detected d = detect(heading);
     if (!d.format) {
