@@ -26,6 +26,7 @@ void addDiaryOperations(Registry& registry);
 void addGridOperations(Registry& registry);
 void addRoutineOperations(Registry& registry);
 void addReportOperations(Registry& registry);
+void addImportOperations(Registry& registry);
 // The start-up benchmark runs this program again with a hidden argument: the
 // program directory to start in, or an empty text for an ordinary run.
 QString startupChildDirectory(int argc, char* argv[]);
@@ -157,6 +158,7 @@ int main(int argc, char* argv[])
     Bench::addReportOperations(registry);
     Bench::addGridOperations(registry);
     Bench::addDiaryOperations(registry);
+    Bench::addImportOperations(registry);
     std::vector<const Bench::Operation*> operations;
     for (const Bench::Operation* op : registry.operations())
         if (filter.isEmpty() || op->name.contains(filter, Qt::CaseInsensitive))

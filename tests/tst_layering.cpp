@@ -1,8 +1,9 @@
 // Where code may reach: the windows and rules under src/ui/ do not include
 // QtSql or hold SQL text (their queries are named functions under src/data/);
 // the data layer includes nothing of the program or its windows (so it asks
-// the user nothing); and the program's rules under src/app/ include no window,
-// except where the program is put together (start-up and main).
+// the user nothing); the program's rules under src/app/ include no window,
+// except where the program is put together (start-up and main); and the
+// import of other apps' history under src/import/ includes neither.
 #include <QDirIterator>
 
 #include <QFile>
@@ -81,6 +82,15 @@ private slots:
             << "src/app"
             << "^\\s*#\\s*include\\s*[<\"]ui/"
             << QStringList{"src/app/Startup.cpp", "src/app/main.cpp"};
+        // Reading other apps' exports needs the data layer's named queries
+        // and nothing of the program or its windows.
+        QTest::newRow("the import rules include no window, no program code and no QtSql")
+            << "src/import"
+            << "^\\s*#\\s*include\\s*[<\"](app/|ui/|(QtSql/)?QSql|(QtWidgets/)?Q(Widget|Dialog))"
+            << QStringList();
+        QTest::newRow("the import rules hold no SQL text")
+            << "src/import"
+            << "\"\\s*(SELECT|INSERT|UPDATE|DELETE|CREATE|DROP|PRAGMA)\\s" << QStringList();
         // Windows read and write rows through named functions of the data
         // layer; the shared cursors refresh themselves after a write.
         QTest::newRow("windows walk no record set")

@@ -33,11 +33,12 @@ constexpr int SpellCheck = 321;  // the spelling check
 constexpr int DiaryWizard = 322; // the new diary wizard
 
 // Measurements and statistics.
-constexpr int Measures = 510;     // the measures wizard
-constexpr int GrowthChart = 520;  // the growth chart
-constexpr int Statistics = 700;   // the workout statistics and calendar
-constexpr int PersonalBest = 730; // the records
-constexpr int ExerciseLog = 740;  // the exercise log
+constexpr int Measures = 510;      // the measures wizard
+constexpr int GrowthChart = 520;   // the growth chart
+constexpr int Statistics = 700;    // the workout statistics and calendar
+constexpr int PersonalBest = 730;  // the records
+constexpr int ExerciseLog = 740;   // the exercise log
+constexpr int ImportHistory = 741; // the import of other apps' history
 
 // The reference-list editors.
 constexpr int Equipment = 810;
@@ -62,12 +63,12 @@ constexpr int GetStarted = 1710;
 constexpr int About = 1720;
 
 // Every topic above.
-constexpr int All[] = {Contents,     SaveButton,   ToolBar,          RoutineTree,       DiaryBox,
-                       NewTrainee,   PersonalInfo, TraineeChooser,   AssignRoutines,    DeleteItems,
-                       Choosers,     NewRoutine,   EditRoutine,      Exercises,         Programs,
-                       StartingSets, SpellCheck,   DiaryWizard,      Measures,          GrowthChart,
-                       Statistics,   PersonalBest, ExerciseLog,      Equipment,         Locations,
-                       Courses,      BuildTips,    Muscles,          LevelDescriptions, Reports,
-                       WorkoutSheet, Browser,      SportSiteManager, Preferences,       TipWindow,
-                       GetStarted,   About};
+constexpr int All[] = {
+    Contents,     SaveButton,     ToolBar,        RoutineTree,      DiaryBox,    NewTrainee,
+    PersonalInfo, TraineeChooser, AssignRoutines, DeleteItems,      Choosers,    NewRoutine,
+    EditRoutine,  Exercises,      Programs,       StartingSets,     SpellCheck,  DiaryWizard,
+    Measures,     GrowthChart,    Statistics,     PersonalBest,     ExerciseLog, ImportHistory,
+    Equipment,    Locations,      Courses,        BuildTips,        Muscles,     LevelDescriptions,
+    Reports,      WorkoutSheet,   Browser,        SportSiteManager, Preferences, TipWindow,
+    GetStarted,   About};
 } // namespace HelpTopic

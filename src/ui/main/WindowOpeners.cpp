@@ -12,6 +12,7 @@
 #include "ui/catalogue/frmRoutineWizard.h"
 #include "ui/catalogue/frmStartingSetsAndReps.h"
 #include "ui/dialogs/frmOptions.h"
+#include "ui/import/frmImportHistory.h"
 #include "ui/main/frmTrainees.h"
 #include "ui/trainees/frmAssignRoutines.h"
 #include "ui/trainees/frmOpenTraineeFile.h"
@@ -63,6 +64,14 @@ void OpenStartingSetsAndReps(frmTrainees& main)
 {
     frmStartingSetsAndReps window(&main);
     window.exec();
+}
+
+void OpenImportHistory(frmTrainees& main)
+{
+    frmImportHistory wizard(main.currentTrainee(), &main);
+    QObject::connect(&wizard, &frmImportHistory::historyImported, &main,
+                     [&main] { reloadTree(main); });
+    wizard.exec();
 }
 
 void OpenRoutineWizard(frmTrainees& main)

@@ -29,6 +29,9 @@ void OpenTraineeFile(frmTrainees& main);
 // The New and Open choosers: the chosen kind opens its window.
 void OpenNewWhat(frmTrainees& main);
 void OpenOpenWhat(frmTrainees& main);
+// Training > Import history, for the current trainee: the tree follows the
+// exercises the import adds.
+void OpenImportHistory(frmTrainees& main);
 // File > Preferences and Utilities > Sportsite manager.
 void OpenOptions(frmTrainees& main);
 void OpenSportSiteManager(frmTrainees& main);

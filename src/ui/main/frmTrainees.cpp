@@ -472,6 +472,9 @@ void frmTrainees::createMenus()
     mnuTraining->setObjectName(QStringLiteral("mnuTraining"));
     addNeedsTrainee(mnuTraining, QStringLiteral("mnuExerciseS"), QStringLiteral("&Exercise log"),
                     Qt::Key_F7, [this] { OpenExerciseLog(this, m_currentTrainee); });
+    addNeedsTrainee(mnuTraining, QStringLiteral("mnuImportHistory"),
+                    QStringLiteral("&Import history from another app..."), {},
+                    [this] { OpenImportHistory(*this); });
     addNeedsTrainee(mnuTraining, QStringLiteral("mnuWorkoutCalendar"),
                     QStringLiteral("&Statistics"), Qt::Key_F8,
                     [this] { OpenWorkoutStatistics(m_currentTrainee, this); });

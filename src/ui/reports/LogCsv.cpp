@@ -1,11 +1,12 @@
 #include "ui/reports/LogCsv.h"
 
+#include "import/CsvText.h"
+
 #include <QDate>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringConverter>
-#include <cmath>
 
 namespace LogCsv {
 
@@ -74,76 +75,6 @@ QString quoted(const QString& text)
     return u'"' + out + u'"';
 }
 
-// Splits CSV text into records of fields, each with the line it starts on.
-// A quote left open is a problem of its line.
-struct Record
-{
-    int line = 0;
-    QStringList fields;
-    bool unclosed = false;
-};
-
-QList<Record> records(const QString& text)
-{
-    QList<Record> out;
-    Record current;
-    QString field;
-    bool inQuotes = false;
-    bool fieldQuoted = false;
-    int line = 1;
-    current.line = 1;
-    const qsizetype n = text.size();
-    auto endRecord = [&] {
-        current.fields << field;
-        field.clear();
-        fieldQuoted = false;
-        out.append(current);
-        current = Record();
-        current.line = line;
-    };
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text.at(i);
-        if (inQuotes) {
-            if (c == u'"') {
-                if (i + 1 < n && text.at(i + 1) == u'"') {
-                    field += u'"';
-                    ++i;
-                } else {
-                    inQuotes = false;
-                }
-            } else {
-                if (c == u'\n')
-                    ++line;
-                field += c;
-            }
-            continue;
-        }
-        if (c == u'"' && field.isEmpty() && !fieldQuoted) {
-            inQuotes = true;
-            fieldQuoted = true;
-        } else if (c == u',') {
-            current.fields << field;
-            field.clear();
-            fieldQuoted = false;
-        } else if (c == u'\r') {
-            if (i + 1 < n && text.at(i + 1) == u'\n')
-                continue;
-            ++line;
-            endRecord();
-        } else if (c == u'\n') {
-            ++line;
-            endRecord();
-        } else {
-            field += c;
-        }
-    }
-    if (inQuotes)
-        current.unclosed = true;
-    if (!field.isEmpty() || !current.fields.isEmpty() || current.unclosed)
-        endRecord();
-    return out;
-}
-
 // The text that tells two entries apart: every field's value as written.
 QString entryKey(const QStringList& fields, const QHash<QString, QVariant>& values)
 {
@@ -195,7 +126,7 @@ Read Parse(const QByteArray& bytes, const QStringList& fields, const QStringList
     }
     if (text.startsWith(QChar(0xfeff)))
         text.remove(0, 1);
-    const QList<Record> all = records(text);
+    const QList<CsvText::Record> all = CsvText::Records(text);
     if (all.isEmpty()) {
         result.problems << QStringLiteral("The file is empty.");
         return result;
@@ -229,10 +160,9 @@ Read Parse(const QByteArray& bytes, const QStringList& fields, const QStringList
         }
     }
     for (qsizetype r = 1; r < all.size(); ++r) {
-        const Record& record = all[r];
-        if (record.fields.size() == 1 && record.fields.first().trimmed().isEmpty() &&
-            !record.unclosed)
-            continue; // a blank line
+        const CsvText::Record& record = all[r];
+        if (CsvText::IsBlank(record))
+            continue;
         auto problem = [&](const QString& why) {
             result.problems << QStringLiteral("Line %1: %2").arg(record.line).arg(why);
         };
@@ -265,13 +195,12 @@ Read Parse(const QByteArray& bytes, const QStringList& fields, const QStringList
                 }
                 entry.values.insert(field, date);
             } else if (numberFields.contains(field)) {
-                bool isNumber = false;
-                const double d = cell.trimmed().toDouble(&isNumber);
-                if (!isNumber || !std::isfinite(d)) {
+                const std::optional<double> d = CsvText::Number(cell);
+                if (!d) {
                     problem(QStringLiteral("%1 \"%2\" is not a number.").arg(field, cell));
                     ok = false;
                 }
-                entry.values.insert(field, d);
+                entry.values.insert(field, d.value_or(0.0));
             } else {
                 entry.values.insert(field, unguarded(cell));
             }

@@ -2,6 +2,7 @@
 
 #include "app/Units.h"
 #include "data/ExerciseLogQueries.h"
+#include "import/CsvText.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -54,6 +55,6 @@ Plan PlanImport(const QList<Entry>& entries, const ExerciseLogTable& existing,
                 const QStringList& catalogue);
 
 // The largest file read.
-constexpr qint64 MaxBytes = 64LL * 1024 * 1024;
+constexpr qint64 MaxBytes = CsvText::MaxBytes;
 
 } // namespace LogCsv
