@@ -41,7 +41,8 @@ void addGridOperations(Registry& registry)
         return orderAnswer(rowids);
     };
     op.floor.body = [](BenchContext& c) {
-        return orderAnswer(ExerciseLogRows(c.database(), c.trainee, QStringLiteral("Weight")).rowids);
+        return orderAnswer(
+            ExerciseLogRows(c.database(), c.trainee, QStringLiteral("Weight")).rowids);
     };
 }
 
