@@ -4,6 +4,7 @@
 #include "data/Database.h"
 #include "data/ExerciseLogQueries.h"
 #include "data/SharedTables.h"
+#include "data/TraineeQueries.h"
 #include "support/Child.h"
 #include "support/ReportFixture.h"
 #include "support/TestEnv.h"
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSqlQuery>
 #include <QtTest>
 
@@ -90,6 +92,27 @@ private slots:
             << QStringList{"Line 1: the heading row names no Date column."} << 0;
         QTest::newRow("not UTF-8") << QByteArray("LikesToBeCalled\xff\n")
                                    << QStringList{"The file is not UTF-8 text."} << 0;
+        // The limits the log panel keeps, in its words.
+        const QByteArray sets = "LikesToBeCalled,Date,ExerciseNickName,Sets,Reps,Weight,Time\n";
+        QTest::newRow("a weight no log holds")
+            << sets + "Jo,2024-01-01,Squat,3,8,1e308,\n"
+            << QStringList{"Line 2: The Weight box takes a whole number up to 32767."} << 0;
+        QTest::newRow("negative sets")
+            << sets + "Jo,2024-01-01,Squat,-3,8,80,\nJo,2024-01-01,Squat,3,8,80,\n"
+            << QStringList{"Line 2: Negative values are not allowed: the Sets box takes 0 or "
+                           "more."}
+            << 1;
+        QTest::newRow("repetitions beyond 16 bits")
+            << sets + "Jo,2024-01-01,Squat,3,40000,80,\n"
+            << QStringList{"Line 2: The Repetitions box takes a whole number up to 32767."} << 0;
+        QTest::newRow("a time no run takes")
+            << sets + "Jo,2024-01-01,Run,,,,99999\n"
+            << QStringList{"Line 2: The Time box takes a number up to 32767."} << 0;
+        QTest::newRow("year 1") << head + "Jo,0001-01-01,Squat,1\n"
+                                << QStringList{"Line 2: the date 0001-01-01 is before 1900."} << 0;
+        QTest::newRow("after today")
+            << head + "Jo,9999-12-31,Squat,1\n"
+            << QStringList{"Line 2: the date 9999-12-31 is after today."} << 0;
         QTest::newRow("blank lines and any case are fine")
             << QByteArray("likestobecalled,DATE,exercisenickname\r\n\r\nJo,2024-01-01,Squat\r\n")
             << QStringList{} << 1;
@@ -100,7 +123,8 @@ private slots:
         QFETCH(QByteArray, file);
         QFETCH(QStringList, problems);
         QFETCH(int, entries);
-        const LogCsv::Read read = LogCsv::Parse(file, kFields, kNumbers, kDates);
+        const LogCsv::Read read =
+            LogCsv::Parse(file, kFields, kNumbers, kDates, QDate(2026, 12, 14));
         QCOMPARE(read.problems, problems);
         QCOMPARE(read.entries.size(), entries);
     }
@@ -140,14 +164,16 @@ private slots:
         ExerciseLogTable table;
         table.fields = QStringList{"LikesToBeCalled", "Date", "ExerciseNickName", "Weight"};
         table.rows.append({text, QDate(2024, 2, 1), QStringLiteral("Squat"), -2.5});
+        table.rows.append({text, QDate(2024, 2, 1), QStringLiteral("Squat"), 2.5});
         const QByteArray csv = LogCsv::Write(table);
+        // A number is written as it is, minus sign and all.
         QCOMPARE(QString::fromUtf8(csv).split(QStringLiteral("\r\n")).value(1),
                  cell + QStringLiteral(",2024-02-01,Squat,-2.5"));
         const LogCsv::Read read = LogCsv::Parse(csv, kFields, kNumbers, kDates);
-        QVERIFY2(read.problems.isEmpty(), qPrintable(read.problems.join(u'\n')));
+        QCOMPARE(read.problems.size(), 1); // the negative weight, refused as the panel does
         QCOMPARE(read.entries.size(), 1);
         QCOMPARE(read.entries.first().values.value("LikesToBeCalled").toString(), text);
-        QCOMPARE(read.entries.first().values.value("Weight").toDouble(), -2.5);
+        QCOMPARE(read.entries.first().values.value("Weight").toDouble(), 2.5);
     }
 
     // An export imported into an empty log gives the same log; importing it
@@ -181,7 +207,7 @@ private slots:
         const LogCsv::Read read =
             LogCsv::Parse(csv, empty.fields, empty.numberFields, empty.dateFields);
         QVERIFY2(read.problems.isEmpty(), qPrintable(read.problems.join(u'\n')));
-        const LogCsv::Plan plan = LogCsv::PlanImport(read.entries, empty, {});
+        const LogCsv::Plan plan = LogCsv::PlanImport(read.entries, empty, {}, {"Jo's", "Bob"});
         QCOMPARE(plan.toAdd.size(), before.rows.size());
         QCOMPARE(plan.unknownExercises, (QStringList{"Test press", "Test row"}));
         QList<QHash<QString, QVariant>> rows;
@@ -192,7 +218,7 @@ private slots:
         QCOMPARE(after.rows, before.rows);
         QCOMPARE(logText(after), logText(before));
 
-        const LogCsv::Plan again = LogCsv::PlanImport(read.entries, after, {});
+        const LogCsv::Plan again = LogCsv::PlanImport(read.entries, after, {}, {"Jo's", "Bob"});
         QCOMPARE(again.toAdd.size(), 0);
         QCOMPARE(again.alreadyInLog, static_cast<int>(before.rows.size()));
     }
@@ -248,6 +274,58 @@ private slots:
             QCOMPARE(env.prompt().last().text, QStringLiteral("1 entries were added to the log."));
             QCOMPARE(AllExerciseLogRows(Tables().database()).rows.size(), 7);
             QCOMPARE(window.model()->rowCount(), 4);
+        }
+        Tables().close();
+    }
+
+    // Entries of a trainee the log lacks are never added silently: the user
+    // is asked, and Yes adds the trainee with the entries in one write.
+    void unknownTraineesAreAskedAbout_data()
+    {
+        QTest::addColumn<bool>("add");
+        QTest::newRow("yes") << true;
+        QTest::newRow("no") << false;
+    }
+    void unknownTraineesAreAskedAbout()
+    {
+        QFETCH(bool, add);
+        TestEnv env;
+        {
+            Database db = Database::open(env.dbPath());
+            AddReportFixture(db);
+        }
+        Tables().open(env.dbPath(), true, Database::Mode::ReadWrite);
+        {
+            frmExercises window(QStringLiteral("Jo's"));
+            QSignalSpy added(&window, &frmExercises::traineesAdded);
+            const QString import = QDir(env.dir()).filePath(QStringLiteral("in.csv"));
+            writeFile(import, "LikesToBeCalled,Date,ExerciseNickName,Sets,Reps,Weight\n"
+                              "Jo's,2024-02-09,Test press,3,10,30\n"
+                              "Newbie,2024-02-09,Test press,3,8,20\n"
+                              "Newbie,2024-02-10,Test press,3,8,22\n"
+                              "(none),2024-02-10,Test press,3,8,22\n");
+            env.prompt().answerFile(import);
+            env.prompt().answer(add ? Prompt::Answer::Yes : Prompt::Answer::No);
+            env.prompt().answer(Prompt::Answer::Yes);
+            auto* cmdImport = Child<QPushButton>(window, QStringLiteral("cmdImport"));
+            QVERIFY(cmdImport);
+            const qsizetype before = AllExerciseLogRows(Tables().database()).rows.size();
+            cmdImport->click();
+            const QStringList texts = env.prompt().texts();
+            QVERIFY2(texts.size() >= 3, qPrintable(texts.join(u'\n')));
+            QCOMPARE(texts.at(texts.size() - 3),
+                     QStringLiteral("These trainees of the file are not in the log: Newbie (2 "
+                                    "entries).\n\nAdd them as new trainees, with their entries? "
+                                    "No leaves their entries out."));
+            QVERIFY2(texts.at(texts.size() - 2)
+                         .contains(add ? QStringLiteral("These trainees are added: Newbie.")
+                                       : QStringLiteral("The entries of (none), Newbie are "
+                                                        "left out")),
+                     qPrintable(texts.at(texts.size() - 2)));
+            QCOMPARE(AllExerciseLogRows(Tables().database()).rows.size(), before + (add ? 3 : 1));
+            QCOMPARE(TraineeExists(Tables().database(), QStringLiteral("Newbie")), add);
+            QVERIFY(!TraineeExists(Tables().database(), QStringLiteral("(none)")));
+            QCOMPARE(added.size(), add ? 1 : 0);
         }
         Tables().close();
     }

@@ -70,6 +70,8 @@ private slots:
         QTest::newRow("wide total") << Whole(37500.0) << "37500";
         QTest::newRow("whole, half down to even") << Whole(2.5) << "2";
         QTest::newRow("whole, half up to even") << Whole(3.5) << "4";
+        QTest::newRow("total beyond 64 bits, never wrapped") << Whole(1e308 * 3) << "n/a";
+        QTest::newRow("negative total beyond 64 bits") << Whole(-1e19) << "n/a";
         QTest::newRow("goal, three rest days")
             << Percent(WorkoutStatistics::monthlyGoal(3) / 100) << "57.20%";
         QTest::newRow("goal, no rest day")

@@ -2,6 +2,7 @@
 
 #include "data/Database.h"
 #include "data/RecordSet.h"
+#include "data/TraineeQueries.h"
 
 #include <QDate>
 #include <QSqlQuery>
@@ -97,9 +98,14 @@ void DeleteExerciseLogRow(Database& db, qint64 rowid)
     db.exec(QStringLiteral("DELETE From SetsAndReps Where rowid = ?"), {rowid});
 }
 
-void AddExerciseLogRows(Database& db, const QList<QHash<QString, QVariant>>& rows)
+void AddExerciseLogRows(Database& db, const QList<QHash<QString, QVariant>>& rows,
+                        const QStringList& newTrainees, const QDate& startDate)
 {
     DbTransaction transaction(db);
+    for (const QString& trainee : newTrainees)
+        AddTraineeRow(db, {{QStringLiteral("LikesToBeCalled"), trainee},
+                           {QStringLiteral("Routine"), QStringLiteral("(none)")},
+                           {QStringLiteral("StartDate"), startDate}});
     RecordSet log(db, QStringLiteral("SELECT * From SetsAndReps Where rowid = ?"), {QVariant()});
     for (const QHash<QString, QVariant>& values : rows) {
         log.addNew();

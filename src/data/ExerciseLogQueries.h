@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -46,8 +47,11 @@ QVariantList ExerciseLogRow(Database& db, qint64 rowid);
 void DeleteExerciseLogRow(Database& db, qint64 rowid);
 
 // Adds rows, each a map of field to value, checked as UpdateExerciseLogRow
-// checks them, all in one transaction: every row or none. Throws DbError.
-void AddExerciseLogRows(Database& db, const QList<QHash<QString, QVariant>>& rows);
+// checks them, all in one transaction: every row or none. `newTrainees` are
+// added first in the same transaction, each with no routine ("(none)") and
+// `startDate`. Throws DbError.
+void AddExerciseLogRows(Database& db, const QList<QHash<QString, QVariant>>& rows,
+                        const QStringList& newTrainees = {}, const QDate& startDate = {});
 
 // The exercise nicknames of the catalogue.
 QStringList CatalogueExerciseNames(Database& db);

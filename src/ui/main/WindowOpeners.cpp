@@ -14,6 +14,7 @@
 #include "ui/dialogs/frmOptions.h"
 #include "ui/import/frmImportHistory.h"
 #include "ui/main/frmTrainees.h"
+#include "ui/reports/frmExercises.h"
 #include "ui/trainees/frmAssignRoutines.h"
 #include "ui/trainees/frmOpenTraineeFile.h"
 
@@ -101,6 +102,14 @@ void OpenAssignRoutines(frmTrainees& main)
     frmAssignRoutines window(main.currentTrainee(), &main);
     QObject::connect(&window, &frmAssignRoutines::routineTreeChanged, &main,
                      [&main] { main.LoadRoutineTree(); });
+    window.exec();
+}
+
+void OpenExerciseLog(frmTrainees& main)
+{
+    frmExercises window(main.currentTrainee(), &main);
+    QObject::connect(&window, &frmExercises::traineesAdded, &main,
+                     [&main] { main.ReloadFromDatabase(); });
     window.exec();
 }
 

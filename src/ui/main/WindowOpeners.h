@@ -25,6 +25,9 @@ void OpenDeleteItems(frmTrainees& main);
 // trainee.
 void OpenAssignRoutines(frmTrainees& main);
 // The trainee chooser: the chosen trainee becomes the current trainee.
+// The exercise log window of the current trainee; trainees an import added
+// join the trainee list.
+void OpenExerciseLog(frmTrainees& main);
 void OpenTraineeFile(frmTrainees& main);
 // The New and Open choosers: the chosen kind opens its window.
 void OpenNewWhat(frmTrainees& main);

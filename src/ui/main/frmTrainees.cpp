@@ -471,7 +471,7 @@ void frmTrainees::createMenus()
     QMenu* mnuTraining = bar->addMenu(QStringLiteral("&Training"));
     mnuTraining->setObjectName(QStringLiteral("mnuTraining"));
     addNeedsTrainee(mnuTraining, QStringLiteral("mnuExerciseS"), QStringLiteral("&Exercise log"),
-                    Qt::Key_F7, [this] { OpenExerciseLog(this, m_currentTrainee); });
+                    Qt::Key_F7, [this] { OpenExerciseLog(*this); });
     addNeedsTrainee(mnuTraining, QStringLiteral("mnuImportHistory"),
                     QStringLiteral("&Import history from another app..."), {},
                     [this] { OpenImportHistory(*this); });
@@ -941,7 +941,7 @@ void frmTrainees::tbTrainees_ButtonClick(const QString& tag)
     if (tag == QLatin1String("Exercises")) {
         if (!NeedsTrainee(kSelectTraineeFirst))
             return;
-        OpenExerciseLog(this, m_currentTrainee);
+        OpenExerciseLog(*this);
         return;
     }
     if (tag == QLatin1String("Calendar")) {

@@ -1,5 +1,7 @@
 #include "ui/reports/LogCsv.h"
 
+#include "ui/main/LogEntry.h"
+
 #include "import/CsvText.h"
 
 #include <QDate>
@@ -86,6 +88,38 @@ QString entryKey(const QStringList& fields, const QHash<QString, QVariant>& valu
     return parts.join(QChar(0x1f));
 }
 
+// The limits the log panel keeps, for an entry read from a file: sets,
+// repetitions, weight and duration whole 16-bit numbers, time and distance
+// up to 32767, none of them negative, and a date from 1900 to `today` (when
+// given). The panel's words for what a box takes; empty when the entry keeps
+// them.
+QString limitProblem(const Entry& entry, const QDate& today)
+{
+    const QDate date = entry.values.value(QStringLiteral("Date")).toDate();
+    if (date.isValid() && date.year() < 1900)
+        return QStringLiteral("the date %1 is before 1900.").arg(date.toString(Qt::ISODate));
+    if (date.isValid() && today.isValid() && date > today)
+        return QStringLiteral("the date %1 is after today.").arg(date.toString(Qt::ISODate));
+    for (const char* column : {"Sets", "Reps", "Weight", "Duration", "Time", "Distance"}) {
+        const QVariant value = entry.values.value(QLatin1String(column));
+        if (value.isNull())
+            continue;
+        const double number = value.toDouble();
+        const LogField box = LogFieldOfColumn(QLatin1String(column));
+        if (number < 0)
+            return QStringLiteral("Negative values are not allowed: the %1 box takes %2 or more.")
+                .arg(LogFieldName(box))
+                .arg(0);
+        if (!std::isfinite(number) || std::round(number) > 32767) {
+            const bool whole = box != LogField::Time && box != LogField::Distance;
+            return whole ? OutOfRangeText(box, number)
+                         : QStringLiteral("The %1 box takes a number up to 32767.")
+                               .arg(LogFieldName(box));
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 QByteArray Write(const ExerciseLogTable& table, const std::optional<Units>& units)
@@ -111,7 +145,7 @@ QByteArray Write(const ExerciseLogTable& table, const std::optional<Units>& unit
 }
 
 Read Parse(const QByteArray& bytes, const QStringList& fields, const QStringList& numberFields,
-           const QStringList& dateFields)
+           const QStringList& dateFields, const QDate& today)
 {
     Read result;
     if (bytes.size() > MaxBytes) {
@@ -214,14 +248,19 @@ Read Parse(const QByteArray& bytes, const QStringList& fields, const QStringList
                 break;
             }
         }
-        if (ok)
-            result.entries.append(entry);
+        if (!ok)
+            continue;
+        if (const QString refused = limitProblem(entry, today); !refused.isEmpty()) {
+            problem(refused);
+            continue;
+        }
+        result.entries.append(entry);
     }
     return result;
 }
 
 Plan PlanImport(const QList<Entry>& entries, const ExerciseLogTable& existing,
-                const QStringList& catalogue)
+                const QStringList& catalogue, const QStringList& trainees)
 {
     Plan plan;
     QSet<QString> seen;
@@ -232,6 +271,7 @@ Plan PlanImport(const QList<Entry>& entries, const ExerciseLogTable& existing,
         seen.insert(entryKey(existing.fields, values));
     }
     const QSet<QString> known(catalogue.cbegin(), catalogue.cend());
+    const QSet<QString> people(trainees.cbegin(), trainees.cend());
     for (const Entry& entry : entries) {
         const QString key = entryKey(existing.fields, entry.values);
         if (seen.contains(key)) {
@@ -243,6 +283,9 @@ Plan PlanImport(const QList<Entry>& entries, const ExerciseLogTable& existing,
         const QString exercise = entry.values.value(QStringLiteral("ExerciseNickName")).toString();
         if (!known.contains(exercise) && !plan.unknownExercises.contains(exercise))
             plan.unknownExercises << exercise;
+        const QString trainee = entry.values.value(QStringLiteral("LikesToBeCalled")).toString();
+        if (!people.contains(trainee) && !plan.unknownTrainees.contains(trainee))
+            plan.unknownTrainees << trainee;
     }
     return plan;
 }

@@ -5,6 +5,7 @@
 #include "import/CsvText.h"
 
 #include <QByteArray>
+#include <QDate>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -40,9 +41,12 @@ struct Read
 // Reads a file: its heading row must name fields of `fields` (the log's),
 // among them LikesToBeCalled, Date and ExerciseNickName; `numberFields` are
 // read as numbers and `dateFields` as dates. A line with a problem is left
-// out and named in the problems.
+// out and named in the problems, and so is one beyond the limits the log
+// panel keeps (no negative numbers; sets, repetitions, weight and duration
+// whole numbers up to 32767, time and distance up to 32767; a date from 1900
+// to `today`, when given), in the panel's words.
 Read Parse(const QByteArray& bytes, const QStringList& fields, const QStringList& numberFields,
-           const QStringList& dateFields);
+           const QStringList& dateFields, const QDate& today = {});
 
 // What an import of `entries` into a log holding `existing` would do.
 struct Plan
@@ -50,9 +54,10 @@ struct Plan
     QList<Entry> toAdd;
     int alreadyInLog = 0;         // entries equal to a row of the log (or to an earlier line)
     QStringList unknownExercises; // exercises of toAdd the catalogue lacks, in file order
+    QStringList unknownTrainees;  // trainees of toAdd not among `trainees`, in file order
 };
 Plan PlanImport(const QList<Entry>& entries, const ExerciseLogTable& existing,
-                const QStringList& catalogue);
+                const QStringList& catalogue, const QStringList& trainees);
 
 // The largest file read.
 constexpr qint64 MaxBytes = CsvText::MaxBytes;

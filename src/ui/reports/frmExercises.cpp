@@ -1,8 +1,10 @@
 #include "ui/reports/frmExercises.h"
 
+#include "app/Clock.h"
 #include "app/DocumentFolder.h"
 #include "app/Guard.h"
 #include "app/Helpers.h"
+#include "app/NoneItem.h"
 #include "app/ProgramDirectory.h"
 #include "app/Prompt.h"
 #include "app/Units.h"
@@ -29,6 +31,7 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -330,9 +333,47 @@ void frmExercises::cmdImport_Click()
             catalogue = CatalogueExerciseNames(db);
         }))
         return;
-    const LogCsv::Read read =
-        LogCsv::Parse(bytes, existing.fields, existing.numberFields, existing.dateFields);
-    const LogCsv::Plan plan = LogCsv::PlanImport(read.entries, existing, catalogue);
+    QStringList trainees;
+    if (!Guarded(this, QStringLiteral("An error occurred reading the trainees."),
+                 [&] { trainees = TraineeNames(Tables()); }))
+        return;
+    const LogCsv::Read read = LogCsv::Parse(bytes, existing.fields, existing.numberFields,
+                                            existing.dateFields, Clock::today());
+    LogCsv::Plan plan = LogCsv::PlanImport(read.entries, existing, catalogue, trainees);
+    // Entries of trainees the log lacks are added only when the user says so,
+    // with the trainees; a name that cannot be a trainee's never is.
+    QStringList newTrainees;
+    QStringList leftOut;
+    for (const QString& trainee : std::as_const(plan.unknownTrainees)) {
+        if (!IsNoneItem(trainee) && !trainee.trimmed().isEmpty())
+            newTrainees << trainee;
+        else
+            leftOut << trainee;
+    }
+    if (!newTrainees.isEmpty()) {
+        const auto entriesOf = [&](const QString& trainee) {
+            return std::count_if(
+                plan.toAdd.cbegin(), plan.toAdd.cend(), [&](const LogCsv::Entry& e) {
+                    return e.values.value(QStringLiteral("LikesToBeCalled")).toString() == trainee;
+                });
+        };
+        QStringList named;
+        for (const QString& trainee : std::as_const(newTrainees))
+            named << QStringLiteral("%1 (%2 entries)").arg(trainee).arg(entriesOf(trainee));
+        if (!AskYesNo(this,
+                      QStringLiteral("These trainees of the file are not in the log: %1.\n\n"
+                                     "Add them as new trainees, with their entries? No leaves "
+                                     "their entries out.")
+                          .arg(named.join(QStringLiteral(", "))),
+                      QStringLiteral("New trainees?"))) {
+            leftOut << newTrainees;
+            newTrainees.clear();
+        }
+    }
+    if (!leftOut.isEmpty())
+        plan.toAdd.removeIf([&](const LogCsv::Entry& e) {
+            return leftOut.contains(e.values.value(QStringLiteral("LikesToBeCalled")).toString());
+        });
 
     const QString name = QFileInfo(path).fileName();
     QStringList parts;
@@ -353,6 +394,12 @@ void frmExercises::cmdImport_Click()
     if (!plan.unknownExercises.isEmpty())
         parts << QStringLiteral("These exercises are not in the catalogue: %1.")
                      .arg(plan.unknownExercises.join(QStringLiteral(", ")));
+    if (!leftOut.isEmpty())
+        parts << QStringLiteral("The entries of %1 are left out: no such trainee is added.")
+                     .arg(leftOut.join(QStringLiteral(", ")));
+    if (!newTrainees.isEmpty())
+        parts << QStringLiteral("These trainees are added: %1.")
+                     .arg(newTrainees.join(QStringLiteral(", ")));
     if (plan.toAdd.isEmpty()) {
         parts << QStringLiteral("There is nothing to add to the log.");
         ShowInformation(this, parts.join(QStringLiteral("\n\n")));
@@ -367,8 +414,10 @@ void frmExercises::cmdImport_Click()
         rows << entry.values;
     if (!Guarded(this,
                  QStringLiteral("An error occurred importing the exercise log. Nothing was added."),
-                 [&] { AddExerciseLogRows(db, rows); }))
+                 [&] { AddExerciseLogRows(db, rows, newTrainees, Clock::today()); }))
         return;
+    if (!newTrainees.isEmpty())
+        emit traineesAdded();
     loadGrid(m_model->orderBy());
     ShowInformation(this, QStringLiteral("%1 entries were added to the log.").arg(rows.size()));
 }
@@ -378,10 +427,4 @@ void frmExercises::reject()
     // Closing drops an edit that was not applied.
     m_model->discard();
     QDialog::reject();
-}
-
-void OpenExerciseLog(QWidget* parent, const QString& trainee)
-{
-    frmExercises window(trainee, parent);
-    window.exec();
 }

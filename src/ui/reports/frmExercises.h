@@ -28,6 +28,10 @@ public:
     // Closes the window, dropping an edit that was not applied.
     void reject() override;
 
+signals:
+    // An import added trainees along with their entries.
+    void traineesAdded();
+
 private:
     void loadGrid(const QString& orderBy);
     // Writes the pending edits of a row the user has left; false when refused.
@@ -50,6 +54,3 @@ private:
     QPushButton* cmdImport;
     QPushButton* cmdOK;
 };
-
-// Opens the exercise log window modally.
-void OpenExerciseLog(QWidget* parent, const QString& trainee);

@@ -63,7 +63,8 @@ QString Single(std::optional<double> value)
 
 QString Whole(double value)
 {
-    if (!std::isfinite(value))
+    // A figure beyond what a 64-bit count holds would wrap: it is no figure.
+    if (!std::isfinite(value) || std::fabs(value) >= 9.2e18)
         return NotAvailable();
     // The current rounding mode, to nearest: halves go to the even number.
     return QString::number(static_cast<qint64>(std::nearbyint(value)));
