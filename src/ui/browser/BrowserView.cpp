@@ -38,7 +38,6 @@ void ShareDrawingContexts()
 {
     if (QOpenGLContext::globalShareContext())
         return;
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     auto* context = new QOpenGLContext(QCoreApplication::instance());
     context->create();
     qt_gl_set_global_share_context(context);
