@@ -929,12 +929,17 @@ private:
 
     SizedFont* sizedFont(const QRawFont& raw)
     {
+        // A raw font is its font engine: one face at one size.
+        if (SizedFont* engine = m_engineFonts.value(raw))
+            return engine;
         const QString faceKey = raw.familyName() + QLatin1Char('\n') + raw.styleName() +
                                 QLatin1Char('\n') + QString::number(raw.weight()) +
                                 QLatin1Char('\n') + QString::number(int(raw.style()));
         const QString key = faceKey + QLatin1Char('\n') + QString::number(raw.pixelSize(), 'g', 17);
-        if (SizedFont* known = m_sizedFonts.value(key))
+        if (SizedFont* known = m_sizedFonts.value(key)) {
+            m_engineFonts.insert(raw, known);
             return known;
+        }
         Face*& face = m_faces[faceKey];
         if (!face) {
             if (raw.fontTable("glyf").isEmpty())
@@ -962,6 +967,7 @@ private:
         sized->cidObject = reserveObject();
         sized->resource = "/F" + QByteArray::number(m_fontList.size() + 1);
         m_sizedFonts.insert(key, sized);
+        m_engineFonts.insert(raw, sized);
         m_fontList.append(sized);
         return sized;
     }
@@ -1167,6 +1173,7 @@ private:
     QHash<QString, Face*> m_faces;
     QList<Face*> m_faceList;
     QHash<QString, SizedFont*> m_sizedFonts;
+    QHash<QRawFont, SizedFont*> m_engineFonts;
     QList<SizedFont*> m_fontList;
 
     friend class PdfDevice;
