@@ -1,7 +1,8 @@
 // The report engine on a long log: the log report's rows as the report reads
 // them; the report in its preview window (rows, layout, and the window with
 // its first pages painted), which should take well under a second for ten
-// years of one trainee's log; and the whole report painted into a PDF file.
+// years of one trainee's log; and the whole report painted into a PDF file
+// (kept as the file LW_BENCH_PDF names, when set).
 #include "Harness.h"
 
 #include "app/PrintSink.h"
@@ -95,6 +96,11 @@ void addReportOperations(Registry& registry)
             ReportDocument document(report, rows, QDate(2026, 1, 1));
             ReportJob job(document, QStringLiteral("Workout log"));
             PaintJob(job, printer);
+            // LW_BENCH_PDF names a file that keeps the PDF, to look at its pages.
+            if (const QString keep = qEnvironmentVariable("LW_BENCH_PDF"); !keep.isEmpty()) {
+                QFile::remove(keep);
+                QFile::copy(printer.outputFileName(), keep);
+            }
             return QVariant(static_cast<qlonglong>(rows.rows.size()));
         };
         op.floor.body = traineeRowCount;

@@ -11,7 +11,7 @@ packages=(
   qt6-base-dev libqt6sql6-sqlite qt6-charts-dev qt6-multimedia-dev
   qt6-webengine-dev qt6-svg-dev libgl-dev libxkbcommon-dev
   libhunspell-dev hunspell-en-us
-  xvfb xauth clang-format
+  xvfb xauth clang-format poppler-utils
 )
 "$here/scripts/install-packages.sh" "${packages[@]}"
 

@@ -21,7 +21,6 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <QWebEngineView>
 #include <QtTest>
 
 namespace {
@@ -188,10 +187,10 @@ private slots:
         BrowserView view;
         view.resize(400, 300);
         view.show();
-        QVERIFY(view.webView());
+        QVERIFY2(view.engineStarted(), qPrintable(view.engineProblem()));
         view.LoadPage(QUrl::fromLocalFile(dir.filePath(QStringLiteral("page.html"))).toString());
-        QTRY_VERIFY_WITH_TIMEOUT(view.webView()->title().contains(u'|'), 60000);
-        QCOMPARE(view.webView()->title(), QStringLiteral("refused|picture"));
+        QTRY_VERIFY_WITH_TIMEOUT(view.pageTitle().contains(u'|'), 60000);
+        QCOMPARE(view.pageTitle(), QStringLiteral("refused|picture"));
     }
 
     void viewStartsNoEngineUnlessShown()

@@ -2,6 +2,9 @@
 // fixture (the rows each one selects), the layout of the pages and the
 // failures it reports in words.
 #include "app/Clock.h"
+#include "app/PdfDevice.h"
+#include "app/PrintJob.h"
+#include "app/PrintSink.h"
 #include "data/Database.h"
 #include "data/SharedTables.h"
 #include "support/Child.h"
@@ -21,8 +24,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QSqlQuery>
+#include <QStandardPaths>
 #include <QtTest>
 
 namespace {
@@ -443,6 +451,88 @@ private slots:
         for (int p = 0; p < pages; ++p)
             shown += static_cast<int>(document.pageTexts(p).count(QStringLiteral("Bench press")));
         QCOMPARE(shown, 300);
+    }
+
+    // A report saved as PDF keeps its words: what a PDF reader copies or
+    // searches is what the pages show, ligatures ("fl", "ffi") spelled out,
+    // wrapped notes and page numbers included; its fonts are in the file.
+    void reportPdfKeepsItsWords()
+    {
+        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        QVERIFY2(!pdftotext.isEmpty(), "pdftotext (poppler-utils) is needed");
+        const ReportTemplate report = readOk(
+            "title: Workout log\nsubtitle: {LikesToBeCalled}\nsource: log\ngroup: Date\n"
+            "footer: Printed {date} | | Page {page} of {pages}\n"
+            "column: ExerciseNickName | Exercise | 30\ncolumn: Weight | Weight | 15 | right\n"
+            "column: Note | Note | 20\n");
+        ReportRows rows;
+        rows.fields = QStringList{"LikesToBeCalled", "Date", "ExerciseNickName", "Weight", "Note"};
+        const QStringList names = {QStringLiteral("Dumbbell fly"), QStringLiteral("Office stretch"),
+                                   QStringLiteral("Zoë's cable row")};
+        for (int i = 0; i < 120; ++i)
+            rows.rows.append({QStringLiteral("Jo"), QDate(2024, 1, 1 + i / 40), names[i % 3],
+                              40.0 + i,
+                              i % 7 ? QVariant()
+                                    : QVariant(QStringLiteral("Felt stiff after the flight, so the "
+                                                              "first sets were light and slow"))});
+        ReportDocument document(report, rows, QDate(2024, 5, 6));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        QTemporaryDir dir;
+        printer.setOutputFileName(dir.filePath(QStringLiteral("words.pdf")));
+        ReportJob job(document, QStringLiteral("Workout log"));
+        QVERIFY(PaintJob(job, printer));
+        QCOMPARE(PdfPageCount(printer.outputFileName()), document.pageCount());
+        QFile file(printer.outputFileName());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QCOMPARE(bytes.count("/FontFile2"), bytes.count("/Type /FontDescriptor"));
+
+        QProcess extract;
+        extract.start(pdftotext, {printer.outputFileName(), QStringLiteral("-")});
+        QVERIFY(extract.waitForFinished(60000));
+        const QStringList read =
+            QString::fromUtf8(extract.readAllStandardOutput())
+                .split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+        QStringList shown;
+        for (int p = 0; p < document.pageCount(); ++p)
+            for (const QString& text : document.pageTexts(p))
+                shown << text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+        QStringList sortedRead = read;
+        sortedRead.sort();
+        shown.sort();
+        QCOMPARE(sortedRead, shown);
+    }
+
+    // Pages said to be plain that hold a picture still get it: they are
+    // painted on the printer.
+    void picturesOnPlainPagesArePrinted()
+    {
+        struct PictureJob : PrintJob
+        {
+            QString title() const override { return QStringLiteral("Picture"); }
+            int layout(QPrinter&) override { return 2; }
+            void paintPage(QPainter& painter, int page) const override
+            {
+                DrawTextRun(painter, QPointF(100, 200), QStringLiteral("Page with a picture"));
+                if (page == 1) {
+                    QImage picture(40, 40, QImage::Format_RGB32);
+                    picture.fill(Qt::red);
+                    painter.drawImage(QPointF(100, 300), picture);
+                }
+            }
+            bool plainPages() const override { return true; }
+            QString printFailure(const QPrinter&) const override { return {}; }
+        } job;
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        QTemporaryDir dir;
+        printer.setOutputFileName(dir.filePath(QStringLiteral("picture.pdf")));
+        QVERIFY(PaintJob(job, printer));
+        QCOMPARE(PdfPageCount(printer.outputFileName()), 2);
+        QFile file(printer.outputFileName());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains("/Subtype /Image"));
     }
 
     void reportsWindowCaption_data()

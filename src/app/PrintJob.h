@@ -33,6 +33,13 @@ public:
     // page's printable area at the painter's origin.
     virtual void paintPage(QPainter& painter, int page) const = 0;
 
+    // Whether the pages are plain: text in lines, solid fills, lines and
+    // rectangles in solid pens, nothing else. Plain pages that go to a PDF
+    // file are written directly (PdfDevice), which is several times faster
+    // than the printer's engine and looks the same; text on them is best
+    // drawn with DrawTextRun.
+    virtual bool plainPages() const { return false; }
+
     virtual Dialog printDialog() const { return Dialog::WithPrinter; }
     // Prepares the printer for the print dialog (a range to preselect).
     virtual void prepareDialog(QPrinter& /*printer*/) const {}

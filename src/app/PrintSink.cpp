@@ -2,6 +2,7 @@
 
 #include "app/DocumentFolder.h"
 #include "app/Hourglass.h"
+#include "app/PdfDevice.h"
 #include "app/PrintJob.h"
 #include "app/Printer.h"
 #include "app/Prompt.h"
@@ -15,6 +16,7 @@
 #include <QProgressDialog>
 #include <QTemporaryFile>
 #include <filesystem>
+#include <optional>
 
 namespace {
 std::unique_ptr<PrintSink>& installed()
@@ -180,10 +182,52 @@ PrintOutcome PrintSink::run(QWidget* parent, PrintJob& job, QPrinter& printer, P
     return PrintOutcome::Done;
 }
 
+namespace {
+
+// The pages of a job of plain pages into the printer's PDF file, written
+// directly. Nothing when the pages hold what the device cannot write: the
+// printer then paints them.
+std::optional<bool> WritePdf(const PrintJob& job, int pages, QPrinter& printer,
+                             const std::function<bool(int done, int count)>& progress)
+{
+    PdfDevice pdf(printer.outputFileName(), printer.pageLayout(), printer.resolution(),
+                  printer.docName(), printer.creator());
+    QPainter painter;
+    if (!painter.begin(&pdf))
+        return false;
+    for (int page = 0; page < pages; ++page) {
+        if (page > 0 && !pdf.newPage()) {
+            painter.end();
+            return false;
+        }
+        job.paintPage(painter, page);
+        if (!pdf.supported()) {
+            painter.end();
+            return std::nullopt;
+        }
+        if (progress && !progress(page + 1, pages)) {
+            painter.end();
+            pdf.finish(); // keeps the pages done, as a printer's file does
+            return false;
+        }
+    }
+    painter.end();
+    const bool written = pdf.finish();
+    if (!pdf.supported())
+        return std::nullopt;
+    return written;
+}
+
+} // namespace
+
 bool PaintJob(PrintJob& job, QPrinter& printer,
               const std::function<bool(int done, int count)>& progress)
 {
     const int pages = job.layout(printer);
+    if (job.plainPages() && printer.outputFormat() == QPrinter::PdfFormat &&
+        !printer.outputFileName().isEmpty())
+        if (const std::optional<bool> written = WritePdf(job, pages, printer, progress))
+            return *written;
     QPainter painter;
     if (!painter.begin(&printer))
         return false;

@@ -65,7 +65,9 @@ protected:
     }
 };
 
-// The page loop: lays `job` out on `printer` and paints every page. Told
+// The page loop: lays `job` out on `printer` and paints every page (the
+// plain pages of a job into a PDF file on a PdfDevice, which writes the
+// printer's file directly; the others on the printer). Told
 // after each page with the pages done and the page count, `progress`
 // answers false to stop the job, which is then aborted (a printer that
 // cannot abort, a PDF file, keeps the pages done). False when the printer

@@ -6,14 +6,12 @@
 
 int main(int argc, char* argv[])
 {
-    // The web engine of the Browser view shares its drawing contexts with the
-    // windows; this is to be said before the application object exists.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Liftwise"));
     QApplication::setDesktopFileName(QStringLiteral("liftwise"));
 
-    // The main window's Browser view shows pages with the web engine.
+    // The main window's Browser view shows pages with the web engine, loaded
+    // when the view is first shown.
     BrowserView::install();
 
     Startup::Options options;

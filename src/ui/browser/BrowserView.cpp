@@ -1,5 +1,7 @@
 #include "ui/browser/BrowserView.h"
 
+#include "ui/browser/WebEngineModule.h"
+
 #include "app/Guard.h"
 #include "app/Helpers.h"
 #include "app/ProgramDirectory.h"
@@ -10,50 +12,78 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QOpenGLContext>
+#include <QPluginLoader>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
-#include <QWebEngineLoadingInfo>
-#include <QWebEnginePage>
-#include <QWebEngineSettings>
-#include <QWebEngineUrlRequestInfo>
-#include <QWebEngineUrlRequestInterceptor>
-#include <QWebEngineView>
+
+// Set by the web engine and by Qt's own modules that share drawing contexts;
+// exported by QtGui for them.
+Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
 
 namespace {
 
-// Keeps local files from the scripts of a page: what a script asks for itself
-// (a request, a frame, an object) is refused when it is a local file, while
-// pictures, style sheets and scripts of a page from disk load as usual.
-class LocalFileGuard : public QWebEngineUrlRequestInterceptor
+// The drawing context the web engine's pages share with the windows. The
+// engine makes it itself when it is linked into the program, before the
+// application object exists; loaded later, it takes the one made here.
+// Made at start, it would load the graphics libraries into every run.
+void ShareDrawingContexts()
 {
-public:
-    explicit LocalFileGuard(QObject* parent) : QWebEngineUrlRequestInterceptor(parent) {}
+    if (QOpenGLContext::globalShareContext())
+        return;
+    auto* context = new QOpenGLContext(QCoreApplication::instance());
+    context->create();
+    qt_gl_set_global_share_context(context);
+}
 
-    void interceptRequest(QWebEngineUrlRequestInfo& info) override
-    {
-        if (!info.requestUrl().isLocalFile())
-            return;
-        switch (info.resourceType()) {
-        case QWebEngineUrlRequestInfo::ResourceTypeXhr:
-        case QWebEngineUrlRequestInfo::ResourceTypeSubFrame:
-        case QWebEngineUrlRequestInfo::ResourceTypeObject:
-        case QWebEngineUrlRequestInfo::ResourceTypeSubResource:
-        case QWebEngineUrlRequestInfo::ResourceTypePluginResource:
-        case QWebEngineUrlRequestInfo::ResourceTypeWorker:
-        case QWebEngineUrlRequestInfo::ResourceTypeSharedWorker:
-        case QWebEngineUrlRequestInfo::ResourceTypeServiceWorker:
-            info.block(true);
-            break;
-        default:
+// The web engine module, loaded once, on first need: beside the program (the
+// build's program folder), in the installed library folder, or in the build's
+// program folder seen from its tests. Null with `problem` set when it cannot
+// be loaded.
+WebEngineModule* LoadWebEngineModule(QString& problem)
+{
+    static WebEngineModule* module = nullptr;
+    static QString failure;
+    static bool tried = false;
+    if (tried) {
+        problem = failure;
+        return module;
+    }
+    tried = true;
+    ShareDrawingContexts();
+    const QDir program(QCoreApplication::applicationDirPath());
+    const QString name = QStringLiteral("liftwise_webview.so");
+    const QStringList places = {program.filePath(name),
+                                program.filePath(QStringLiteral(LW_WEBVIEW_DIR "/") + name),
+                                program.filePath(QStringLiteral("../bin/") + name)};
+    QString found;
+    for (const QString& place : places)
+        if (QFileInfo::exists(place)) {
+            found = place;
             break;
         }
+    if (found.isEmpty()) {
+        failure = QStringLiteral("Web pages cannot be shown: the web page module (%1) is not "
+                                 "installed beside Liftwise.")
+                      .arg(name);
+    } else {
+        QPluginLoader loader(found);
+        module = qobject_cast<WebEngineModule*>(loader.instance());
+        if (!module)
+            failure = QStringLiteral("Web pages cannot be shown: the web page module could not "
+                                     "be loaded (%1).")
+                          .arg(loader.errorString());
     }
-};
+    problem = failure;
+    return module;
+}
 
 } // namespace
 
@@ -99,6 +129,11 @@ BrowserView::BrowserView(QWidget* parent) : BrowserPage(parent)
 }
 
 BrowserView::~BrowserView() = default;
+
+QString BrowserView::pageTitle() const
+{
+    return m_pane ? m_pane->title() : QString();
+}
 
 void BrowserView::fillToolbar(QToolBar* tbMain)
 {
@@ -163,12 +198,12 @@ void BrowserView::LoadPage(const QString& address)
         return;
     BusyPointer busy;
     m_requested << address;
-    if (!m_view) {
+    if (!m_pane) {
         m_pending = address;
         return;
     }
     const QUrl url = QUrl::fromUserInput(address);
-    m_view->setUrl(m_showSource ? QUrl(QStringLiteral("view-source:") + url.toString()) : url);
+    m_pane->load(m_showSource ? QUrl(QStringLiteral("view-source:") + url.toString()) : url);
 }
 
 void BrowserView::tbMain_ButtonClick(const QString& id)
@@ -208,8 +243,8 @@ void BrowserView::tbMain_ButtonClick(const QString& id)
         Prompt::current().show(this, {QStringLiteral("Print what?"), QStringLiteral("To be added"),
                                       Prompt::Buttons::OkCancel, Prompt::Icon::Question});
     } else if (id == QLatin1String("Stop")) {
-        if (m_view)
-            m_view->stop();
+        if (m_pane)
+            m_pane->stop();
     }
 }
 
@@ -223,8 +258,8 @@ void BrowserView::mnuGraphics_Click(bool checked)
 {
     // Checked, images are not fetched: the page comes as text alone.
     m_deferImages = checked;
-    if (m_view)
-        m_view->settings()->setAttribute(QWebEngineSettings::AutoLoadImages, !checked);
+    if (m_pane)
+        m_pane->setImagesShown(!checked);
 }
 
 void BrowserView::OpenSportSite(const QString& caption)
@@ -248,54 +283,51 @@ void BrowserView::showEvent(QShowEvent* event)
 void BrowserView::startEngine()
 {
     m_tried = true;
-    if (const auto problem = EngineStartProblem()) {
+    std::optional<QString> problem = EngineStartProblem();
+    WebEngineModule* module = nullptr;
+    if (!problem) {
+        QString failure;
+        module = LoadWebEngineModule(failure);
+        if (!module)
+            problem = failure;
+    }
+    if (problem) {
         m_problem = *problem;
         m_notice->setText(m_problem);
         m_notice->setAccessibleName(m_problem);
         SetStatusText(QStringLiteral("Web pages cannot be shown."), QStringLiteral("same"));
         return;
     }
-    m_view = new QWebEngineView(m_area);
-    m_view->setObjectName(QStringLiteral("webView"));
-    m_view->setAccessibleName(QStringLiteral("Web page"));
-    m_view->settings()->setAttribute(QWebEngineSettings::AutoLoadImages, !m_deferImages);
-    // A page opened from disk shows its own pictures and follows its links,
-    // but its scripts cannot read other local files (the log among them).
-    m_view->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
-    m_view->page()->setUrlRequestInterceptor(new LocalFileGuard(m_view->page()));
-    m_area->addWidget(m_view);
-    m_area->setCurrentWidget(m_view);
-
-    QWebEnginePage* page = m_view->page();
-    connect(page, &QWebEnginePage::loadStarted, this, [this] {
+    WebPageEvents events;
+    events.loadStarted = [] {
         SetStatusText(QStringLiteral("Requesting document..."), QStringLiteral("same"));
-    });
-    connect(page, &QWebEnginePage::urlChanged, this,
-            [this](const QUrl& url) { retrievalBegins(url.toString()); });
-    connect(page, &QWebEnginePage::loadProgress, this, [](int progress) {
+    };
+    events.urlChanged = [this](const QUrl& url) { retrievalBegins(url.toString()); };
+    events.loadProgress = [](int progress) {
         if (progress == 100)
             SetStatusText(QStringLiteral("Layout complete.."), QStringLiteral("same"));
-    });
-    connect(page, &QWebEnginePage::loadingChanged, this, [](const QWebEngineLoadingInfo& info) {
-        if (info.status() == QWebEngineLoadingInfo::LoadSucceededStatus)
+    };
+    events.loadEnded = [](bool succeeded, int code, const QString& words) {
+        if (succeeded)
             SetStatusText(QStringLiteral("Document done."), QStringLiteral("same"));
-        else if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus)
-            SetStatusText(QString::number(info.errorCode()) + QStringLiteral(": ") +
-                              info.errorString(),
+        else
+            SetStatusText(QString::number(code) + QStringLiteral(": ") + words,
                           QStringLiteral("same"));
-    });
-    connect(page, &QWebEnginePage::renderProcessTerminated, this,
-            [](QWebEnginePage::RenderProcessTerminationStatus status, int code) {
-                if (status != QWebEnginePage::NormalTerminationStatus)
-                    SetStatusText(QStringLiteral("%1: the page's process ended").arg(code),
-                                  QStringLiteral("same"));
-            });
+    };
+    events.processEnded = [](int code) {
+        SetStatusText(QStringLiteral("%1: the page's process ended").arg(code),
+                      QStringLiteral("same"));
+    };
+    m_pane = module->createPane(m_area, std::move(events));
+    m_pane->setImagesShown(!m_deferImages);
+    m_area->addWidget(m_pane->widget());
+    m_area->setCurrentWidget(m_pane->widget());
 
     const QString first = m_pending.isEmpty() ? cboURL->currentText() : m_pending;
     m_pending.clear();
     if (!first.isEmpty()) {
         const QUrl url = QUrl::fromUserInput(first);
-        m_view->setUrl(m_showSource ? QUrl(QStringLiteral("view-source:") + url.toString()) : url);
+        m_pane->load(m_showSource ? QUrl(QStringLiteral("view-source:") + url.toString()) : url);
     }
 }
 

@@ -9,13 +9,13 @@ class QComboBox;
 class QLabel;
 class QStackedWidget;
 class QToolBar;
-class QWebEngineView;
+class WebPane;
 
 // The Browser view of the main window: the address box with its list of
 // visited pages (cboURL), the page (HTML1) and the browser toolbar's actions.
 //
-// The web engine is started only when the view is first shown, so a start
-// that never shows the view (a test, or another view) never starts it. When
+// The web engine is loaded and started only when the view is first shown, so
+// a start that never shows the view (a test, or another view) never loads it. When
 // the engine cannot start, the page area says why; the program goes on.
 class BrowserView : public BrowserPage
 {
@@ -49,10 +49,11 @@ public:
     const BrowserHistory& history() const { return m_history; }
     // Every address asked for, in order (the last one is being shown).
     const QStringList& requested() const { return m_requested; }
-    bool engineStarted() const { return m_view != nullptr; }
+    bool engineStarted() const { return m_pane != nullptr; }
     // Why the engine could not start; empty while it runs or was not tried.
     QString engineProblem() const { return m_problem; }
-    QWebEngineView* webView() const { return m_view; }
+    // The title of the page shown; empty before the engine runs.
+    QString pageTitle() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -67,7 +68,7 @@ private:
     QComboBox* cboURL;
     QStackedWidget* m_area;
     QLabel* m_notice;
-    QWebEngineView* m_view = nullptr;
+    WebPane* m_pane = nullptr; // a child of m_area once the engine runs
     BrowserHistory m_history;
     QStringList m_requested;
     QString m_pending; // the address asked for before the engine ran

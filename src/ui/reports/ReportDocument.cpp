@@ -1,5 +1,7 @@
 #include "ui/reports/ReportDocument.h"
 
+#include "app/PdfDevice.h"
+
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHash>
@@ -120,16 +122,22 @@ QFont ReportDocument::font(Font f, qreal scale) const
     return base;
 }
 
-bool ReportDocument::fitsOnOneLine(Font f, const QString& text, qreal width)
+std::optional<qreal> ReportDocument::oneLineAdvance(Font f, const QString& text)
 {
     const auto index = static_cast<qsizetype>(f);
     if (text.contains(u'\n') || index >= m_metrics.size())
-        return false;
+        return std::nullopt;
     QHash<QString, qreal>& advances = m_advances[index];
     auto found = advances.constFind(text);
     if (found == advances.constEnd())
         found = advances.insert(text, m_metrics.at(index).horizontalAdvance(text));
-    return *found <= width;
+    return *found;
+}
+
+bool ReportDocument::fitsOnOneLine(Font f, const QString& text, qreal width)
+{
+    const std::optional<qreal> advance = oneLineAdvance(f, text);
+    return advance && *advance <= width;
 }
 
 void ReportDocument::addText(Page& page, Font f, const QRectF& rect, const QString& text, int flags,
@@ -137,12 +145,13 @@ void ReportDocument::addText(Page& page, Font f, const QRectF& rect, const QStri
 {
     if (text.isEmpty())
         return;
-    if (!fitsOnOneLine(f, text, rect.width())) {
+    const std::optional<qreal> measured = oneLineAdvance(f, text);
+    if (!measured || *measured > rect.width()) {
         page.append({Op::Text, f, shade, flags, rect, text});
         return;
     }
     const QFontMetricsF& metrics = m_metrics.at(static_cast<qsizetype>(f));
-    const qreal advance = m_advances.at(static_cast<qsizetype>(f)).value(text);
+    const qreal advance = *measured;
     qreal left = rect.left();
     if (flags & Qt::AlignRight)
         left = rect.right() - advance;
@@ -377,8 +386,8 @@ void ReportDocument::paintPage(QPainter& painter, int pageIndex) const
                            m_footerHeight - hair * 4);
     const int aligns[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
     for (int i = 0; i < 3; ++i) {
-        painter.drawText(headerBox, aligns[i] | Qt::AlignTop, numbered(m_header[i]));
-        painter.drawText(footerBox, aligns[i] | Qt::AlignBottom, numbered(m_footer[i]));
+        DrawTextBox(painter, headerBox, aligns[i] | Qt::AlignTop, numbered(m_header[i]));
+        DrawTextBox(painter, footerBox, aligns[i] | Qt::AlignBottom, numbered(m_footer[i]));
     }
     painter.setPen(QPen(QColor(150, 150, 150), hair));
     painter.drawLine(QPointF(0, m_headerHeight - hair * 2),
@@ -407,7 +416,7 @@ void ReportDocument::paintPage(QPainter& painter, int pageIndex) const
         case Op::Text:
             painter.setFont(fonts[static_cast<int>(op.font)]);
             painter.setPen(QColor(op.shade, op.shade, op.shade));
-            painter.drawText(op.rect, op.flags, op.text);
+            DrawTextBox(painter, op.rect, op.flags, op.text);
             break;
         case Op::Run:
             // Runs come in long stretches of the same font and colour.
@@ -417,7 +426,7 @@ void ReportDocument::paintPage(QPainter& painter, int pageIndex) const
                 painter.setFont(fonts[runFont]);
                 painter.setPen(QColor(op.shade, op.shade, op.shade));
             }
-            painter.drawText(op.rect.topLeft(), op.text);
+            DrawTextRun(painter, op.rect.topLeft(), op.text);
             break;
         }
     }

@@ -12,6 +12,7 @@
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class QPaintDevice;
 class QPainter;
@@ -84,7 +85,10 @@ private:
     // The font of `f`; `scale` enlarges it for a device of lower resolution
     // than the layout's, so that it covers the same part of the page.
     QFont font(Font f, qreal scale = 1) const;
-    // Whether `text` fits on one line of `width` in font `f` (its width kept).
+    // The width of `text` on one line in font `f` (kept for the next time);
+    // nothing for a text of several lines.
+    std::optional<qreal> oneLineAdvance(Font f, const QString& text);
+    // Whether `text` fits on one line of `width` in font `f`.
     bool fitsOnOneLine(Font f, const QString& text, qreal width);
     // Adds `text` in `rect` as drawText would place it with `flags`. A text
     // that fits on one line is placed here and drawn without a text layout.

@@ -19,6 +19,7 @@ public:
     QString title() const override { return m_title; }
     int layout(QPrinter& printer) override;
     void paintPage(QPainter& painter, int page) const override;
+    bool plainPages() const override { return true; }
     Dialog printDialog() const override { return Dialog::Always; }
     QString printFailure(const QPrinter& printer) const override;
     QString saveFailure(const QString& shownPath) const override;
