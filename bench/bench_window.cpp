@@ -66,30 +66,18 @@ QTextStream& err()
 // Shows nothing: a question gets No, an OK/Cancel box Cancel, anything else
 // OK, and every dialog is cancelled. The first message is kept, so that a
 // benchmark that was asked something can say what.
-class SilentPrompt : public Prompt
+class SilentPrompt : public DecliningPrompt
 {
 public:
-    Answer show(QWidget*, const Message& message) override
+    int shown = 0;
+    QString firstText;
+
+protected:
+    void told(const Message& message) override
     {
         if (shown++ == 0)
             firstText = message.text;
-        return Prompt::declined(message.buttons);
     }
-    QString openFileName(QWidget*, const QString&, const QString&, const QString&) override
-    {
-        return {};
-    }
-    QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override
-    {
-        return {};
-    }
-    bool chooseFont(QWidget*, QFont&) override { return false; }
-    bool chooseColor(QWidget*, QColor&) override { return false; }
-    bool choosePrinter(QWidget*, QPrinter&) override { return false; }
-    bool setUpPage(QWidget*, QPrinter&) override { return false; }
-
-    int shown = 0;
-    QString firstText;
 };
 
 // Installs a SilentPrompt for its lifetime.

@@ -83,6 +83,34 @@ void ShowExclamation(QWidget* parent, const QString& text);
 void ShowError(QWidget* parent, const QString& text);
 bool AskYesNo(QWidget* parent, const QString& text, const QString& title);
 
+// A prompt that shows no window, for programs without one (the command-line
+// tools, the benchmarks): every box gets the answer nobody gives (declined)
+// and every dialog is cancelled. A subclass hears each message in told().
+class DecliningPrompt : public Prompt
+{
+public:
+    Answer show(QWidget*, const Message& message) override
+    {
+        told(message);
+        return declined(message.buttons);
+    }
+    QString openFileName(QWidget*, const QString&, const QString&, const QString&) override
+    {
+        return {};
+    }
+    QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override
+    {
+        return {};
+    }
+    bool chooseFont(QWidget*, QFont&) override { return false; }
+    bool chooseColor(QWidget*, QColor&) override { return false; }
+    bool choosePrinter(QWidget*, QPrinter&) override { return false; }
+    bool setUpPage(QWidget*, QPrinter&) override { return false; }
+
+protected:
+    virtual void told(const Message&) {}
+};
+
 // The real Qt implementation. Message texts are plain text: a name such as
 // "Al <b>Big" shows as typed.
 class QtPrompt : public Prompt

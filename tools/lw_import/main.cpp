@@ -35,26 +35,13 @@ const char kUsage[] = "usage: lw_import FILE --trainee NAME [--data DIR] [--incl
                       "                 [--skip-unknown] [--dry-run] [--json]\n";
 
 // Questions and messages of the program's shared code go to standard error.
-class ConsolePrompt : public Prompt
+class ConsolePrompt : public DecliningPrompt
 {
-public:
-    Answer show(QWidget*, const Message& message) override
+protected:
+    void told(const Message& message) override
     {
         std::fprintf(stderr, "lw_import: %s\n", qUtf8Printable(message.text));
-        return declined(message.buttons);
     }
-    QString openFileName(QWidget*, const QString&, const QString&, const QString&) override
-    {
-        return {};
-    }
-    QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override
-    {
-        return {};
-    }
-    bool chooseFont(QWidget*, QFont&) override { return false; }
-    bool chooseColor(QWidget*, QColor&) override { return false; }
-    bool choosePrinter(QWidget*, QPrinter&) override { return false; }
-    bool setUpPage(QWidget*, QPrinter&) override { return false; }
 };
 
 void print(const QString& text)
