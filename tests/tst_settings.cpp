@@ -45,7 +45,11 @@ private:
         for (int i = 1; i <= 10; ++i)
             lines << SportSiteKey(i) + QLatin1Char('=') + s.SportSite[i - 1];
         lines << "GetStarted=" + s.GetStarted << "DefaultLocation=" + s.DefaultLocation
-              << "DefaultCourse=" + s.DefaultCourse;
+              << "DefaultCourse=" + s.DefaultCourse << "ShowLastSessions=" + s.ShowLastSessions
+              << "ShowSuggestion=" + s.ShowSuggestion << "ShowPlates=" + s.ShowPlates
+              << "RestTimer=" + s.RestTimer << "ProgressionStep=" + s.ProgressionStep
+              << "BarWeight=" + s.BarWeight << "Plates=" + s.Plates
+              << "DefaultRest=" + s.DefaultRest << "RestTimes=" + s.RestTimes;
         return lines;
     }
 
@@ -103,7 +107,16 @@ private slots:
                                                 "SportSite10=NBC Sports",
                                                 "GetStarted=Y",
                                                 "DefaultLocation=(none)",
-                                                "DefaultCourse=(none)"}));
+                                                "DefaultCourse=(none)",
+                                                "ShowLastSessions=Y",
+                                                "ShowSuggestion=Y",
+                                                "ShowPlates=Y",
+                                                "RestTimer=Y",
+                                                "ProgressionStep=",
+                                                "BarWeight=",
+                                                "Plates=",
+                                                "DefaultRest=90",
+                                                "RestTimes="}));
         QVERIFY((*m_prompt)->asked.isEmpty());
         QVERIFY(!QFile::exists(iniPath())); // reading writes nothing
         QCOMPARE(DefaultSettings(), Settings());

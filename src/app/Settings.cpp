@@ -72,6 +72,15 @@ constexpr SettingEntry kSettingTable[] = {
     {"GetStarted", "Y", &AssignText<&CurrentSettings::GetStarted>},
     {"DefaultLocation", "(none)", &AssignText<&CurrentSettings::DefaultLocation>},
     {"DefaultCourse", "(none)", &AssignText<&CurrentSettings::DefaultCourse>},
+    {"ShowLastSessions", "Y", &AssignText<&CurrentSettings::ShowLastSessions>},
+    {"ShowSuggestion", "Y", &AssignText<&CurrentSettings::ShowSuggestion>},
+    {"ShowPlates", "Y", &AssignText<&CurrentSettings::ShowPlates>},
+    {"RestTimer", "Y", &AssignText<&CurrentSettings::RestTimer>},
+    {"ProgressionStep", "", &AssignText<&CurrentSettings::ProgressionStep>},
+    {"BarWeight", "", &AssignText<&CurrentSettings::BarWeight>},
+    {"Plates", "", &AssignText<&CurrentSettings::Plates>},
+    {"DefaultRest", "90", &AssignText<&CurrentSettings::DefaultRest>},
+    {"RestTimes", "", &AssignText<&CurrentSettings::RestTimes>},
 };
 
 const SettingEntry* FindEntry(const QString& key)

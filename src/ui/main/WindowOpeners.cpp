@@ -12,6 +12,7 @@
 #include "ui/catalogue/frmRoutineWizard.h"
 #include "ui/catalogue/frmStartingSetsAndReps.h"
 #include "ui/dialogs/frmOptions.h"
+#include "ui/main/frmPlateCalculator.h"
 #include "ui/main/frmTrainees.h"
 #include "ui/trainees/frmAssignRoutines.h"
 #include "ui/trainees/frmOpenTraineeFile.h"
@@ -128,6 +129,12 @@ void OpenSportSiteManager(frmTrainees& main)
 {
     frmSportSiteManager window(&main);
     ConnectToMain(main, window);
+    window.exec();
+}
+
+void OpenPlateCalculator(frmTrainees& main)
+{
+    frmPlateCalculator window(&main);
     window.exec();
 }
 
