@@ -169,17 +169,17 @@ private slots:
         QTest::newRow("one session, every set reached the level's 8")
             << QList<LogSessionRow>{strengthRow("2026-12-11", 3, 8, 80)} << eights << false << true
             << "Suggested today: 3 × 8 × 82.5 kg — last time every set reached 8";
-        QTest::newRow("target reached on every row of the session")
+        QTest::newRow("target reached on every row; the sets at the weight add up")
             << QList<LogSessionRow>{strengthRow("2026-12-11", 2, 12, 60),
                                     strengthRow("2026-12-11", 1, 12, 60),
                                     strengthRow("2026-12-08", 3, 11, 60)}
             << QList<double>{} << false << false
-            << "Suggested today: 2 × 8 × 62.5 kg — last time every set reached 12";
+            << "Suggested today: 3 × 8 × 62.5 kg — last time every set reached 12";
         QTest::newRow("not reached: same weight, one more repetition")
             << QList<LogSessionRow>{strengthRow("2026-12-11", 2, 10, 60),
                                     strengthRow("2026-12-11", 1, 9, 60)}
             << QList<double>{} << false << true
-            << "Suggested today: 2 × 10 × 60 kg — last time not every set reached 12";
+            << "Suggested today: 3 × 10 × 60 kg — last time not every set reached 12";
         QTest::newRow("a deload: the lighter last session counts")
             << QList<LogSessionRow>{strengthRow("2026-12-11", 3, 8, 70),
                                     strengthRow("2026-12-08", 3, 5, 90)}

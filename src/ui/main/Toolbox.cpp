@@ -327,16 +327,19 @@ std::optional<Suggestion> Suggest(const QList<Session>& sessions, const TargetRe
     const double weight = top->weight.value_or(0);
     bool everyRowReached = true;
     int fewestAtTop = static_cast<int>(std::lround(*top->reps));
+    double setsAtTop = 0;
     for (const LogSessionRow& row : last.rows) {
         const double reps = row.reps.value_or(0);
         if (reps < target.high)
             everyRowReached = false;
-        if (row.weight.value_or(0) == weight)
+        if (row.weight.value_or(0) == weight) {
             fewestAtTop = std::min(fewestAtTop, static_cast<int>(std::lround(reps)));
+            setsAtTop += row.sets.value_or(0);
+        }
     }
 
     Suggestion suggestion;
-    suggestion.sets = static_cast<int>(std::lround(*top->sets));
+    suggestion.sets = static_cast<int>(std::lround(setsAtTop));
     const QString high = QString::number(target.high);
     if (everyRowReached && weight > 0) {
         double next = weight + step;

@@ -113,7 +113,7 @@ struct Suggestion
 // row reached the top of the target, the last weight plus `step` (on a barbell
 // `plates`, when given, rounded to a weight that loads) at the bottom of the
 // target; otherwise the same weight and one more repetition. The last weight is
-// the session's heaviest; its first row at that weight gives the sets. Nothing
+// the session's heaviest; the sets are all the sets logged at it. Nothing
 // without a session, or for a session without sets and repetitions.
 std::optional<Suggestion> Suggest(const QList<Session>& sessions, const TargetReps& target,
                                   double step, const std::optional<PlateSetup>& plates);
