@@ -84,7 +84,8 @@ void addTestPress()
         db.exec(QStringLiteral("INSERT INTO startingSetsAndReps (Exercise, Level, Reps) VALUES "
                                "('Test press (full)', 2, ?)"),
                 {reps});
-    db.exec(QStringLiteral("INSERT INTO [user] (LikesToBeCalled, ExpertiseLevel) VALUES ('Bob', 2)"));
+    db.exec(
+        QStringLiteral("INSERT INTO [user] (LikesToBeCalled, ExpertiseLevel) VALUES ('Bob', 2)"));
 }
 
 void sendKey(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
@@ -138,10 +139,11 @@ private slots:
                                     cardioRow("2026-12-10", 30, 5, "(none)"),
                                     cardioRow("2026-12-09", 30, 4.5, QString())}
             << true << false
-            << QStringList{"Fri, Dec 11 2026 · 32 min, 5 km, River loop · +2 min",
-                           "Thu, Dec 10 2026 · 30 min, 5 km · =", "Wed, Dec 9 2026 · 30 min, 4.5 km"};
-        QTest::newRow("nothing logged") << QList<LogSessionRow>{} << false << false
-                                        << QStringList{};
+            << QStringList{
+                   "Fri, Dec 11 2026 · 32 min, 5 km, River loop · +2 min",
+                   "Thu, Dec 10 2026 · 30 min, 5 km · =", "Wed, Dec 9 2026 · 30 min, 4.5 km"};
+        QTest::newRow("nothing logged")
+            << QList<LogSessionRow>{} << false << false << QStringList{};
     }
 
     void sessionLines()
@@ -164,8 +166,8 @@ private slots:
         QTest::addColumn<QString>("text"); // empty: no suggestion
 
         const QList<double> eights{8, 8, 8};
-        QTest::newRow("no history") << QList<LogSessionRow>{} << eights << false << true
-                                    << QString();
+        QTest::newRow("no history")
+            << QList<LogSessionRow>{} << eights << false << true << QString();
         QTest::newRow("one session, every set reached the level's 8")
             << QList<LogSessionRow>{strengthRow("2026-12-11", 3, 8, 80)} << eights << false << true
             << "Suggested today: 3 × 8 × 82.5 kg — last time every set reached 8";
@@ -192,9 +194,8 @@ private slots:
             << QList<LogSessionRow>{strengthRow("2026-12-11", 3, 8, 135)} << eights << true << true
             << "Suggested today: 3 × 8 × 140 lb — last time every set reached 8";
         QTest::newRow("the level's five repetitions")
-            << QList<LogSessionRow>{strengthRow("2026-12-11", 5, 5, 100)}
-            << QList<double>{5, 5} << false << true
-            << "Suggested today: 5 × 5 × 102.5 kg — last time every set reached 5";
+            << QList<LogSessionRow>{strengthRow("2026-12-11", 5, 5, 100)} << QList<double>{5, 5}
+            << false << true << "Suggested today: 5 × 5 × 102.5 kg — last time every set reached 5";
     }
 
     void suggest()
@@ -215,8 +216,8 @@ private slots:
     {
         // A 1 kg step on plates that go no smaller than 2.5: the next weight up that loads.
         const PlateSetup setup{20, {20, 10, 5, 2.5}};
-        const auto suggestion = Suggest(GroupSessions({strengthRow("2026-12-11", 3, 8, 80)}),
-                                        TargetFor({8}), 1, setup);
+        const auto suggestion =
+            Suggest(GroupSessions({strengthRow("2026-12-11", 3, 8, 80)}), TargetFor({8}), 1, setup);
         QVERIFY(suggestion);
         QCOMPARE(suggestion->weight, 85.0);
     }
@@ -228,18 +229,17 @@ private slots:
         QTest::addColumn<double>("weight");
         QTest::addColumn<bool>("pounds");
         QTest::addColumn<QString>("text");
-        QTest::newRow("per side, heaviest first") << 95.0 << false
-                                                  << "20 kg bar + per side: 25, 10, 2.5";
+        QTest::newRow("per side, heaviest first")
+            << 95.0 << false << "20 kg bar + per side: 25, 10, 2.5";
         QTest::newRow("two of a size") << 120.0 << false << "20 kg bar + per side: 25, 25";
         QTest::newRow("the bar alone") << 20.0 << false << "20 kg bar alone";
         QTest::newRow("below the bar") << 15.0 << false << "15 kg is less than the 20 kg bar";
-        QTest::newRow("cannot be loaded") << 83.0 << false
-                                          << "83 kg cannot be loaded: nearest 82.5 kg or 85 kg";
+        QTest::newRow("cannot be loaded")
+            << 83.0 << false << "83 kg cannot be loaded: nearest 82.5 kg or 85 kg";
         QTest::newRow("an odd hundredth cannot be split")
             << 82.51 << false << "82.51 kg cannot be loaded: nearest 82.5 kg or 85 kg";
         QTest::newRow("pounds") << 225.0 << true << "45 lb bar + per side: 45, 45";
-        QTest::newRow("pounds, small plates") << 100.0 << true
-                                              << "45 lb bar + per side: 25, 2.5";
+        QTest::newRow("pounds, small plates") << 100.0 << true << "45 lb bar + per side: 25, 2.5";
     }
 
     void plates()
@@ -279,20 +279,33 @@ private slots:
         QTest::addColumn<QString>("refusal");
         QTest::addColumn<QStringList>("saved"); // step, bar, plates, rest
         QTest::newRow("the unit's own values are kept empty")
-            << "2.5" << "20" << "25, 20, 15, 10, 5, 2.5, 1.25" << "90" << QString()
-            << QStringList{"", "", "", "90"};
+            << "2.5"
+            << "20"
+            << "25, 20, 15, 10, 5, 2.5, 1.25"
+            << "90" << QString() << QStringList{"", "", "", "90"};
         QTest::newRow("values of one's own")
-            << "1" << "15" << "20 10;5" << "120" << QString()
-            << QStringList{"1", "15", "20, 10, 5", "120"};
-        QTest::newRow("no step") << "0" << "20" << "25" << "90"
+            << "1"
+            << "15"
+            << "20 10;5"
+            << "120" << QString() << QStringList{"1", "15", "20, 10, 5", "120"};
+        QTest::newRow("no step") << "0"
+                                 << "20"
+                                 << "25"
+                                 << "90"
                                  << "The weight step must be a number greater than 0."
                                  << QStringList{};
         QTest::newRow("plates not numbers")
-            << "2.5" << "20" << "25, big" << "90"
+            << "2.5"
+            << "20"
+            << "25, big"
+            << "90"
             << "Type the plates as numbers greater than 0, with commas between them."
             << QStringList{};
         QTest::newRow("rest not whole")
-            << "2.5" << "20" << "25" << "1.5"
+            << "2.5"
+            << "20"
+            << "25"
+            << "1.5"
             << "The default rest must be a whole number of seconds from 0 to 3600."
             << QStringList{};
     }
@@ -318,10 +331,10 @@ private slots:
         QStringList values;
         for (const SettingValue& value : result.values)
             values << value.first + QLatin1Char('=') + value.second;
-        QCOMPARE(values, (QStringList{"ShowLastSessions=Y", "ShowSuggestion=N", "ShowPlates=Y",
-                                      "RestTimer=Y", "ProgressionStep=" + saved[0],
-                                      "BarWeight=" + saved[1], "Plates=" + saved[2],
-                                      "DefaultRest=" + saved[3]}));
+        QCOMPARE(values,
+                 (QStringList{"ShowLastSessions=Y", "ShowSuggestion=N", "ShowPlates=Y",
+                              "RestTimer=Y", "ProgressionStep=" + saved[0], "BarWeight=" + saved[1],
+                              "Plates=" + saved[2], "DefaultRest=" + saved[3]}));
     }
 
     // --- The query ----------------------------------------------------------------------
@@ -342,8 +355,7 @@ private slots:
         addLogRow("Bob", "2026-12-03", "Squat", 3, 5, 90);
         addLogRow("Bob", "2026-12-07", "Squat", 3, 5, 97.5);
 
-        const QList<LogSessionRow> rows =
-            LastSessionRows(Tables().database(), "Bob", "Squat", 3);
+        const QList<LogSessionRow> rows = LastSessionRows(Tables().database(), "Bob", "Squat", 3);
         QStringList seen;
         for (const LogSessionRow& row : rows)
             seen << row.date.toString(Qt::ISODate) + QLatin1Char(' ') +
@@ -435,10 +447,10 @@ private slots:
     {
         TestEnv env; // pounds and miles by default
         OpenTables tables(env);
-        Tables().database().exec(
-            QStringLiteral("INSERT INTO [setsAndReps] ([LikesToBeCalled], [Date], "
-                           "[ExerciseNickName], [Time], [Distance]) VALUES "
-                           "('Bob', '2026-12-01', 'Run', 30, 3), ('Bob', '2026-12-03', 'Run', 28, 3)"));
+        Tables().database().exec(QStringLiteral(
+            "INSERT INTO [setsAndReps] ([LikesToBeCalled], [Date], "
+            "[ExerciseNickName], [Time], [Distance]) VALUES "
+            "('Bob', '2026-12-01', 'Run', 30, 3), ('Bob', '2026-12-03', 'Run', 28, 3)"));
         ExerciseLogPanel panel;
         panel.setTrainee(QStringLiteral("Bob"));
         panel.LoadExercise(QStringLiteral("Run"), QStringLiteral("Cardio"),
