@@ -17,7 +17,9 @@ namespace {
 QString CountText(int seconds)
 {
     seconds = std::max(seconds, 0);
-    return QStringLiteral("Rest %1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("Rest %1:%2")
+        .arg(seconds / 60)
+        .arg(seconds % 60, 2, 10, QLatin1Char('0'));
 }
 
 QToolButton* MakeButton(QWidget* parent, const QString& name, const QString& caption,

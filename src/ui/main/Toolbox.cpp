@@ -121,7 +121,8 @@ QString SetsText(const Session& session, const Units& units)
     QStringList parts;
     bool weighted = false;
     for (const LogSessionRow& row : session.rows) {
-        QString part = ShortNumber(row.sets.value_or(0)) + kTimes + ShortNumber(row.reps.value_or(0));
+        QString part =
+            ShortNumber(row.sets.value_or(0)) + kTimes + ShortNumber(row.reps.value_or(0));
         if (row.weight) {
             part += kTimes + ShortNumber(*row.weight);
             weighted = true;
@@ -199,8 +200,7 @@ QString SessionLine(const Session& session, const std::optional<Session>& before
     return parts.join(QStringLiteral(" · "));
 }
 
-QStringList SessionLines(const QList<Session>& sessions, bool cardio, const Units& units,
-                         int count)
+QStringList SessionLines(const QList<Session>& sessions, bool cardio, const Units& units, int count)
 {
     QStringList lines;
     for (qsizetype i = 0; i < sessions.size() && i < count; ++i) {
@@ -445,8 +445,8 @@ TrainingSettings CurrentTrainingSettings()
 {
     const CurrentSettings& s = Settings();
     return ReadTrainingSettings(Units::current().usWeights, s.ShowLastSessions, s.ShowSuggestion,
-                                s.ShowPlates, s.RestTimer, s.ProgressionStep, s.BarWeight,
-                                s.Plates, s.DefaultRest);
+                                s.ShowPlates, s.RestTimer, s.ProgressionStep, s.BarWeight, s.Plates,
+                                s.DefaultRest);
 }
 
 QString PlatesText(const QList<double>& plates)

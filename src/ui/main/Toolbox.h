@@ -73,8 +73,8 @@ struct PlateLoad
         NotLoadable,
     };
     Kind kind = NotLoadable;
-    QList<double> perSide;        // heaviest first, when loadable
-    std::optional<double> below;  // the nearest loadable weights, when not loadable
+    QList<double> perSide;       // heaviest first, when loadable
+    std::optional<double> below; // the nearest loadable weights, when not loadable
     std::optional<double> above;
 };
 

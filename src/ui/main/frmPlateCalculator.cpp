@@ -33,11 +33,10 @@ frmPlateCalculator::frmPlateCalculator(QWidget* parent)
                              16);
     connect(txtWeight, &QLineEdit::textChanged, this, &frmPlateCalculator::txtWeight_Change);
 
-    lblSetup = new QLabel(units.weightText(settings.plateSetup.bar) +
-                              QStringLiteral(" bar; plates: ") +
-                              Toolbox::PlatesText(settings.plateSetup.plates) + QLatin1Char(' ') +
-                              units.weight(),
-                          this);
+    lblSetup = new QLabel(
+        units.weightText(settings.plateSetup.bar) + QStringLiteral(" bar; plates: ") +
+            Toolbox::PlatesText(settings.plateSetup.plates) + QLatin1Char(' ') + units.weight(),
+        this);
     lblSetup->setObjectName(QStringLiteral("lblSetup"));
     lblSetup->setAccessibleName(lblSetup->text());
 
