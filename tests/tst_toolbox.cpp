@@ -463,8 +463,9 @@ private slots:
                  QStringLiteral("Last sessions:\nThu, Dec 3 2026 · 28 min, 3 mi · −2 min\n"
                                 "Tue, Dec 1 2026 · 30 min, 3 mi"));
         // No suggestion and no plates for cardio.
-        QVERIFY(!Child<QLabel>(&panel, "lblSuggestion")->isVisible());
-        QVERIFY(!Child<QLabel>(&panel, "lblPlates")->isVisible());
+        QCOMPARE(Child<QLabel>(&panel, "lblSuggestion")->text(), QString());
+        QVERIFY(!Child<QPushButton>(&panel, "cmdSuggestion")->isEnabled());
+        QCOMPARE(Child<QLabel>(&panel, "lblPlates")->text(), QString());
         QVERIFY(!panel.suggestion());
     }
 

@@ -380,6 +380,8 @@ void ExerciseLogPanel::buildLayout()
         grid->addLayout(line, row++, 1, 1, 3);
     };
     toolboxRow(lblLastSessions, cmdSameAsLast);
+    // The heading and three sessions: the rows below stand still from one exercise to the next.
+    lblLastSessions->setMinimumHeight(lblLastSessions->fontMetrics().lineSpacing() * 4);
     toolboxRow(lblSuggestion, cmdSuggestion);
 
     // On a wide screen the form stands in the middle of the panel, at the top.
@@ -843,24 +845,25 @@ void ExerciseLogPanel::showToolbox()
     const bool loaded = !m_exercise.isEmpty();
     const bool cardio = IsCardioGroup(m_muscleGroup);
 
-    const bool showSessions = loaded && m_training.lastSessions;
+    // Which parts show follows the preferences alone: showing a control lays
+    // the whole window out again at once, too slow for every exercise loaded.
+    // A part that has nothing to say for this exercise stays, empty.
     QString sessions;
-    if (showSessions) {
+    if (loaded && m_training.lastSessions) {
         const QStringList lines = Toolbox::SessionLines(m_sessions, cardio, units);
         sessions = lines.isEmpty() ? QStringLiteral("Last sessions: none yet.")
                                    : QStringLiteral("Last sessions:\n") + lines.join(u'\n');
     }
     lblLastSessions->setText(sessions);
     lblLastSessions->setAccessibleName(sessions);
-    lblLastSessions->setVisible(showSessions);
-    cmdSameAsLast->setVisible(showSessions);
-    cmdSameAsLast->setEnabled(showSessions && !m_sessions.isEmpty());
+    lblLastSessions->setVisible(m_training.lastSessions);
+    cmdSameAsLast->setVisible(m_training.lastSessions);
+    cmdSameAsLast->setEnabled(m_training.lastSessions && !m_sessions.isEmpty());
 
     m_suggestion.reset();
     const bool barbell = Toolbox::IsBarbell(m_facts.equipmentType);
-    const bool showSuggestion = loaded && !cardio && m_training.suggestion;
     QString suggestion;
-    if (showSuggestion) {
+    if (loaded && !cardio && m_training.suggestion) {
         m_suggestion = Toolbox::Suggest(
             m_sessions, Toolbox::TargetFor(m_facts.levelReps), m_training.step,
             barbell ? std::optional<Toolbox::PlateSetup>(m_training.plateSetup) : std::nullopt);
@@ -870,11 +873,12 @@ void ExerciseLogPanel::showToolbox()
     }
     lblSuggestion->setText(suggestion);
     lblSuggestion->setAccessibleName(suggestion);
-    lblSuggestion->setVisible(showSuggestion);
-    cmdSuggestion->setVisible(showSuggestion);
+    lblSuggestion->setVisible(m_training.suggestion);
+    cmdSuggestion->setVisible(m_training.suggestion);
     cmdSuggestion->setEnabled(m_suggestion.has_value());
 
-    lblPlates->setVisible(loaded && !cardio && barbell && m_training.plates);
+    m_platesApply = loaded && !cardio && barbell && m_training.plates;
+    lblPlates->setVisible(m_training.plates);
     showPlates();
 }
 
@@ -882,8 +886,10 @@ void ExerciseLogPanel::showPlates()
 {
     QString text;
     double weight = 0;
-    if (lblPlates->isVisibleTo(this) && ParseNumeric(txtWeight->text(), &weight) && weight > 0)
+    if (m_platesApply && ParseNumeric(txtWeight->text(), &weight) && weight > 0)
         text = Toolbox::PlateText(weight, m_training.plateSetup, Units::current());
+    if (text == lblPlates->text())
+        return;
     lblPlates->setText(text);
     lblPlates->setAccessibleName(text);
 }

@@ -171,6 +171,7 @@ private:
     QList<Toolbox::Session> m_sessions; // newest first; one more than shown, for the change
     ExerciseTrainingFacts m_facts;
     std::optional<Toolbox::Suggestion> m_suggestion;
+    bool m_platesApply = false; // a barbell exercise is loaded and the plates are wanted
     QHash<QString, int> m_restTimes;
     RestTimer* m_restTimer = nullptr;
     QString m_restExercise; // the exercise whose Save started the count
