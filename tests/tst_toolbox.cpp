@@ -11,17 +11,24 @@
 #include "support/RecordingSound.h"
 #include "support/TestEnv.h"
 #include "ui/dialogs/DialogRules.h"
+#include "ui/dialogs/frmOptions.h"
 #include "ui/main/ExerciseLogPanel.h"
 #include "ui/main/Toolbox.h"
+#include "ui/main/WindowOpeners.h"
+#include "ui/main/frmPlateCalculator.h"
+#include "ui/main/frmTrainees.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSqlQuery>
+#include <QToolButton>
 #include <QtTest>
 
 using namespace Toolbox;
@@ -529,6 +536,19 @@ private slots:
         QVERIFY(!timer->isVisible());
         QCOMPARE(sets->text(), QStringLiteral("45")); // the key still typed
 
+        // The status bar's buttons do as the keys do; a click on the count stops it.
+        sets->setText(QStringLiteral("6"));
+        sendKey(sets, Qt::Key_Return);
+        auto* less = Child<QToolButton>(&status, "cmdRestLess");
+        auto* count = Child<QLabel>(&status, "lblRest");
+        QVERIFY(less && count);
+        QCOMPARE(less->focusPolicy(), Qt::NoFocus);
+        less->click();
+        QCOMPARE(timer->remaining(), 90);
+        QCOMPARE(RestTimesFrom(Settings().RestTimes).value(QStringLiteral("Test press")), 90);
+        QTest::mouseClick(count, Qt::LeftButton);
+        QVERIFY(!timer->isRunning());
+
         // Esc in the panel stops a running count.
         sets->setText(QStringLiteral("3"));
         sendKey(sets, Qt::Key_Return);
@@ -543,6 +563,61 @@ private slots:
         sets->setText(QStringLiteral("5"));
         sendKey(sets, Qt::Key_Return);
         QVERIFY(!timer->isRunning());
+    }
+
+    // The Training tab: a refusal saves nothing; an Apply reaches the log panel
+    // at once; the weights follow the unit of the International tab.
+    void trainingTabInPreferences()
+    {
+        TestEnv env;
+        Startup startup(HiddenStartup());
+        QCOMPARE(startup.start(), Startup::Result::Ready);
+        frmTrainees* main = startup.mainWindow();
+        frmOptions window(main);
+        ConnectToMain(*main, window);
+        auto* plates = Child<QLineEdit>(&window, "txtPlates");
+        auto* bar = Child<QLineEdit>(&window, "txtBarWeight");
+        auto* showPlates = Child<QCheckBox>(&window, "chkPlates");
+        auto* apply = Child<QPushButton>(&window, "cmdApplyTraining");
+        QVERIFY(plates && bar && showPlates && apply);
+        QCOMPARE(bar->text(), QStringLiteral("45")); // pounds until the user chooses
+        QCOMPARE(plates->text(), QStringLiteral("45, 35, 25, 10, 5, 2.5"));
+
+        plates->setText(QStringLiteral("45, many"));
+        showPlates->setChecked(false);
+        apply->click();
+        QCOMPARE(env.prompt().last().text,
+                 QStringLiteral("Type the plates as numbers greater than 0, with commas between "
+                                "them."));
+        QCOMPARE(Settings().ShowPlates, QStringLiteral("Y"));
+
+        plates->setText(QStringLiteral("45, 25, 10"));
+        apply->click();
+        QCOMPARE(Settings().ShowPlates, QStringLiteral("N"));
+        QCOMPARE(Settings().Plates, QStringLiteral("45, 25, 10"));
+        auto* panelPlates = Child<QLabel>(main, "lblPlates");
+        QVERIFY(panelPlates);
+        QVERIFY(panelPlates->isHidden());
+
+        // Kilograms: the unit's own bar, and the captions name the unit.
+        Child<QRadioButton>(&window, "optInternationalWeight")->setChecked(true);
+        Child<QPushButton>(&window, "cmdApplyMeasurements")->click();
+        QCOMPARE(bar->text(), QStringLiteral("20"));
+        QCOMPARE(Child<QLabel>(main, "lblWeight")->text(), QStringLiteral("Weight (kg)"));
+    }
+
+    void plateCalculator()
+    {
+        TestEnv env;
+        Settings().USWeights = QStringLiteral("N");
+        frmPlateCalculator window;
+        auto* weight = Child<QLineEdit>(&window, "txtWeight");
+        auto* plates = Child<QLabel>(&window, "lblPlates");
+        QVERIFY(weight && plates);
+        QTest::keyClicks(weight, QStringLiteral("95"));
+        QCOMPARE(plates->text(), QStringLiteral("20 kg bar + per side: 25, 10, 2.5"));
+        QTest::keyClick(weight, Qt::Key_Backspace);
+        QCOMPARE(plates->text(), QStringLiteral("9 kg is less than the 20 kg bar"));
     }
 };
 
