@@ -59,6 +59,9 @@ RestTimer::RestTimer(QWidget* parent) : QWidget(parent), m_tick(new QTimer(this)
                              QStringLiteral("Rest 30 seconds less (Ctrl+Minus)"));
     cmdRestMore = MakeButton(this, QStringLiteral("cmdRestMore"), QStringLiteral("+30 s"),
                              QStringLiteral("Rest 30 seconds more (Ctrl+Plus)"));
+    // No taller than a line of the bar: the bar keeps its height when the count shows.
+    for (QToolButton* button : {cmdRestLess, cmdRestMore})
+        button->setMaximumHeight(QFontMetrics(button->font()).height() + 2);
     connect(cmdRestLess, &QToolButton::clicked, this, [this] { emit adjustRequested(-30); });
     connect(cmdRestMore, &QToolButton::clicked, this, [this] { emit adjustRequested(30); });
 

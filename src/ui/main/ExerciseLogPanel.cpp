@@ -176,7 +176,9 @@ void ExerciseLogPanel::buildControls()
     const auto toolboxLabel = [this](const QString& name) {
         auto* label = new QLabel(this);
         label->setObjectName(name);
-        label->setWordWrap(true);
+        // One line per line of text: a label that wraps makes every layout of
+        // the window measure its text again at many widths.
+        label->setWordWrap(false);
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -374,7 +376,7 @@ void ExerciseLogPanel::buildLayout()
     const auto toolboxRow = [&](QLabel* label, QPushButton* button) {
         auto* line = new QHBoxLayout;
         line->setSpacing(charWidth * 2);
-        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
         line->addWidget(label, 1);
         line->addWidget(button, 0, Qt::AlignRight | Qt::AlignTop);
         grid->addLayout(line, row++, 1, 1, 3);
