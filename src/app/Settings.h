@@ -38,12 +38,11 @@ struct CurrentSettings
     QString ShowSuggestion;   // "Y": suggest today's weight
     QString ShowPlates;       // "Y": show the plates that load a barbell
     QString RestTimer;        // "Y": count the rest down after a Save
-    QString
-        ProgressionStep; // weight added after a session that reached the target; empty: the unit's
-    QString BarWeight;   // empty: the unit's bar (20 kg, 45 lb)
-    QString Plates;      // plate sizes, "25, 20, 15"; empty: the unit's set
-    QString DefaultRest; // seconds of rest after a strength set
-    QString RestTimes;   // seconds of rest per exercise, where the user changed them
+    QString ProgressionStep;  // added after a session that reached its target; empty: the unit's
+    QString BarWeight;        // empty: the unit's bar (20 kg, 45 lb)
+    QString Plates;           // plate sizes, "25, 20, 15"; empty: the unit's set
+    QString DefaultRest;      // seconds of rest after a strength set
+    QString RestTimes;        // seconds of rest per exercise, where the user changed them
 
     bool operator==(const CurrentSettings&) const = default;
 };
