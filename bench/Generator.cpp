@@ -42,7 +42,8 @@ QDate lastLogDate()
 
 int generatorVersion()
 {
-    return 1;
+    // 2: the files carry the index of schema step 2.
+    return 2;
 }
 
 namespace {

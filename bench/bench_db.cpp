@@ -3,7 +3,9 @@
 // gives the same answer.
 #include "Generator.h"
 #include "Harness.h"
+#include "app/Units.h"
 #include "data/LogQueries.h"
+#include "ui/main/Toolbox.h"
 
 #include <QDate>
 
@@ -50,6 +52,53 @@ quint64 mixWeight(quint64 hash, const QVariant& weight)
                                 ? static_cast<qint64>(weight.toDouble() * 4.0 + 0.5)
                                 : -1;
     return hash * 1000003u + static_cast<quint64>(quarters);
+}
+
+// The rows of the last sessions as text, one "date sets reps weight" each.
+QVariant sessionDigest(const QList<LogSessionRow>& rows)
+{
+    QStringList lines;
+    for (const LogSessionRow& row : rows)
+        lines << QStringList{row.date.toString(Qt::ISODate), ShortNumber(row.sets.value_or(-1)),
+                             ShortNumber(row.reps.value_or(-1)),
+                             ShortNumber(row.weight.value_or(-1))}
+                     .join(u' ');
+    return lines.join(u'|');
+}
+
+// The trainee's rows of the exercise on its `sessions` latest dates, by a direct query.
+QList<LogSessionRow> directSessionRows(BenchContext& c, int sessions)
+{
+    QSqlQuery q = c.directQuery(
+        QStringLiteral("SELECT Date, Sets, Reps, Weight FROM setsAndReps WHERE LikesToBeCalled = ? "
+                       "AND ExerciseNickName = ? AND Date IN (SELECT DISTINCT Date FROM "
+                       "setsAndReps WHERE LikesToBeCalled = ? AND ExerciseNickName = ? "
+                       "ORDER BY Date DESC LIMIT ?) ORDER BY Date DESC, rowid"),
+        {c.trainee, c.exercise, c.trainee, c.exercise, sessions});
+    QList<LogSessionRow> rows;
+    const auto number = [&q](int column) -> std::optional<double> {
+        return q.isNull(column) ? std::nullopt : std::optional<double>(q.value(column).toDouble());
+    };
+    while (q.next()) {
+        LogSessionRow row;
+        row.date = QDate::fromString(q.value(0).toString().left(10), Qt::ISODate);
+        row.sets = number(1);
+        row.reps = number(2);
+        row.weight = number(3);
+        rows << row;
+    }
+    return rows;
+}
+
+QVariant suggestionText(const QList<Toolbox::Session>& sessions, const QList<double>& levelReps,
+                        bool barbell)
+{
+    const bool pounds = false;
+    const std::optional<Toolbox::Suggestion> suggestion = Toolbox::Suggest(
+        sessions, Toolbox::TargetFor(levelReps), Toolbox::DefaultStep(pounds),
+        barbell ? std::optional<Toolbox::PlateSetup>(Toolbox::DefaultPlateSetup(pounds))
+                : std::nullopt);
+    return suggestion ? Toolbox::SuggestionText(*suggestion, Units{pounds, pounds}) : QString();
 }
 
 // The row the log panel saves for a strength exercise.
@@ -261,6 +310,55 @@ void addDatabaseOperations(Registry& registry)
             for (int i = 0; i < 4; ++i)
                 fields << q.value(i).toString();
             return fields.join(u' ');
+        };
+    }
+
+    // The log panel's last sessions of an exercise (LastSessionRows): the rows of
+    // the trainee's four latest dates of it, newest first. Floor: the same rows
+    // by one direct query.
+    {
+        Operation& op = registry.add(QStringLiteral("last sessions of an exercise"));
+        op.prepare = openTables;
+        op.run.body = [](BenchContext& c) -> QVariant {
+            return sessionDigest(LastSessionRows(c.database(), c.trainee, c.exercise, 4));
+        };
+        op.floor.body = [](BenchContext& c) -> QVariant {
+            return sessionDigest(directSessionRows(c, 4));
+        };
+    }
+
+    // Today's suggestion as the log panel makes it on loading an exercise: the
+    // last sessions, the exercise's equipment and the level's starting
+    // repetitions, then the double-progression rule. Floor: the last session's
+    // rows and the level's repetitions by direct queries, then the same rule.
+    {
+        Operation& op = registry.add(QStringLiteral("next weight suggestion"));
+        op.prepare = openTables;
+        op.run.body = [](BenchContext& c) -> QVariant {
+            const QList<Toolbox::Session> sessions =
+                Toolbox::GroupSessions(LastSessionRows(c.database(), c.trainee, c.exercise, 4));
+            const ExerciseTrainingFacts facts = TrainingFacts(c.database(), c.trainee, c.exercise);
+            return suggestionText(sessions, facts.levelReps,
+                                  Toolbox::IsBarbell(facts.equipmentType));
+        };
+        op.floor.body = [](BenchContext& c) -> QVariant {
+            const QList<Toolbox::Session> sessions =
+                Toolbox::GroupSessions(directSessionRows(c, 1));
+            QSqlQuery q = c.directQuery(
+                QStringLiteral("SELECT e.EquipmentType, s.Reps FROM exercises e "
+                               "JOIN user u ON u.LikesToBeCalled = ? "
+                               "LEFT JOIN startingSetsAndReps s ON s.Exercise = e.Exercise "
+                               "AND s.Level = u.ExpertiseLevel "
+                               "WHERE e.ExerciseNickName = ? ORDER BY s.rowid"),
+                {c.trainee, c.exercise});
+            QList<double> reps;
+            QString equipment;
+            while (q.next()) {
+                equipment = q.value(0).toString();
+                if (!q.isNull(1) && q.value(1).toDouble() > 0)
+                    reps << q.value(1).toDouble();
+            }
+            return suggestionText(sessions, reps, Toolbox::IsBarbell(equipment));
         };
     }
 }

@@ -5,6 +5,7 @@
 #include "data/Database.h"
 #include "data/RecordSet.h"
 #include "data/Schema.h"
+#include "data/SchemaUpgrade.h"
 #include "data/SharedTables.h"
 #include "support/DamagedDatabase.h"
 #include "support/TestEnv.h"
@@ -193,7 +194,8 @@ private slots:
             << "foreign" << int(DbErrorCode::UnrecognizedFormat)
             << "the file has no table equipment";
         QTest::newRow("a newer program's database")
-            << "newer" << int(DbErrorCode::NewerVersion) << "its version is 2";
+            << "newer" << int(DbErrorCode::NewerVersion)
+            << QStringLiteral("its version is %1").arg(CurrentSchemaVersion() + 1);
         // The trainee list is read before the window shows: a damaged page
         // anywhere in the user table ends start-up. The top page of the table
         // is read as the cursors open.
@@ -220,7 +222,7 @@ private slots:
             db.createTable(QStringLiteral("other"), {{QStringLiteral("A"), FieldType::Text, 5}});
         } else if (kind == QLatin1String("newer")) {
             Database db = Database::open(env.dbPath());
-            db.exec(QStringLiteral("PRAGMA user_version = 2"));
+            db.exec(QStringLiteral("PRAGMA user_version = %1").arg(CurrentSchemaVersion() + 1));
         } else if (kind == QLatin1String("damaged")) {
             makeDamaged(env, DamagedDatabase::Page::Root);
         } else {

@@ -619,9 +619,9 @@ private slots:
             const char* initial;
         } numbers[] = {{"txtSets", "SpinButton1", "lblSets", "Sets", "0"},
                        {"txtReps", "SpinButton2", "lblReps", "Repetitions", "0"},
-                       {"txtWeight", "SpinButton3", "lblWeight", "Weight", "0"},
+                       {"txtWeight", "SpinButton3", "lblWeight", "Weight (lb)", "0"},
                        {"txtTime", "SpinButton4", "lblTime", "Time (min.)", "0"},
-                       {"txtDistance", "SpinButton5", "lblDistance", "Distance", "0"},
+                       {"txtDistance", "SpinButton5", "lblDistance", "Distance (mi)", "0"},
                        {"txtDuration", "SpinButton6", "lblDuration", "Duration (min.)", "60"}};
         for (const auto& n : numbers) {
             auto* box = child<QLineEdit>(panel, n.box);

@@ -123,7 +123,7 @@ private slots:
         QVERIFY(!NeedsLocationUpgrade(env.dbPath()));
 
         Database db = Database::open(env.dbPath());
-        QCOMPARE(userVersion(db), 1);
+        QCOMPARE(userVersion(db), CurrentSchemaVersion());
         const QStringList log = fieldNames(db, "setsAndReps");
         QCOMPARE(log.mid(log.size() - 3), QStringList({"Location", "Duration", "Course"}));
         QCOMPARE(db.field("setsAndReps", "Location").type, FieldType::Text);
@@ -184,16 +184,16 @@ private slots:
         QTest::addColumn<int>("version");  // as found
         QTest::addColumn<int>("recorded"); // PRAGMA user_version after the upgrade
         QTest::addColumn<int>("refusal");  // the DbError number, 0 when usable
-        QTest::newRow("shipped") << "shipped" << 1 << 1 << 0;
-        QTest::newRow("before 2.0") << "legacy" << 0 << 1 << 0;
-        QTest::newRow("2.0, no version recorded") << "unrecorded" << 1 << 0 << 0;
+        QTest::newRow("shipped") << "shipped" << 2 << 2 << 0;
+        QTest::newRow("before 2.0") << "legacy" << 0 << 2 << 0;
+        QTest::newRow("2.0, no version recorded") << "unrecorded" << 1 << 2 << 0;
         QTest::newRow("newer") << "newer" << 7 << 7 << int(DbErrorCode::NewerVersion);
         QTest::newRow("no Liftwise tables")
             << "foreign" << 0 << 0 << int(DbErrorCode::UnrecognizedFormat);
         QTest::newRow("the tables' names, other columns")
-            << "columns" << 1 << 1 << int(DbErrorCode::UnrecognizedFormat);
+            << "columns" << 2 << 2 << int(DbErrorCode::UnrecognizedFormat);
         QTest::newRow("a trigger of its own")
-            << "trigger" << 1 << 1 << int(DbErrorCode::UnrecognizedFormat);
+            << "trigger" << 2 << 2 << int(DbErrorCode::UnrecognizedFormat);
         QTest::newRow("before 2.0, with a trigger of its own")
             << "legacy trigger" << 0 << 0 << int(DbErrorCode::UnrecognizedFormat);
     }
@@ -252,6 +252,9 @@ private slots:
     void failingStepIsRolledBack()
     {
         TestEnv env(TestEnv::Db::Legacy);
+        // The steps after the first are numbered past the program's own, so
+        // that the tables they add are not held against the program's schema.
+        const int next = CurrentSchemaVersion() + 1;
         QStringList ran;
         const QList<SchemaStep> steps = {
             {1,
@@ -259,19 +262,19 @@ private slots:
                  ran << "1";
                  ApplyLocationUpgrade(db);
              }},
-            {2,
+            {next,
              [&](Database& db) {
                  ran << "2";
                  db.createTable("second", {{"A", FieldType::Text, 5}});
              }},
-            {3,
+            {next + 1,
              [&](Database& db) {
                  ran << "3";
                  db.createTable("third", {{"A", FieldType::Text, 5}});
                  db.exec("INSERT INTO third VALUES (?)", {QStringLiteral("x")});
                  db.createTable("second", {{"A", FieldType::Text, 5}}); // exists: fails
              }},
-            {4, [&](Database&) { ran << "4"; }},
+            {next + 2, [&](Database&) { ran << "4"; }},
         };
         Database db = Database::open(env.dbPath());
         try {
@@ -281,18 +284,19 @@ private slots:
             QCOMPARE(error.code(), DbErrorCode::TableExists);
         }
         QCOMPARE(ran, QStringList({"1", "2", "3"}));
-        QCOMPARE(userVersion(db), 2);
-        QCOMPARE(SchemaVersion(db), 2);
+        QCOMPARE(userVersion(db), next);
+        QCOMPARE(SchemaVersion(db), next);
         QVERIFY(db.hasTable("second"));
         QVERIFY(!db.hasTable("third"));
         QCOMPARE(db.transactionDepth(), 0);
 
         // Run again, the steps done are not repeated.
         ran.clear();
-        const QList<SchemaStep> mended = {steps[0], steps[1], {3, [&](Database&) { ran << "3"; }}};
+        const QList<SchemaStep> mended = {
+            steps[0], steps[1], {next + 1, [&](Database&) { ran << "3"; }}};
         ApplySchemaSteps(db, mended);
         QCOMPARE(ran, QStringList({"3"}));
-        QCOMPARE(userVersion(db), 3);
+        QCOMPARE(userVersion(db), next + 1);
     }
 
     // The tool that writes the shipped database replaces an old file only with

@@ -46,7 +46,11 @@ private:
             lines << SportSiteKey(i) + QLatin1Char('=') + s.SportSite[i - 1];
         lines << "GetStarted=" + s.GetStarted << "DefaultLocation=" + s.DefaultLocation
               << "DefaultCourse=" + s.DefaultCourse << "LastTrainee=" + s.LastTrainee
-              << "DocumentFolder=" + s.DocumentFolder;
+              << "DocumentFolder=" + s.DocumentFolder << "ShowLastSessions=" + s.ShowLastSessions
+              << "ShowSuggestion=" + s.ShowSuggestion << "ShowPlates=" + s.ShowPlates
+              << "RestTimer=" + s.RestTimer << "ProgressionStep=" + s.ProgressionStep
+              << "BarWeight=" + s.BarWeight << "Plates=" + s.Plates
+              << "DefaultRest=" + s.DefaultRest << "RestTimes=" + s.RestTimes;
         return lines;
     }
 
@@ -106,7 +110,16 @@ private slots:
                                                 "DefaultLocation=(none)",
                                                 "DefaultCourse=(none)",
                                                 "LastTrainee=(none)",
-                                                "DocumentFolder="}));
+                                                "DocumentFolder=",
+                                                "ShowLastSessions=Y",
+                                                "ShowSuggestion=Y",
+                                                "ShowPlates=Y",
+                                                "RestTimer=Y",
+                                                "ProgressionStep=",
+                                                "BarWeight=",
+                                                "Plates=",
+                                                "DefaultRest=90",
+                                                "RestTimes="}));
         QVERIFY((*m_prompt)->asked.isEmpty());
         QVERIFY(!QFile::exists(iniPath())); // reading writes nothing
         QCOMPARE(DefaultSettings(), Settings());

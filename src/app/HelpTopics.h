@@ -33,12 +33,13 @@ constexpr int SpellCheck = 321;  // the spelling check
 constexpr int DiaryWizard = 322; // the new diary wizard
 
 // Measurements and statistics.
-constexpr int Measures = 510;      // the measures wizard
-constexpr int GrowthChart = 520;   // the growth chart
-constexpr int Statistics = 700;    // the workout statistics and calendar
-constexpr int PersonalBest = 730;  // the records
-constexpr int ExerciseLog = 740;   // the exercise log
-constexpr int ImportHistory = 741; // the import of other apps' history
+constexpr int Measures = 510;        // the measures wizard
+constexpr int GrowthChart = 520;     // the growth chart
+constexpr int Statistics = 700;      // the workout statistics and calendar
+constexpr int PersonalBest = 730;    // the records
+constexpr int ExerciseLog = 740;     // the exercise log
+constexpr int ImportHistory = 741;   // the import of other apps' history
+constexpr int PlateCalculator = 745; // the plate calculator
 
 // The reference-list editors.
 constexpr int Equipment = 810;
@@ -70,5 +71,5 @@ constexpr int All[] = {
     Measures,     GrowthChart,    Statistics,     PersonalBest,     ExerciseLog, ImportHistory,
     Equipment,    Locations,      Courses,        BuildTips,        Muscles,     LevelDescriptions,
     Reports,      WorkoutSheet,   Browser,        SportSiteManager, Preferences, TipWindow,
-    GetStarted,   About};
+    GetStarted,   About,          PlateCalculator};
 } // namespace HelpTopic

@@ -74,6 +74,15 @@ constexpr SettingEntry kSettingTable[] = {
     {"DefaultCourse", "(none)", &AssignText<&CurrentSettings::DefaultCourse>},
     {"LastTrainee", "(none)", &AssignText<&CurrentSettings::LastTrainee>},
     {"DocumentFolder", "", &AssignText<&CurrentSettings::DocumentFolder>},
+    {"ShowLastSessions", "Y", &AssignText<&CurrentSettings::ShowLastSessions>},
+    {"ShowSuggestion", "Y", &AssignText<&CurrentSettings::ShowSuggestion>},
+    {"ShowPlates", "Y", &AssignText<&CurrentSettings::ShowPlates>},
+    {"RestTimer", "Y", &AssignText<&CurrentSettings::RestTimer>},
+    {"ProgressionStep", "", &AssignText<&CurrentSettings::ProgressionStep>},
+    {"BarWeight", "", &AssignText<&CurrentSettings::BarWeight>},
+    {"Plates", "", &AssignText<&CurrentSettings::Plates>},
+    {"DefaultRest", "90", &AssignText<&CurrentSettings::DefaultRest>},
+    {"RestTimes", "", &AssignText<&CurrentSettings::RestTimes>},
 };
 
 const SettingEntry* FindEntry(const QString& key)

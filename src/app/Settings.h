@@ -35,6 +35,16 @@ struct CurrentSettings
     QString DefaultCourse;        // course preselected in the log panel
     QString LastTrainee;          // trainee chosen when the program last closed
     QString DocumentFolder;       // folder of the last PDF or CSV file chosen
+    // The log panel's toolbox.
+    QString ShowLastSessions; // "Y": show the last sessions of the exercise
+    QString ShowSuggestion;   // "Y": suggest today's weight
+    QString ShowPlates;       // "Y": show the plates that load a barbell
+    QString RestTimer;        // "Y": count the rest down after a Save
+    QString ProgressionStep;  // added after a session that reached its target; empty: the unit's
+    QString BarWeight;        // empty: the unit's bar (20 kg, 45 lb)
+    QString Plates;           // plate sizes, "25, 20, 15"; empty: the unit's set
+    QString DefaultRest;      // seconds of rest after a strength set
+    QString RestTimes;        // seconds of rest per exercise, where the user changed them
 
     bool operator==(const CurrentSettings&) const = default;
 };
@@ -46,7 +56,7 @@ struct SettingKey
     QString defaultValue;
 };
 
-// Every key with its default, in order (25 of them).
+// Every key with its default, in order.
 const QList<SettingKey>& SettingKeys();
 // The default of `key`; an empty text for a key that is not in the table.
 QString SettingDefault(const QString& key);

@@ -1,6 +1,7 @@
 #include "app/StatusBar.h"
 
 #include "app/Clock.h"
+#include "app/RestTimer.h"
 
 #include <QLabel>
 #include <QLocale>
@@ -20,7 +21,8 @@ const char* const kPanelNames[] = {"View", "Message",   "Hint",     "Date",
                                    "Time", "Caps Lock", "Num Lock", "Insert"};
 } // namespace
 
-StatusBarPanels::StatusBarPanels(QWidget* parent) : QStatusBar(parent), m_clock(new QTimer(this))
+StatusBarPanels::StatusBarPanels(QWidget* parent)
+    : QStatusBar(parent), m_restTimer(nullptr), m_clock(new QTimer(this))
 {
     setObjectName(QStringLiteral("sbTrainees"));
     setAccessibleName(tr("Status bar"));
@@ -33,6 +35,10 @@ StatusBarPanels::StatusBarPanels(QWidget* parent) : QStatusBar(parent), m_clock(
         // Permanent widgets, so that a passing showMessage() never hides a panel.
         const int stretch = n == Message ? 3 : n == Hint ? 2 : 0;
         addPermanentWidget(label, stretch);
+        if (n == Hint) {
+            m_restTimer = new RestTimer(this);
+            addPermanentWidget(m_restTimer);
+        }
     }
     panel(ViewIcon)->setMinimumWidth(20);
     for (int n : {CapsLock, NumLock, Insert})

@@ -6,11 +6,13 @@
 
 class QLabel;
 class QPixmap;
+class RestTimer;
 class QTimer;
 
 // The main window's status bar, sbTrainees, with eight panels:
 // 1 the view icon, 2 the main message, 3 a hint, 4 the date, 5 the time,
-// 6 Caps Lock, 7 Num Lock, 8 Insert. The date and time are live. Qt reports no
+// 6 Caps Lock, 7 Num Lock, 8 Insert, and the rest countdown between the hint
+// and the date. The date and time are live. Qt reports no
 // key-lock or insert state portably, so panels 6 to 8 stay blank.
 class StatusBarPanels : public QStatusBar
 {
@@ -40,8 +42,12 @@ public:
     // Writes the date and time panels from the clock now (the timer does it each second).
     void refreshClock();
 
+    // The rest countdown between the hint and the date; hidden while it is idle.
+    RestTimer* restTimer() const { return m_restTimer; }
+
 private:
     QList<QLabel*> m_panels;
+    RestTimer* m_restTimer;
     QTimer* m_clock;
 };
 

@@ -49,3 +49,35 @@ struct LogEntryRefusal
 // entry stopped. Throws DbError.
 void AddLogEntry(Database& db, const QList<std::pair<QString, QVariant>>& fields,
                  LogEntryRefusal* refusal = nullptr);
+
+// One row of a trainee's log of an exercise, with the numbers the log panel
+// compares between sessions (nothing where a field is Null).
+struct LogSessionRow
+{
+    QDate date;
+    std::optional<double> sets;
+    std::optional<double> reps;
+    std::optional<double> weight;
+    std::optional<double> time;
+    std::optional<double> distance;
+    QString course; // empty where it is Null or the log has no Course column
+};
+
+// The rows of `exercise` that `trainee` logged on their `sessions` latest
+// dates: newest date first, the rows of one date in table order. Rows without
+// a date are left out. The empty trainee or exercise matches no row. One read
+// over the index on trainee, exercise and date. Throws DbError.
+QList<LogSessionRow> LastSessionRows(Database& db, const QString& trainee, const QString& exercise,
+                                     int sessions);
+
+// What the log panel needs to know of an exercise beyond its muscle group.
+struct ExerciseTrainingFacts
+{
+    QString equipmentType;   // the exercises row's EquipmentType ("barbell")
+    QList<double> levelReps; // the starting repetitions of the trainee's level, per set
+};
+
+// The facts of the exercise whose ExerciseNickName is `exercise` (the first
+// such row), for `trainee`'s expertise level. Empty parts where nothing is
+// stored. Throws DbError.
+ExerciseTrainingFacts TrainingFacts(Database& db, const QString& trainee, const QString& exercise);

@@ -60,6 +60,7 @@ const QList<SchemaStep>& SchemaSteps()
 {
     static const QList<SchemaStep> steps = {
         {1, ApplyLocationUpgrade},
+        {2, AddLastSessionsIndex},
     };
     return steps;
 }
@@ -214,6 +215,15 @@ void ApplyLocationUpgrade(Database& db)
         if (db.hasTable(QLatin1String(index.table)))
             db.createIndex(QLatin1String(index.name), QLatin1String(index.table), index.fields);
     transaction.commit();
+}
+
+void AddLastSessionsIndex(Database& db)
+{
+    // The latest dates of one exercise come straight from the index, however
+    // long ago the trainee last logged it. A file that records no version is
+    // taken for version 1 even when it has the index already.
+    db.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS [idxSetsAndRepsTraineeExerciseDate] ON "
+                           "[setsAndReps] ([LikesToBeCalled], [ExerciseNickName], [Date])"));
 }
 
 QString UpgradeQuestionText()

@@ -73,5 +73,9 @@ void UpgradeDatabaseFile(const QString& path);
 // two tables with their seed rows, and the indexes the program's lookups use.
 void ApplyLocationUpgrade(Database& db);
 
+// Step 2: the index on trainee, exercise and date behind the log panel's last
+// sessions of an exercise. It changes no result; no question is asked for it.
+void AddLastSessionsIndex(Database& db);
+
 // The question start-up asks before the location upgrade.
 QString UpgradeQuestionText();

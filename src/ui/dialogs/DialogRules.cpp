@@ -1,6 +1,9 @@
 #include "ui/dialogs/DialogRules.h"
 
 #include "app/NoneItem.h"
+#include "app/Units.h"
+#include "data/Numeric.h"
+#include "ui/main/Toolbox.h"
 
 #include <QLocale>
 #include <QStandardPaths>
@@ -40,6 +43,53 @@ QList<SettingValue> InternationalValues(bool usWeights, bool usMeasures)
 {
     return {{QStringLiteral("USWeights"), YesNo(usWeights)},
             {QStringLiteral("USMeasures"), YesNo(usMeasures)}};
+}
+
+TrainingTabResult TrainingTabValues(const TrainingTabChoices& choices, bool pounds)
+{
+    TrainingTabResult result;
+    const auto refuse = [&result](TrainingBox box, const QString& text) {
+        result.refusal = text;
+        result.box = box;
+        return result;
+    };
+    double step = 0;
+    if (!ParseNumeric(choices.step, &step) || !(step > 0))
+        return refuse(TrainingBox::Step, QStringLiteral("The weight step must be a number greater "
+                                                        "than 0."));
+    double bar = 0;
+    if (!ParseNumeric(choices.barWeight, &bar) || bar < 0)
+        return refuse(TrainingBox::BarWeight,
+                      QStringLiteral("The bar weight must be a number of 0 or more."));
+    const std::optional<QList<double>> plates = Toolbox::ParsePlates(choices.plateList);
+    if (!plates)
+        return refuse(TrainingBox::Plates,
+                      QStringLiteral("Type the plates as numbers greater than 0, with commas "
+                                     "between them."));
+    bool whole = false;
+    const int rest = choices.defaultRest.trimmed().toInt(&whole);
+    if (!whole || rest < 0 || rest > 3600)
+        return refuse(TrainingBox::DefaultRest,
+                      QStringLiteral("The default rest must be a whole number of seconds from 0 "
+                                     "to 3600."));
+
+    const Toolbox::PlateSetup unit = Toolbox::DefaultPlateSetup(pounds);
+    // The unit's own values are kept empty: they follow the unit.
+    const auto unless = [](bool isDefault, const QString& text) {
+        return isDefault ? QString() : text;
+    };
+    result.values = {
+        {QStringLiteral("ShowLastSessions"), YesNo(choices.lastSessions)},
+        {QStringLiteral("ShowSuggestion"), YesNo(choices.suggestion)},
+        {QStringLiteral("ShowPlates"), YesNo(choices.plates)},
+        {QStringLiteral("RestTimer"), YesNo(choices.restTimer)},
+        {QStringLiteral("ProgressionStep"),
+         unless(step == Toolbox::DefaultStep(pounds), ShortNumber(step))},
+        {QStringLiteral("BarWeight"), unless(bar == unit.bar, ShortNumber(bar))},
+        {QStringLiteral("Plates"), unless(*plates == unit.plates, Toolbox::PlatesText(*plates))},
+        {QStringLiteral("DefaultRest"), QString::number(rest)},
+    };
+    return result;
 }
 
 std::optional<TipChoice> ChooseTip(qint16 nextTip, int count)

@@ -38,6 +38,34 @@ QList<SettingValue> SettingsTabValues(const SettingsTabChoices& choices);
 // The settings of the International tab.
 QList<SettingValue> InternationalValues(bool usWeights, bool usMeasures);
 
+// What the Training tab of the preferences shows.
+struct TrainingTabChoices
+{
+    bool lastSessions = true;
+    bool suggestion = true;
+    bool plates = true;
+    bool restTimer = true;
+    QString step, barWeight, plateList, defaultRest; // as typed
+};
+// The box a refusal of the Training tab's Apply concerns.
+enum class TrainingBox
+{
+    Step,
+    BarWeight,
+    Plates,
+    DefaultRest,
+};
+struct TrainingTabResult
+{
+    std::optional<QString> refusal; // nothing of the tab is saved then
+    TrainingBox box = TrainingBox::Step;
+    QList<SettingValue> values; // in the order they are saved
+};
+// Checks the tab in the weight unit chosen (`pounds`) and gives the settings
+// to save. A step, bar or plate list equal to the unit's default is saved
+// empty, so that it follows a later change of the unit.
+TrainingTabResult TrainingTabValues(const TrainingTabChoices& choices, bool pounds);
+
 // The tip window: which tip to show for the counter `nextTip` among `count`
 // tips, and the counter after showing it. A counter at or past the number of
 // tips (or below 0) starts again at the first tip. Nothing without tips.

@@ -5,9 +5,11 @@
 #include "app/NoneItem.h"
 #include "app/Prompt.h"
 #include "app/Settings.h"
+#include "app/Units.h"
 #include "data/ListQueries.h"
 #include "data/SharedTables.h"
 #include "ui/dialogs/DialogRules.h"
+#include "ui/main/Toolbox.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -16,6 +18,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
@@ -65,6 +68,7 @@ frmOptions::frmOptions(QWidget* parent)
     tabOptions->addTab(createSettingsTab(), QStringLiteral("&Settings"));
     tabOptions->addTab(createInternationalTab(), QStringLiteral("&International"));
     tabOptions->addTab(createOtherTab(), QStringLiteral("Ot&her programs"));
+    tabOptions->addTab(createTrainingTab(), QStringLiteral("Trainin&g"));
 
     cmdOK = named(new QPushButton(QStringLiteral("&OK"), this), QStringLiteral("cmdOK"));
     cmdOK->setDefault(true);
@@ -210,6 +214,84 @@ QWidget* frmOptions::createOtherTab()
     return tab;
 }
 
+QWidget* frmOptions::createTrainingTab()
+{
+    auto* tab = new QWidget(this);
+    tab->setObjectName(QStringLiteral("tabTraining"));
+    auto* FrameTraining = named(new QGroupBox(QStringLiteral("Show in the log panel"), tab),
+                                QStringLiteral("FrameTraining"));
+    chkLastSessions = named(new QCheckBox(QStringLiteral("&Last sessions of the exercise"), tab),
+                            QStringLiteral("chkLastSessions"));
+    chkSuggestion = named(new QCheckBox(QStringLiteral("&Next weight suggestion"), tab),
+                          QStringLiteral("chkSuggestion"));
+    chkPlates = named(new QCheckBox(QStringLiteral("&Plates for a barbell"), tab),
+                      QStringLiteral("chkPlates"));
+    chkRestTimer = named(new QCheckBox(QStringLiteral("&Rest timer after a Save"), tab),
+                         QStringLiteral("chkRestTimer"));
+    auto* show = new QVBoxLayout(FrameTraining);
+    for (QCheckBox* box : {chkLastSessions, chkSuggestion, chkPlates, chkRestTimer})
+        show->addWidget(box);
+
+    const auto numberBox = [tab](const QString& name, const QString& accessibleName, int chars) {
+        auto* box = named(new QLineEdit(tab), name);
+        box->setAccessibleName(accessibleName);
+        box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QLatin1Char('0')) * chars + 16);
+        return box;
+    };
+    txtStep = numberBox(QStringLiteral("txtStep"), QStringLiteral("Weight step"), 6);
+    txtBarWeight = numberBox(QStringLiteral("txtBarWeight"), QStringLiteral("Bar weight"), 6);
+    txtPlates = numberBox(QStringLiteral("txtPlates"), QStringLiteral("Plates"), 28);
+    txtDefaultRest =
+        numberBox(QStringLiteral("txtDefaultRest"), QStringLiteral("Default rest in seconds"), 6);
+    auto* FrameWeights = named(new QGroupBox(QStringLiteral("Weights and rest"), tab),
+                               QStringLiteral("FrameWeights"));
+    auto* form = new QFormLayout(FrameWeights);
+    // FillTrainingTab names the unit.
+    form->addRow(QStringLiteral("&Weight step"), txtStep);
+    form->addRow(QStringLiteral("&Bar weight"), txtBarWeight);
+    form->addRow(QStringLiteral("Plat&es"), txtPlates);
+    form->addRow(QStringLiteral("&Default rest (seconds)"), txtDefaultRest);
+
+    cmdApplyTraining = applyButton(tab, QStringLiteral("cmdApplyTraining"));
+    connect(cmdApplyTraining, &QPushButton::clicked, this, [this] { cmdApplyTraining_Click(); });
+    auto* applyRow = new QHBoxLayout;
+    applyRow->addStretch();
+    applyRow->addWidget(cmdApplyTraining);
+    auto* column = new QVBoxLayout(tab);
+    column->addWidget(FrameTraining);
+    column->addWidget(FrameWeights);
+    column->addStretch();
+    column->addLayout(applyRow);
+    return tab;
+}
+
+void frmOptions::FillTrainingTab()
+{
+    const Toolbox::TrainingSettings training = Toolbox::CurrentTrainingSettings();
+    chkLastSessions->setChecked(training.lastSessions);
+    chkSuggestion->setChecked(training.suggestion);
+    chkPlates->setChecked(training.plates);
+    chkRestTimer->setChecked(training.restTimer);
+    txtStep->setText(ShortNumber(training.step));
+    txtBarWeight->setText(ShortNumber(training.plateSetup.bar));
+    txtPlates->setText(Toolbox::PlatesText(training.plateSetup.plates));
+    txtDefaultRest->setText(QString::number(training.defaultRest));
+    // The weights are in the unit chosen on the International tab.
+    const QString unit = Units::current().weight();
+    const struct
+    {
+        QLineEdit* box;
+        const char* caption;
+    } captions[] = {{txtStep, "&Weight step (%1)"},
+                    {txtBarWeight, "&Bar weight (%1)"},
+                    {txtPlates, "Plat&es (%1)"}};
+    for (const auto& c : captions) {
+        if (auto* form = qobject_cast<QFormLayout*>(c.box->parentWidget()->layout()))
+            if (auto* label = qobject_cast<QLabel*>(form->labelForField(c.box)))
+                label->setText(QString::fromLatin1(c.caption).arg(unit));
+    }
+}
+
 void frmOptions::Form_Load()
 {
     BusyPointer busy;
@@ -226,6 +308,7 @@ void frmOptions::Form_Load()
         settings.ExerciseView >= 0 && settings.ExerciseView <= 2 ? settings.ExerciseView : 0;
     optStartupView[view]->setChecked(true);
     chkUseWord->setChecked(settings.UseWordForSpellCheck == kYes);
+    FillTrainingTab();
 
     const bool locationFeature = Tables().isOpen() && Tables().locationFeature();
     cboDefaultLocation->setEnabled(locationFeature);
@@ -277,11 +360,41 @@ void frmOptions::cmdApplyMeasurements_Click()
          InternationalValues(optUSWeight->isChecked(), optUSMeasures->isChecked()))
         if (!ChangeSetting(this, value.first, value.second))
             break;
+    // The weights of the Training tab follow the unit.
+    FillTrainingTab();
     emit settingsChanged();
 }
 
 void frmOptions::cmdApplyOther_Click()
 {
     ChangeSetting(this, QStringLiteral("UseWordForSpellCheck"), YesNo(chkUseWord->isChecked()));
+    emit settingsChanged();
+}
+
+void frmOptions::cmdApplyTraining_Click()
+{
+    TrainingTabChoices choices;
+    choices.lastSessions = chkLastSessions->isChecked();
+    choices.suggestion = chkSuggestion->isChecked();
+    choices.plates = chkPlates->isChecked();
+    choices.restTimer = chkRestTimer->isChecked();
+    choices.step = txtStep->text();
+    choices.barWeight = txtBarWeight->text();
+    choices.plateList = txtPlates->text();
+    choices.defaultRest = txtDefaultRest->text();
+    const TrainingTabResult result = TrainingTabValues(choices, Units::current().usWeights);
+    if (result.refusal) {
+        ShowInformation(this, *result.refusal);
+        QLineEdit* box = result.box == TrainingBox::Step        ? txtStep
+                         : result.box == TrainingBox::BarWeight ? txtBarWeight
+                         : result.box == TrainingBox::Plates    ? txtPlates
+                                                                : txtDefaultRest;
+        box->setFocus();
+        box->selectAll();
+        return;
+    }
+    for (const SettingValue& value : result.values)
+        if (!ChangeSetting(this, value.first, value.second))
+            break;
     emit settingsChanged();
 }

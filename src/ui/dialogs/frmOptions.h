@@ -5,11 +5,12 @@
 
 class QCheckBox;
 class QComboBox;
+class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
 
-// The Preferences window: the user's settings on three tabs, each saved by its
+// The Preferences window: the user's settings on four tabs, each saved by its
 // own Apply button. OK closes the window and drops what was not applied.
 class frmOptions : public QDialog
 {
@@ -27,9 +28,13 @@ private:
     void cmdApply_Click();
     void cmdApplyMeasurements_Click();
     void cmdApplyOther_Click();
+    void cmdApplyTraining_Click();
     QWidget* createSettingsTab();
     QWidget* createInternationalTab();
     QWidget* createOtherTab();
+    QWidget* createTrainingTab();
+    // Shows the training settings in the weight unit chosen.
+    void FillTrainingTab();
 
     QTabWidget* tabOptions;
     QCheckBox* chkToolbar;
@@ -49,5 +54,14 @@ private:
     QPushButton* cmdApplyMeasurements;
     QCheckBox* chkUseWord;
     QPushButton* cmdApplyOther;
+    QCheckBox* chkLastSessions;
+    QCheckBox* chkSuggestion;
+    QCheckBox* chkPlates;
+    QCheckBox* chkRestTimer;
+    QLineEdit* txtStep;
+    QLineEdit* txtBarWeight;
+    QLineEdit* txtPlates;
+    QLineEdit* txtDefaultRest;
+    QPushButton* cmdApplyTraining;
     QPushButton* cmdOK;
 };

@@ -5,11 +5,14 @@
 #include "app/Hourglass.h"
 #include "app/NoneItem.h"
 #include "app/Prompt.h"
+#include "app/RestTimer.h"
 #include "app/Settings.h"
 #include "app/StatusBar.h"
+#include "app/Units.h"
 #include "data/DbError.h"
 #include "data/ListQueries.h"
 #include "data/LogQueries.h"
+#include "data/Numeric.h"
 #include "data/SharedTables.h"
 
 #include <QComboBox>
@@ -56,6 +59,9 @@ ExerciseLogPanel::ExerciseLogPanel(QWidget* parent) : QGroupBox(kCaption, parent
         w->setEnabled(false);
     m_locationFeature = false;
 
+    m_training = Toolbox::CurrentTrainingSettings();
+    m_restTimes = Toolbox::RestTimesFrom(Settings().RestTimes);
+    applyUnits();
     ResetLog();
     setEnabled(false);
     hide();
@@ -152,6 +158,36 @@ void ExerciseLogPanel::buildControls()
     cmdApply->setDefault(true);
     cmdApply->setEnabled(false);
 
+    // The toolbox's buttons follow Save in the tab chain.
+    cmdSameAsLast = new QPushButton(QStringLiteral("Sa&me as last time"), this);
+    cmdSameAsLast->setObjectName(QStringLiteral("cmdSameAsLast"));
+    cmdSameAsLast->setToolTip(QStringLiteral("Fill the boxes from the last session (Ctrl+D)"));
+    cmdSameAsLast->setAutoDefault(false);
+    connect(cmdSameAsLast, &QPushButton::clicked, this, &ExerciseLogPanel::SameAsLastTime);
+    cmdSuggestion = new QPushButton(QStringLiteral("Use su&ggestion"), this);
+    cmdSuggestion->setObjectName(QStringLiteral("cmdSuggestion"));
+    cmdSuggestion->setToolTip(QStringLiteral("Fill the boxes with the suggestion (Ctrl+G)"));
+    cmdSuggestion->setAutoDefault(false);
+    connect(cmdSuggestion, &QPushButton::clicked, this, &ExerciseLogPanel::UseSuggestion);
+    for (QPushButton* button : {cmdApply, cmdSameAsLast, cmdSuggestion})
+        button->installEventFilter(this);
+
+    // Texts that change keep their text as their accessible name.
+    const auto toolboxLabel = [this](const QString& name) {
+        auto* label = new QLabel(this);
+        label->setObjectName(name);
+        // One line per line of text: a label that wraps makes every layout of
+        // the window measure its text again at many widths.
+        label->setWordWrap(false);
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        return label;
+    };
+    lblPlates = toolboxLabel(QStringLiteral("lblPlates"));
+    lblLastSessions = toolboxLabel(QStringLiteral("lblLastSessions"));
+    lblSuggestion = toolboxLabel(QStringLiteral("lblSuggestion"));
+
     lblWorkout1 = makeLabel(QStringLiteral("lblWorkout1"),
                             QStringLiteral("General workout information"), nullptr);
     lblWorkout1->setFont(bold);
@@ -193,6 +229,8 @@ void ExerciseLogPanel::buildControls()
     connect(txtDescription, &QPlainTextEdit::textChanged, this,
             &ExerciseLogPanel::numberBox_Change);
     connect(txtDuration, &QLineEdit::textChanged, this, &ExerciseLogPanel::otherBox_Change);
+    // The plates follow the weight as it is typed.
+    connect(txtWeight, &QLineEdit::textChanged, this, &ExerciseLogPanel::showPlates);
     connect(cboWorkoutLocation, &QComboBox::currentTextChanged, this,
             &ExerciseLogPanel::otherBox_Change);
     connect(cboCourse, &QComboBox::currentTextChanged, this, &ExerciseLogPanel::otherBox_Change);
@@ -324,11 +362,29 @@ void ExerciseLogPanel::buildLayout()
     // Beside the sets, repetitions and weight boxes.
     lblMostRecentLog->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     grid->addWidget(lblMostRecentLog, firstDetail, 3, 3, 1);
+    // Below it, beside the time and distance boxes that a strength exercise
+    // does not use.
+    lblPlates->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    grid->addWidget(lblPlates, firstDetail + 3, 3, 2, 1);
 
     grid->addWidget(lblCourse, row, 1, labelAlign);
     grid->addWidget(cboCourse, row++, 2, 1, 2);
     grid->addWidget(lblDescription, row, 1, Qt::AlignLeft | Qt::AlignTop);
     grid->addWidget(txtDescription, row++, 2, 1, 2);
+
+    // The toolbox: the last sessions and the suggestion, each with its button.
+    const auto toolboxRow = [&](QLabel* label, QPushButton* button) {
+        auto* line = new QHBoxLayout;
+        line->setSpacing(charWidth * 2);
+        label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        line->addWidget(label, 1);
+        line->addWidget(button, 0, Qt::AlignRight | Qt::AlignTop);
+        grid->addLayout(line, row++, 1, 1, 3);
+    };
+    toolboxRow(lblLastSessions, cmdSameAsLast);
+    // The heading and three sessions: the rows below stand still from one exercise to the next.
+    lblLastSessions->setMinimumHeight(lblLastSessions->fontMetrics().lineSpacing() * 4);
+    toolboxRow(lblSuggestion, cmdSuggestion);
 
     // On a wide screen the form stands in the middle of the panel, at the top.
     auto* across = new QHBoxLayout;
@@ -341,6 +397,10 @@ void ExerciseLogPanel::buildLayout()
 
     // The Save button at least the size of the design (1080 x 435 twips).
     cmdApply->setMinimumWidth(std::max(cmdApply->sizeHint().width(), charWidth * 12));
+    const int toolboxButton = std::max(
+        {cmdSameAsLast->sizeHint().width(), cmdSuggestion->sizeHint().width(), charWidth * 12});
+    cmdSameAsLast->setMinimumWidth(toolboxButton);
+    cmdSuggestion->setMinimumWidth(toolboxButton);
 }
 
 QWidget* ExerciseLogPanel::box(LogField field) const
@@ -455,6 +515,9 @@ void ExerciseLogPanel::ResetLog()
     // No exercise is being logged until the tree loads one.
     m_exercise.clear();
     m_muscleGroup.clear();
+    m_sessions.clear();
+    m_facts = {};
+    showToolbox();
     cmdApply->setEnabled(false);
     --m_quiet;
 }
@@ -563,6 +626,7 @@ void ExerciseLogPanel::LoadExercise(const QString& exercise, const QString& prog
         });
 
     m_muscleGroup = muscleGroup;
+    loadToolbox();
     applyKind(IsCardioGroup(muscleGroup));
     setEnabled(true);
     setWorkout2(QStringLiteral("Specific workout details for...") + exercise);
@@ -615,7 +679,10 @@ bool ExerciseLogPanel::eventFilter(QObject* watched, QEvent* event)
         else if (numberBox)
             QMetaObject::invokeMethod(static_cast<QLineEdit*>(watched), &QLineEdit::selectAll,
                                       Qt::QueuedConnection);
-    } else if (event->type() == QEvent::KeyPress && !description) {
+    } else if (event->type() == QEvent::KeyPress && toolboxKey(static_cast<QKeyEvent*>(event))) {
+        return true;
+    } else if (event->type() == QEvent::KeyPress && !description &&
+               qobject_cast<QPushButton*>(watched) == nullptr) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
             (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
@@ -712,5 +779,210 @@ bool ExerciseLogPanel::Save()
     // The entry just written is now the latest one.
     setMostRecent(MostRecentLogText(m_exercise, result.value(QStringLiteral("Date")).toDate()));
     SetStatusText(QStringLiteral("same"), QStringLiteral("Enter another exercise set."));
+    loadToolbox();
+    if (m_restTimer && m_training.restTimer) {
+        // A second Save starts the count again.
+        m_restExercise = m_exercise;
+        m_restTimer->start(Toolbox::RestFor(m_restTimes, m_exercise, IsCardioGroup(m_muscleGroup),
+                                            m_training.defaultRest));
+    }
     return true;
+}
+
+// --- Toolbox --------------------------------------------------------------------------
+
+void ExerciseLogPanel::attachRestTimer(RestTimer* timer)
+{
+    m_restTimer = timer;
+    if (timer)
+        connect(timer, &RestTimer::adjustRequested, this, &ExerciseLogPanel::AdjustRest);
+}
+
+void ExerciseLogPanel::ApplySettings()
+{
+    m_training = Toolbox::CurrentTrainingSettings();
+    m_restTimes = Toolbox::RestTimesFrom(Settings().RestTimes);
+    applyUnits();
+    if (!m_training.restTimer && m_restTimer)
+        m_restTimer->stop();
+    showToolbox();
+}
+
+void ExerciseLogPanel::applyUnits()
+{
+    // Only the names change: the numbers stored stay as they are.
+    const Units units = Units::current();
+    const QString weight = QStringLiteral("Weight (") + units.weight() + QLatin1Char(')');
+    const QString distance = QStringLiteral("Distance (") + units.distance() + QLatin1Char(')');
+    lblWeight->setText(weight);
+    txtWeight->setAccessibleName(weight);
+    lblDistance->setText(distance);
+    txtDistance->setAccessibleName(distance);
+}
+
+void ExerciseLogPanel::loadToolbox()
+{
+    m_sessions.clear();
+    m_facts = {};
+    if (!m_exercise.isEmpty() && Tables().isOpen()) {
+        Guarded(
+            [&] {
+                // One more session than shown: the oldest shown compares with it.
+                m_sessions = Toolbox::GroupSessions(
+                    LastSessionRows(Tables().database(), m_trainee, m_exercise, 4));
+                m_facts = TrainingFacts(Tables().database(), m_trainee, m_exercise);
+            },
+            [this](const DbError& error) {
+                ShowError(window(),
+                          QStringLiteral("An error occurred reading the last sessions. ") +
+                              error.text());
+            });
+    }
+    showToolbox();
+}
+
+void ExerciseLogPanel::showToolbox()
+{
+    const Units units = Units::current();
+    const bool loaded = !m_exercise.isEmpty();
+    const bool cardio = IsCardioGroup(m_muscleGroup);
+
+    // Which parts show follows the preferences alone: showing a control lays
+    // the whole window out again at once, too slow for every exercise loaded.
+    // A part that has nothing to say for this exercise stays, empty.
+    QString sessions;
+    if (loaded && m_training.lastSessions) {
+        const QStringList lines = Toolbox::SessionLines(m_sessions, cardio, units);
+        sessions = lines.isEmpty() ? QStringLiteral("Last sessions: none yet.")
+                                   : QStringLiteral("Last sessions:\n") + lines.join(u'\n');
+    }
+    lblLastSessions->setText(sessions);
+    lblLastSessions->setAccessibleName(sessions);
+    lblLastSessions->setVisible(m_training.lastSessions);
+    cmdSameAsLast->setVisible(m_training.lastSessions);
+    cmdSameAsLast->setEnabled(m_training.lastSessions && !m_sessions.isEmpty());
+
+    m_suggestion.reset();
+    const bool barbell = Toolbox::IsBarbell(m_facts.equipmentType);
+    QString suggestion;
+    if (loaded && !cardio && m_training.suggestion) {
+        m_suggestion = Toolbox::Suggest(
+            m_sessions, Toolbox::TargetFor(m_facts.levelReps), m_training.step,
+            barbell ? std::optional<Toolbox::PlateSetup>(m_training.plateSetup) : std::nullopt);
+        suggestion = m_suggestion
+                         ? Toolbox::SuggestionText(*m_suggestion, units)
+                         : QStringLiteral("No suggestion yet: it follows from the last session.");
+    }
+    lblSuggestion->setText(suggestion);
+    lblSuggestion->setAccessibleName(suggestion);
+    lblSuggestion->setVisible(m_training.suggestion);
+    cmdSuggestion->setVisible(m_training.suggestion);
+    cmdSuggestion->setEnabled(m_suggestion.has_value());
+
+    m_platesApply = loaded && !cardio && barbell && m_training.plates;
+    lblPlates->setVisible(m_training.plates);
+    showPlates();
+}
+
+void ExerciseLogPanel::showPlates()
+{
+    QString text;
+    double weight = 0;
+    if (m_platesApply && ParseNumeric(txtWeight->text(), &weight) && weight > 0)
+        text = Toolbox::PlateText(weight, m_training.plateSetup, Units::current());
+    if (text == lblPlates->text())
+        return;
+    lblPlates->setText(text);
+    lblPlates->setAccessibleName(text);
+}
+
+void ExerciseLogPanel::SameAsLastTime()
+{
+    if (m_sessions.isEmpty() || m_sessions.first().rows.isEmpty() || !m_training.lastSessions ||
+        !isEnabled())
+        return;
+    const LogSessionRow& row = m_sessions.first().rows.first();
+    const auto number = [](const std::optional<double>& value) {
+        return ShortNumber(value.value_or(0));
+    };
+    if (IsCardioGroup(m_muscleGroup)) {
+        setBoxText(txtTime, number(row.time));
+        setBoxText(txtDistance, number(row.distance));
+        if (m_locationFeature)
+            chooseCourse(row.course);
+    } else {
+        setBoxText(txtSets, number(row.sets));
+        setBoxText(txtReps, number(row.reps));
+        setBoxText(txtWeight, number(row.weight));
+    }
+    // The entry is today's.
+    cboDate->setCurrentIndex(0);
+    if (auto* box = qobject_cast<QLineEdit*>(focusWidget()))
+        box->selectAll();
+}
+
+void ExerciseLogPanel::UseSuggestion()
+{
+    if (!m_suggestion || !m_training.suggestion || !isEnabled() || IsCardioGroup(m_muscleGroup))
+        return;
+    setBoxText(txtSets, QString::number(m_suggestion->sets));
+    setBoxText(txtReps, QString::number(m_suggestion->reps));
+    setBoxText(txtWeight, ShortNumber(m_suggestion->weight));
+    if (auto* box = qobject_cast<QLineEdit*>(focusWidget()))
+        box->selectAll();
+}
+
+void ExerciseLogPanel::AdjustRest(int seconds)
+{
+    if (!m_training.restTimer)
+        return;
+    const bool running = m_restTimer && m_restTimer->isRunning();
+    const QString exercise = running ? m_restExercise : m_exercise;
+    if (exercise.isEmpty())
+        return;
+    const bool cardio = running ? false : IsCardioGroup(m_muscleGroup);
+    const int rest = std::max(
+        Toolbox::RestFor(m_restTimes, exercise, cardio, m_training.defaultRest) + seconds, 0);
+    m_restTimes.insert(exercise, rest);
+    ChangeSetting(window(), QStringLiteral("RestTimes"), Toolbox::RestTimesText(m_restTimes));
+    if (running)
+        m_restTimer->adjust(seconds);
+    SetStatusText(QStringLiteral("same"), QStringLiteral("Rest after ") + exercise +
+                                              QStringLiteral(": %1:%2").arg(rest / 60).arg(
+                                                  rest % 60, 2, 10, QLatin1Char('0')));
+}
+
+bool ExerciseLogPanel::toolboxKey(const QKeyEvent* key)
+{
+    const auto modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    if (key->key() == Qt::Key_Escape && modifiers == Qt::NoModifier) {
+        if (m_restTimer && (m_restTimer->isRunning() || m_restTimer->isOver())) {
+            m_restTimer->stop();
+            return true;
+        }
+        return false;
+    }
+    if (!(modifiers & Qt::ControlModifier) || (modifiers & (Qt::AltModifier | Qt::MetaModifier)))
+        return false;
+    switch (key->key()) {
+    case Qt::Key_D:
+        if (modifiers != Qt::ControlModifier)
+            return false;
+        SameAsLastTime();
+        return true;
+    case Qt::Key_G:
+        if (modifiers != Qt::ControlModifier)
+            return false;
+        UseSuggestion();
+        return true;
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+        AdjustRest(30);
+        return true;
+    case Qt::Key_Minus:
+        AdjustRest(-30);
+        return true;
+    default:
+        return false;
+    }
 }

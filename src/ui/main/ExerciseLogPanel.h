@@ -2,6 +2,7 @@
 
 #include "app/SpinButton.h"
 #include "ui/main/LogEntry.h"
+#include "ui/main/Toolbox.h"
 
 #include <QGroupBox>
 #include <QString>
@@ -9,11 +10,13 @@
 
 class QComboBox;
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QToolButton;
+class RestTimer;
 enum class NameList;
 
 // The exercise log panel fraExerciseLog ("Update exercise log") of the main
@@ -65,6 +68,20 @@ public:
     // the shared cursor. True when a row was written.
     bool Save();
 
+    // The rest countdown that a Save starts (the status bar's); nullptr: none.
+    void attachRestTimer(RestTimer* timer);
+    // The preferences changed: the unit in the labels and the toolbox follow.
+    void ApplySettings();
+
+    // The toolbox. Ctrl+D: the boxes take the last session's first row, the
+    // date goes back to today. Ctrl+G: the boxes take the suggestion. Both do
+    // nothing where there is nothing to take or the part is switched off.
+    void SameAsLastTime();
+    void UseSuggestion();
+    // +30 or -30 seconds of rest for the exercise (remembered) and the running count.
+    void AdjustRest(int seconds);
+    std::optional<Toolbox::Suggestion> suggestion() const { return m_suggestion; }
+
     // The Save button, for the main window's context help (topic 12).
     QPushButton* saveButton() const { return cmdApply; }
     bool locationFeature() const { return m_locationFeature; }
@@ -98,6 +115,13 @@ private:
     void numberBox_Change();
     void otherBox_Change();
     void showMessage(const QString& text);
+    // Reads the last sessions and the facts of the loaded exercise, then shows them.
+    void loadToolbox();
+    void showToolbox();
+    void showPlates();
+    void applyUnits();
+    // The toolbox keys of any control of the panel; true when one was handled.
+    bool toolboxKey(const QKeyEvent* key);
 
     // General workout information.
     QLabel* lblWorkout1;
@@ -132,10 +156,24 @@ private:
     QLabel* lblDescription;
     QPlainTextEdit* txtDescription;
     QLabel* lblMostRecentLog;
+    // The toolbox.
+    QLabel* lblPlates;
+    QLabel* lblLastSessions;
+    QPushButton* cmdSameAsLast;
+    QLabel* lblSuggestion;
+    QPushButton* cmdSuggestion;
 
     QString m_trainee;
     QString m_exercise;
     QString m_muscleGroup;
     bool m_locationFeature = true;
-    int m_quiet = 0; // > 0 while a reset sets the boxes: the Change handlers do nothing
+    Toolbox::TrainingSettings m_training;
+    QList<Toolbox::Session> m_sessions; // newest first; one more than shown, for the change
+    ExerciseTrainingFacts m_facts;
+    std::optional<Toolbox::Suggestion> m_suggestion;
+    bool m_platesApply = false; // a barbell exercise is loaded and the plates are wanted
+    QHash<QString, int> m_restTimes;
+    RestTimer* m_restTimer = nullptr;
+    QString m_restExercise; // the exercise whose Save started the count
+    int m_quiet = 0;        // > 0 while a reset sets the boxes: the Change handlers do nothing
 };

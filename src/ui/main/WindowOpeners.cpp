@@ -13,6 +13,7 @@
 #include "ui/catalogue/frmStartingSetsAndReps.h"
 #include "ui/dialogs/frmOptions.h"
 #include "ui/import/frmImportHistory.h"
+#include "ui/main/frmPlateCalculator.h"
 #include "ui/main/frmTrainees.h"
 #include "ui/reports/frmExercises.h"
 #include "ui/trainees/frmAssignRoutines.h"
@@ -146,6 +147,12 @@ void OpenSportSiteManager(frmTrainees& main)
 {
     frmSportSiteManager window(&main);
     ConnectToMain(main, window);
+    window.exec();
+}
+
+void OpenPlateCalculator(frmTrainees& main)
+{
+    frmPlateCalculator window(&main);
     window.exec();
 }
 

@@ -38,6 +38,7 @@ void OpenImportHistory(frmTrainees& main);
 // File > Preferences and Utilities > Sportsite manager.
 void OpenOptions(frmTrainees& main);
 void OpenSportSiteManager(frmTrainees& main);
+void OpenPlateCalculator(frmTrainees& main);
 
 // The connections the openers make, for a window created otherwise.
 void ConnectToMain(frmTrainees& main, ChooserWindow& window);

@@ -6,6 +6,7 @@
 #include "app/Printer.h"
 #include "app/ProgramDirectory.h"
 #include "app/Prompt.h"
+#include "app/RestTimer.h"
 #include "app/Settings.h"
 #include "data/SharedTables.h"
 #include "data/TraineeQueries.h"
@@ -161,6 +162,9 @@ frmTrainees::frmTrainees(QWidget* parent) : QMainWindow(parent)
     createMenus();
     routeHelpToToolbar(tvPrograms, tbTrainees, HelpTopic::RoutineTree);
     routeHelpToToolbar(fraExerciseLog->saveButton(), tbTrainees, HelpTopic::SaveButton);
+    // A Save starts the rest count; closing the program stops it.
+    fraExerciseLog->attachRestTimer(sbTrainees->restTimer());
+    connect(this, &frmTrainees::shuttingDown, sbTrainees->restTimer(), &RestTimer::stop);
     routeHelpToToolbar(tbTrainees, tbTrainees, HelpTopic::ToolBar);
     routeHelpToToolbar(m_diary->editor(), tlbMain, HelpTopic::DiaryBox);
     resize(1100, 740);
@@ -522,6 +526,8 @@ void frmTrainees::createMenus()
         addMenuItem(mnuUtilities, QStringLiteral("mnuSpellCheck"),
                     QStringLiteral("S&pelling check"), {}, [this] { m_diary->CheckSpelling(); });
     mnuSpellCheck->setEnabled(false);
+    addMenuItem(mnuUtilities, QStringLiteral("mnuPlateCalculator"),
+                QStringLiteral("P&late calculator..."), {}, [this] { OpenPlateCalculator(*this); });
     mnuUtilities->addSeparator();
     addMenuItem(mnuUtilities, QStringLiteral("mnuSportSiteManager"),
                 QStringLiteral("Sp&ortsite manager"), {}, [this] { OpenSportSiteManager(*this); });
@@ -874,6 +880,7 @@ void frmTrainees::SettingsChanged()
 {
     applyBarSettings();
     UpdateSpellCheckItem();
+    fraExerciseLog->ApplySettings();
 }
 
 void frmTrainees::OpenChosen(const Chooser::Route& route)

@@ -41,13 +41,6 @@ int MeasurementIndex(const QString& name)
     return static_cast<int>(MeasurementNames().indexOf(name));
 }
 
-std::optional<double> EstimatedMaximum(double weight, double reps)
-{
-    if (!(weight > 0) || !(reps >= 1) || reps > MaxRepsForEstimate)
-        return std::nullopt;
-    return weight * (1 + reps / 30);
-}
-
 QString PointLabel(const QDate& date)
 {
     if (!date.isValid())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Strength.h"
 #include "app/Units.h"
 #include "data/GrowthQueries.h"
 #include "data/PersonalBestQueries.h"
@@ -20,11 +21,10 @@ const QStringList& MeasurementNames();
 // The index of a measurement name in GrowthFields(); -1 for another name.
 int MeasurementIndex(const QString& name);
 
-// The estimated one-repetition maximum of a set (Epley: weight x (1 + reps /
-// 30)), for sets of 1 to 10 repetitions; nothing for other sets, for which the
-// estimate says little.
-std::optional<double> EstimatedMaximum(double weight, double reps);
-constexpr double MaxRepsForEstimate = 10;
+// The estimated one-repetition maximum of a set, as the log panel and the
+// personal bests estimate it.
+using Strength::EstimatedMaximum;
+using Strength::MaxRepsForEstimate;
 
 enum class Lift
 {
