@@ -56,9 +56,10 @@ main="$(window '^Liftwise$')"
 sleep 2
 xdotool windowfocus --sync "$main"
 # The only trainee is chosen at start with the routine tree ready: open the
-# second day's first program and load its first exercise.
-xdotool key --delay 200 ctrl+2 Down Right Down Right Down
-xdotool key --delay 200 ctrl+3 Tab Tab Tab 4 Tab 1 0 Tab 6 0
+# second day's first program, load its barbell row and take today's
+# suggestion into the boxes.
+xdotool key --delay 200 ctrl+2 Down Right Down Right Down Down
+xdotool key --delay 200 ctrl+3 ctrl+g
 shot "$main" main-window.png
 
 xdotool key F8
