@@ -34,7 +34,13 @@ if [ "$(id -u)" -eq 0 ] && [ -z "${QTWEBENGINE_DISABLE_SANDBOX:-}" ]; then
 fi
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
-(cd "$build" && ctest --output-on-failure --parallel "$(nproc)" --timeout 1200) || status=1
+(cd "$build" && ctest --output-on-failure --parallel "$(nproc)" --timeout 1200 \
+  -E '^tst_browser$') || status=1
+# The web engine (Chromium, inside Qt WebEngine) frees some of its own objects
+# with a size of its own, which the address sanitizer takes for a mismatch:
+# the Browser view's test runs without that one check.
+(cd "$build" && ASAN_OPTIONS="$ASAN_OPTIONS:new_delete_type_mismatch=0" \
+  ctest --output-on-failure --timeout 1200 -R '^tst_browser$') || status=1
 
 echo "== The fuzz targets, ${seconds} s each ($fuzz_build)"
 if [ ! -f "$fuzz_build/build.ninja" ]; then

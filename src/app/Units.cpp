@@ -17,21 +17,6 @@ Units Units::fromLocale()
     return {imperial, imperial};
 }
 
-QString Units::weight() const
-{
-    return usWeights ? QStringLiteral("lb") : QStringLiteral("kg");
-}
-
-QString Units::distance() const
-{
-    return usMeasures ? QStringLiteral("mi") : QStringLiteral("km");
-}
-
-QString Units::length() const
-{
-    return usMeasures ? QStringLiteral("in") : QStringLiteral("cm");
-}
-
 QString Units::weightText(double value) const
 {
     return ShortNumber(value) + QLatin1Char(' ') + weight();

@@ -17,9 +17,11 @@ struct Units
     static Units fromLocale();
 
     // Short unit names shown beside a number: "kg"/"lb", "km"/"mi", "cm"/"in".
-    QString weight() const;
-    QString distance() const;
-    QString length() const;
+    // Defined here, so that code without the settings (the report template
+    // reader and its fuzz target) can name units too.
+    QString weight() const { return usWeights ? QStringLiteral("lb") : QStringLiteral("kg"); }
+    QString distance() const { return usMeasures ? QStringLiteral("mi") : QStringLiteral("km"); }
+    QString length() const { return usMeasures ? QStringLiteral("in") : QStringLiteral("cm"); }
     // A number with its unit, e.g. "82.5 kg"; the number in the shortest form
     // that keeps up to two decimals ("80", "82.5", "1.25").
     QString weightText(double value) const;
