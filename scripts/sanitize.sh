@@ -47,7 +47,8 @@ if [ ! -f "$fuzz_build/build.ninja" ]; then
   cmake -S "$here" -B "$fuzz_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_COMPILER=clang++ -DLW_FUZZ=ON || exit 1
 fi
-cmake --build "$fuzz_build" --target lw_rtf_fuzz fuzz_formula fuzz_template || exit 1
+cmake --build "$fuzz_build" --target lw_rtf_fuzz fuzz_formula fuzz_template fuzz_history ||
+  exit 1
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 run_fuzz() {
@@ -66,4 +67,5 @@ run_fuzz() {
 run_fuzz lw_rtf_fuzz "$fuzz_build/bin/lw_rtf_fuzz" "$here/tests/data/rtf"
 run_fuzz fuzz_formula "$fuzz_build/fuzz/fuzz_formula"
 run_fuzz fuzz_template "$fuzz_build/fuzz/fuzz_template"
+run_fuzz fuzz_history "$fuzz_build/fuzz/fuzz_history" "$here/tests/data/import"
 exit "$status"
