@@ -97,47 +97,6 @@ Backup::Result createDatabase(const QString& database)
     return {};
 }
 
-// Copies `pattern` files of `from` that `to` lacks; answers the names that
-// could not be copied.
-QStringList copyMissing(const QString& from, const QString& to, const QString& pattern)
-{
-    QStringList failed;
-    if (sameFile(from, to))
-        return failed;
-    const QStringList names = QDir(from).entryList({pattern}, QDir::Files, QDir::Name);
-    for (const QString& name : names) {
-        const QString target = QDir(to).filePath(name);
-        if (QFileInfo::exists(target))
-            continue;
-        const QString partial = target + QStringLiteral(".partial");
-        QFile::remove(partial);
-        if (!QFile::copy(QDir(from).filePath(name), partial) || !QFile::rename(partial, target)) {
-            QFile::remove(partial);
-            failed << name;
-            continue;
-        }
-        QFile(target).setPermissions(QFile::permissions(target) | QFile::WriteOwner);
-    }
-    return failed;
-}
-
-// Where a backup keeps the user's files beside its database.
-const QString kBackupDiaries = QStringLiteral("diaries");
-const QString kReportsFolder = QStringLiteral("reports");
-
-// The files of `pattern` in `folder`, links left out: a backup or a data
-// folder holds the user's own files, not links to others.
-QStringList plainFiles(const QString& folder, const QString& pattern)
-{
-    QStringList names;
-    const QFileInfoList found =
-        QDir(folder).entryInfoList({pattern}, QDir::Files | QDir::Hidden, QDir::Name);
-    for (const QFileInfo& info : found)
-        if (!info.isSymLink())
-            names << info.fileName();
-    return names;
-}
-
 // Copies `source` over `target` through a part file beside it, so that
 // `target` is either the old file or the whole new one.
 bool replaceFile(const QString& source, const QString& target, QString* error)
@@ -161,6 +120,42 @@ bool replaceFile(const QString& source, const QString& target, QString* error)
         return false;
     }
     return true;
+}
+
+// Copies `pattern` files of `from` that `to` lacks; answers the names that
+// could not be copied.
+QStringList copyMissing(const QString& from, const QString& to, const QString& pattern)
+{
+    QStringList failed;
+    if (sameFile(from, to))
+        return failed;
+    const QStringList names = QDir(from).entryList({pattern}, QDir::Files, QDir::Name);
+    for (const QString& name : names) {
+        const QString target = QDir(to).filePath(name);
+        if (QFileInfo::exists(target))
+            continue;
+        QString error;
+        if (!replaceFile(QDir(from).filePath(name), target, &error))
+            failed << name;
+    }
+    return failed;
+}
+
+// Where a backup keeps the user's files beside its database.
+const QString kBackupDiaries = QStringLiteral("diaries");
+const QString kReportsFolder = QStringLiteral("reports");
+
+// The files of `pattern` in `folder`, links left out: a backup or a data
+// folder holds the user's own files, not links to others.
+QStringList plainFiles(const QString& folder, const QString& pattern)
+{
+    QStringList names;
+    const QFileInfoList found =
+        QDir(folder).entryInfoList({pattern}, QDir::Files | QDir::Hidden, QDir::Name);
+    for (const QFileInfo& info : found)
+        if (!info.isSymLink())
+            names << info.fileName();
+    return names;
 }
 
 // The user's files a backup holds besides the database: the diaries of the

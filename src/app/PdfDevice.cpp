@@ -1,5 +1,7 @@
 #include "app/PdfDevice.h"
 
+#include "app/Clock.h"
+
 #include <QDateTime>
 #include <QFile>
 #include <QGlyphRun>
@@ -1103,7 +1105,7 @@ private:
         information.append(text(QStringLiteral("Liftwise")));
         information.append(" /CreationDate (D:");
         information.append(
-            QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1());
+            Clock::now().toUTC().toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1());
         information.append("Z) >>");
         writeObject(kInformation, information);
 

@@ -159,13 +159,14 @@ void frmPersonalBest::loadBests()
         return;
     }
     const QIcon picture = ProgramIcon(QStringLiteral("icons/records.svg"));
+    const QString unit = Units::current().weight();
     for (const Entry& entry : std::as_const(m_entries))
-        addItem(entry, picture);
+        addItem(entry, picture, unit);
 }
 
-void frmPersonalBest::addItem(const Entry& entry, const QIcon& picture)
+void frmPersonalBest::addItem(const Entry& entry, const QIcon& picture, const QString& unit)
 {
-    QStandardItem* best = textItem(ItemText(entry) + u' ' + Units::current().weight());
+    QStandardItem* best = textItem(ItemText(entry) + u' ' + unit);
     best->setIcon(picture);
     QStandardItem* date = valueItem(
         entry.date.isValid() ? QLocale().toString(entry.date, QLocale::ShortFormat) : QString(),

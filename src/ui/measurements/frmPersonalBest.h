@@ -34,7 +34,8 @@ public:
 private:
     void buildControls();
     void loadBests();
-    void addItem(const PersonalBest::Entry& entry, const QIcon& picture);
+    // One entry's row; `unit` is the weight unit its item text names.
+    void addItem(const PersonalBest::Entry& entry, const QIcon& picture, const QString& unit);
     void fitToContents();
 
     QString m_trainee;
