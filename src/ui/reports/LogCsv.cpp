@@ -272,6 +272,8 @@ Plan PlanImport(const QList<Entry>& entries, const ExerciseLogTable& existing,
     }
     const QSet<QString> known(catalogue.cbegin(), catalogue.cend());
     const QSet<QString> people(trainees.cbegin(), trainees.cend());
+    QSet<QString> listedExercises;
+    QSet<QString> listedTrainees;
     for (const Entry& entry : entries) {
         const QString key = entryKey(existing.fields, entry.values);
         if (seen.contains(key)) {
@@ -281,11 +283,15 @@ Plan PlanImport(const QList<Entry>& entries, const ExerciseLogTable& existing,
         seen.insert(key);
         plan.toAdd.append(entry);
         const QString exercise = entry.values.value(QStringLiteral("ExerciseNickName")).toString();
-        if (!known.contains(exercise) && !plan.unknownExercises.contains(exercise))
+        if (!known.contains(exercise) && !listedExercises.contains(exercise)) {
+            listedExercises.insert(exercise);
             plan.unknownExercises << exercise;
+        }
         const QString trainee = entry.values.value(QStringLiteral("LikesToBeCalled")).toString();
-        if (!people.contains(trainee) && !plan.unknownTrainees.contains(trainee))
+        if (!people.contains(trainee) && !listedTrainees.contains(trainee)) {
+            listedTrainees.insert(trainee);
             plan.unknownTrainees << trainee;
+        }
     }
     return plan;
 }

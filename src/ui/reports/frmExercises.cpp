@@ -21,6 +21,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -29,9 +30,9 @@
 #include <QSaveFile>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSet>
 #include <QTableView>
 #include <QVBoxLayout>
-#include <algorithm>
 
 namespace {
 
@@ -351,15 +352,13 @@ void frmExercises::cmdImport_Click()
             leftOut << trainee;
     }
     if (!newTrainees.isEmpty()) {
-        const auto entriesOf = [&](const QString& trainee) {
-            return std::count_if(
-                plan.toAdd.cbegin(), plan.toAdd.cend(), [&](const LogCsv::Entry& e) {
-                    return e.values.value(QStringLiteral("LikesToBeCalled")).toString() == trainee;
-                });
-        };
+        // The entries of each trainee, counted in one pass.
+        QHash<QString, int> entriesOf;
+        for (const LogCsv::Entry& e : std::as_const(plan.toAdd))
+            ++entriesOf[e.values.value(QStringLiteral("LikesToBeCalled")).toString()];
         QStringList named;
         for (const QString& trainee : std::as_const(newTrainees))
-            named << QStringLiteral("%1 (%2 entries)").arg(trainee).arg(entriesOf(trainee));
+            named << QStringLiteral("%1 (%2 entries)").arg(trainee).arg(entriesOf.value(trainee));
         if (!AskYesNo(this,
                       QStringLiteral("These trainees of the file are not in the log: %1.\n\n"
                                      "Add them as new trainees, with their entries? No leaves "
@@ -370,10 +369,12 @@ void frmExercises::cmdImport_Click()
             newTrainees.clear();
         }
     }
-    if (!leftOut.isEmpty())
+    if (!leftOut.isEmpty()) {
+        const QSet<QString> dropped(leftOut.cbegin(), leftOut.cend());
         plan.toAdd.removeIf([&](const LogCsv::Entry& e) {
-            return leftOut.contains(e.values.value(QStringLiteral("LikesToBeCalled")).toString());
+            return dropped.contains(e.values.value(QStringLiteral("LikesToBeCalled")).toString());
         });
+    }
 
     const QString name = QFileInfo(path).fileName();
     QStringList parts;
